@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CalculatorGrid.h"
+
+namespace quorvane {
+
+// What a press of a calculation button ends with, and so which message the
+// window shows afterwards.
+enum class PressOutcome {
+    Done,          // results written (or a silent stop): no message
+    InputErrorA,   // " ΛΑΘΟΣ" with prompt A ("Alternative")
+    InputErrorB,   // " ΛΑΘΟΣ" with prompt B ("Dutch", "Tolvan")
+    NoResult,      // " ΛΑΘΟΣ" with the no-result prompt ("Tolvan")
+};
+
+enum class CheckMode { Alternative, Dutch, FixedRows };
+
+// Empties stakes, profits (white again), Text2 and Text5.
+void xClear1(CalculatorGrid &grid);
+// The input check; true when it passed. Writes "0" into empty commissions of
+// the filled rows it visits.
+bool xCheckInput(CalculatorGrid &grid, CheckMode mode);
+
+// The calculation methods; each expects the input check to have passed.
+PressOutcome xYpol_1(CalculatorGrid &grid);
+PressOutcome xDutch100_1(CalculatorGrid &grid);
+PressOutcome xTolvan_1(CalculatorGrid &grid);
+
+// The presses of "Alternative" (Command1), "Dutch" (Command7) and "Tolvan"
+// (Command8): entry sequence, input check, calculation.
+PressOutcome pressAlternative(CalculatorGrid &grid);
+PressOutcome pressDutch(CalculatorGrid &grid);
+PressOutcome pressTolvan(CalculatorGrid &grid);
+
+// The confirmed "Clear" (Command2): inputs and outputs emptied, labels and
+// ticks kept.
+void clearAll(CalculatorGrid &grid);
+
+} // namespace quorvane

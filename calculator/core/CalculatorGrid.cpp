@@ -1,0 +1,25 @@
+#include "CalculatorGrid.h"
+
+namespace quorvane {
+
+ProfitColours profitColours(ProfitColour colour)
+{
+    switch (colour) {
+    case ProfitColour::Gain:
+        return {0x00FF00, 0x010000};
+    case ProfitColour::Loss:
+        return {0xFF0000, 0xFFFF00};
+    case ProfitColour::Cleared:
+        break;
+    }
+    return {0xFFFFFF, 0x010000};
+}
+
+CalculatorGrid::CalculatorGrid()
+{
+    Text8.fill(QStringLiteral("0-0"));
+    Text4.fill(QStringLiteral("0"));
+    Text2 = QStringLiteral("100");
+}
+
+} // namespace quorvane

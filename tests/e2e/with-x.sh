@@ -1,0 +1,29 @@
+#!/bin/sh
+# Runs a command inside a private X server (Xvfb) with a light window manager
+# (openbox), then stops both. Usage: with-x.sh COMMAND [ARG ...]
+set -eu
+tmp=$(mktemp -d)
+trap 'kill $wm $xvfb 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$tmp"' EXIT INT TERM
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+xvfb=$!
+i=0
+while [ ! -s "$tmp/display" ]; do
+  i=$((i + 1)); [ $i -gt 200 ] && { cat "$tmp/xvfb.log" >&2; exit 1; }
+  sleep 0.05
+done
+DISPLAY=":$(cat "$tmp/display")"
+export DISPLAY
+unset WAYLAND_DISPLAY
+
+openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+wm=$!
+# Wait until the window manager owns the screen.
+i=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  i=$((i + 1)); [ $i -gt 200 ] && break
+  sleep 0.05
+done
+
+export QT_QPA_PLATFORM=xcb
+"$@"
