@@ -1,0 +1,8 @@
+#include "SessionEnd.h"
+
+namespace quorvane {
+
+// Placeholder until the signal handling is written.
+void watchSessionEnd(std::function<void()>) {}
+
+} // namespace quorvane
