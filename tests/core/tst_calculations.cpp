@@ -1,0 +1,400 @@
+#include "Calculations.h"
+#include "GridText.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace quorvane;
+using namespace quorvane::testing;
+
+Q_DECLARE_METATYPE(quorvane::PressOutcome)
+
+namespace {
+
+enum class Button { Alternative, Dutch, Tolvan };
+
+PressOutcome press(Button button, CalculatorGrid &grid)
+{
+    switch (button) {
+    case Button::Alternative:
+        return pressAlternative(grid);
+    case Button::Dutch:
+        return pressDutch(grid);
+    case Button::Tolvan:
+        break;
+    }
+    return pressTolvan(grid);
+}
+
+// Pads the expected rows with what an untouched row shows after the press.
+QStringList padded(QStringList rows, Button button)
+{
+    while (rows.size() < RowCount)
+        rows << (button == Button::Dutch ? QStringLiteral("|0|") : QStringLiteral("||"));
+    return rows;
+}
+
+const QStringList sixOdds = {"11,5", "16", "7,2", "8,4", "13", "13"};
+
+QStringList rowsWith(const QStringList &odds, const QStringList &wanted, const QString &commission)
+{
+    QStringList rows;
+    for (int i = 0; i < odds.size(); ++i)
+        rows << odds[i] + u'|' + wanted.value(i) + u'|' + commission;
+    return rows;
+}
+
+// The example with fixed rows 0, 1 and 4 and free rows 2, 3 and 5.
+QStringList tolvanRows()
+{
+    return {"11,5|25|5|x", "16|30|5|x", "7,2|1|5", "8,4|1|5", "13|15|5|x", "13|1|5"};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Button)
+
+class TestCalculations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece)); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void results_data();
+    void results();
+    void dotLocale_data();
+    void dotLocale();
+    void entrySequence_data();
+    void entrySequence();
+    void refusedWithoutResult_data();
+    void refusedWithoutResult();
+    void checkAcceptsWhatIsNotNegative_data();
+    void checkAcceptsWhatIsNotNegative();
+    void clearKeepsLabelsAndTicks();
+};
+
+void TestCalculations::results_data()
+{
+    QTest::addColumn<Button>("button");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("capital");
+    QTest::addColumn<PressOutcome>("outcome");
+    QTest::addColumn<QStringList>("expected"); // stake|wanted return|profit per row
+    QTest::addColumn<QString>("required");     // Text5
+    QTest::addColumn<QString>("capitalAfter"); // Text2
+
+    const auto D = PressOutcome::Done;
+
+    // "Alternative"
+    QTest::newRow("alternative: two rows, commission empty")
+        << Button::Alternative << QStringList{"11,5|25|", "16|25|"} << "100" << D
+        << QStringList{"2,17|25|570,24 G", "1,56|25|570,24 G"} << "3,73" << "";
+    QTest::newRow("alternative: six rows, one wanted return")
+        << Button::Alternative << rowsWith(sixOdds, QStringList(6, "25"), "0") << "" << D
+        << QStringList{"2,17|25|78,44 G", "1,56|25|78,44 G", "3,47|25|78,44 G",
+                       "2,97|25|78,44 G", "1,92|25|78,44 G", "1,92|25|78,44 G"}
+        << "14,01" << "";
+    QTest::newRow("alternative: odds keep their typed form")
+        << Button::Alternative << rowsWith({"1,70", "4,70", "6,00"}, QStringList(3, "25"), "0") << "" << D
+        << QStringList{"14,7|25|3,43 G", "5,31|25|3,43 G", "4,16|25|3,43 G"} << "24,17" << "";
+    // The stakes add up to exactly 57,74: no cent is lost in the sum.
+    QTest::newRow("alternative: commission 5, different returns")
+        << Button::Alternative << rowsWith(sixOdds, {"54,5", "52,5", "142", "49,5", "125", "155"}, "5") << "" << D
+        << QStringList{"4,96|54,5|-5,61 R", "3,44|52,5|-9,07 R", "20,6|142|145,93 G",
+                       "6,16|49,5|-14,27 R", "10,08|125|116,48 G", "12,5|155|168,44 G"}
+        << "57,74" << "";
+    QTest::newRow("alternative: one row at odds 2")
+        << Button::Alternative << QStringList{"2|10|0"} << "100" << D
+        << QStringList{"5|10|100 G"} << "5" << "";
+    QTest::newRow("alternative: a zero wanted return loses everything")
+        << Button::Alternative << QStringList{"2|0|0", "3|30|0"} << "" << D
+        << QStringList{"0|0|-100 R", "10|30|200 G"} << "10" << "";
+    // 100 × 0,29 is 28,999... in doubles: the required capital is still 0,29.
+    QTest::newRow("alternative: odds 1, a stake of 29 cents")
+        << Button::Alternative << QStringList{"1|0,29|0"} << "" << D
+        << QStringList{"0,29|0,29|0 G"} << "0,29" << "";
+    QTest::newRow("alternative: unfilled rows stay empty")
+        << Button::Alternative << QStringList{"2|10|0", "3||0", "|7|0"} << "100" << D
+        << QStringList{"5|10|100 G", "||", "|7|"} << "5" << "";
+    QTest::newRow("alternative: every wanted return 0")
+        << Button::Alternative << QStringList{"2|0|0", "3|0|0"} << "" << D
+        << QStringList{"0|0|", "0|0|"} << "0" << "";
+
+    // "Dutch"
+    QTest::newRow("dutch: 35,65 with commission 5")
+        << Button::Dutch << rowsWith(sixOdds, QStringList(6, "9"), "5") << "35,65" << D
+        << QStringList{"5,52|60,58|70,02 G", "3,97|60,54|69,91 G", "8,81|60,7|70,36 G",
+                       "7,55|60,62|70,13 G", "4,89|60,63|70,16 G", "4,89|60,63|70,16 G"}
+        << "35,63" << "35,65";
+    QTest::newRow("dutch: 100 over odds 1,5 and 4")
+        << Button::Dutch << QStringList{"1,5||0", "4||0"} << "100" << D
+        << QStringList{"72,72|109,08|9,09 G", "27,27|109,08|9,09 G"} << "99,99" << "100";
+    QTest::newRow("dutch: three rows at odds 3")
+        << Button::Dutch << QStringList{"3||0", "3||0", "3||0"} << "100" << D
+        << QStringList{"33,33|99,99|0 G", "33,33|99,99|0 G", "33,33|99,99|0 G"} << "99,99" << "100";
+    QTest::newRow("dutch: one row at odds 2")
+        << Button::Dutch << QStringList{"2||0"} << "100" << D
+        << QStringList{"100|200|100 G"} << "100" << "100";
+    // The first-pass sum 5,02 is exact, so the stake never exceeds the capital.
+    QTest::newRow("dutch: 10,04 at odds 2")
+        << Button::Dutch << QStringList{"2||0"} << "10,04" << D
+        << QStringList{"10,04|20,08|100 G"} << "10,04" << "10,04";
+    QTest::newRow("dutch: capital 0 stops quietly")
+        << Button::Dutch << QStringList{"2|5|0", "3|5|0"} << "0" << D
+        << QStringList{"0|0|", "0|0|"} << "0" << "0";
+    QTest::newRow("dutch: typed returns are replaced, rows without odds show 0")
+        << Button::Dutch << QStringList{"2|55|0", "|40|0", "2|12|0"} << "100" << D
+        << QStringList{"50|100|0 G", "|0|", "50|100|0 G"} << "100" << "100";
+
+    // "Tolvan"
+    const QStringList tolvanEnd = {"2,27|25|-34,21 R", "1,96|30|-21,05 R", "13,49|92,94|144,57 G",
+                                   "11,58|92,98|144,68 G", "1,2|15|-60,52 R", "7,49|92,87|144,39 G"};
+    QTest::newRow("tolvan: three fixed rows, capital 38")
+        << Button::Tolvan << tolvanRows() << "38" << D << tolvanEnd << "38" << "38";
+    QTest::newRow("tolvan: the capital keeps its typed form")
+        << Button::Tolvan << tolvanRows() << "38,0" << D << tolvanEnd << "38,0" << "38,0";
+    QTest::newRow("tolvan: fixed rows need more than the capital")
+        << Button::Tolvan << tolvanRows() << "5" << PressOutcome::NoResult
+        << QStringList{"|25|", "|30|", "|1|", "|1|", "|15|", "|1|"} << "" << "5";
+    // 2,27 + 1,96 + 1,2 is exactly 5,43: nothing is left for the free rows.
+    QTest::newRow("tolvan: fixed rows take the whole capital")
+        << Button::Tolvan << tolvanRows() << "5,43" << D
+        << QStringList{"2,27|25|", "1,96|30|", "0|1|", "0|1|", "1,2|15|", "0|1|"} << "0" << "5,43";
+    QTest::newRow("tolvan: no fixed row splits the whole capital")
+        << Button::Tolvan << QStringList{"2|7|0", "3|8|0"} << "100" << D
+        << QStringList{"60|120|20 G", "39,99|119,97|19,97 G"} << "100" << "100";
+    QTest::newRow("tolvan: every filled row fixed stops quietly")
+        << Button::Tolvan << QStringList{"11,5|25|5|x", "16|30|5|x", "13|15|5|x"} << "38" << D
+        << QStringList{"2,27|25|", "1,96|30|", "1,2|15|"} << "0" << "38";
+    QTest::newRow("tolvan: a ticked row without wanted return takes no part")
+        << Button::Tolvan << QStringList{"2|7|0", "3||0|x", "3|8|0"} << "100" << D
+        << QStringList{"60|120|20 G", "||", "39,99|119,97|19,97 G"} << "100" << "100";
+}
+
+void TestCalculations::results()
+{
+    QFETCH(Button, button);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, capital);
+    QFETCH(PressOutcome, outcome);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, required);
+    QFETCH(QString, capitalAfter);
+
+    CalculatorGrid grid = gridFrom(rows, capital);
+    QCOMPARE(press(button, grid), outcome);
+    QCOMPARE(resultsOf(grid), padded(expected, button));
+    QCOMPARE(grid.Text5, required);
+    QCOMPARE(grid.Text2, capitalAfter);
+}
+
+void TestCalculations::dotLocale_data()
+{
+    QTest::addColumn<Button>("button");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("capital");
+    QTest::addColumn<PressOutcome>("outcome");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("required");
+
+    QTest::newRow("alternative")
+        << Button::Alternative << QStringList{"11.5|25|", "16|25|"} << "" << PressOutcome::Done
+        << QStringList{"2.17|25|570.24 G", "1.56|25|570.24 G"} << "3.73";
+    QTest::newRow("alternative: commission 5")
+        << Button::Alternative << rowsWith(sixOdds, {"54.5", "52.5", "142", "49.5", "125", "155"}, "5")
+        << "" << PressOutcome::Done
+        << QStringList{"4.96|54.5|-5.61 R", "3.44|52.5|-9.07 R", "20.6|142|145.93 G",
+                       "6.16|49.5|-14.27 R", "10.08|125|116.48 G", "12.5|155|168.44 G"}
+        << "57.74";
+    QTest::newRow("dutch: 100 over odds 1.5 and 4")
+        << Button::Dutch << QStringList{"1.5||0", "4||0"} << "100" << PressOutcome::Done
+        << QStringList{"72.72|109.08|9.09 G", "27.27|109.08|9.09 G"} << "99.99";
+    QTest::newRow("a comma is no decimal separator here")
+        << Button::Alternative << QStringList{"11,5|25|0"} << "" << PressOutcome::InputErrorA
+        << QStringList{"|25|"} << "";
+}
+
+void TestCalculations::dotLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QFETCH(Button, button);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, capital);
+    QFETCH(PressOutcome, outcome);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, required);
+
+    // The dot table reuses the comma odds of the shared rows; convert them.
+    for (QString &row : rows) {
+        if (QTest::currentDataTag() != QByteArray("a comma is no decimal separator here"))
+            row.replace(u',', u'.');
+    }
+    CalculatorGrid grid = gridFrom(rows, capital);
+    QCOMPARE(press(button, grid), outcome);
+    QCOMPARE(resultsOf(grid), padded(expected, button));
+    QCOMPARE(grid.Text5, required);
+}
+
+void TestCalculations::entrySequence_data()
+{
+    // What each press leaves in the input cells and tick boxes, also when
+    // the check fails: commissions, wanted returns and ticks after the press.
+    QTest::addColumn<Button>("button");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("capital");
+    QTest::addColumn<PressOutcome>("outcome");
+    QTest::addColumn<QStringList>("commissions");
+    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QString>("ticks");
+
+    const QStringList none(8, QString());
+    QTest::newRow("no filled row")
+        << Button::Alternative << QStringList{"2||0|x", "|5|0"} << "100" << PressOutcome::InputErrorA
+        << QStringList{"0", "0", "", "", "", "", "", ""} << QStringList{"", "5", "", "", "", "", "", ""}
+        << "........";
+    QTest::newRow("an empty commission of a filled row becomes 0")
+        << Button::Alternative << QStringList{"11,5|25|"} << "" << PressOutcome::Done
+        << QStringList{"0", "", "", "", "", "", "", ""} << QStringList{"25", "", "", "", "", "", "", ""}
+        << "........";
+    QTest::newRow("letters in the commission of an unfilled row are no error")
+        << Button::Alternative << QStringList{"2|10|", "3||abc"} << "" << PressOutcome::Done
+        << QStringList{"0", "abc", "", "", "", "", "", ""} << QStringList{"10", "", "", "", "", "", "", ""}
+        << "........";
+    QTest::newRow("a negative value goes on visiting")
+        << Button::Alternative << QStringList{"2|10|", "2|10|", "2|10|", "2|-5|", "2|10|", "|10|", "2|10|"} << ""
+        << PressOutcome::InputErrorA << QStringList{"0", "0", "0", "0", "0", "", "0", ""}
+        << QStringList{"10", "10", "10", "-5", "10", "10", "10", ""} << "........";
+    QTest::newRow("a text that is no number ends the visit")
+        << Button::Alternative << QStringList{"2|10|", "2|10|", "x|10|", "2|10|", "2|10|", "2|10|"} << ""
+        << PressOutcome::InputErrorA << QStringList{"0", "0", "0", "", "", "", "", ""}
+        << QStringList{"10", "10", "10", "10", "10", "10", "", ""} << "........";
+    QTest::newRow("alternative unticks")
+        << Button::Alternative << QStringList{"2|10|0|x", "3|10|0|x"} << "" << PressOutcome::Done
+        << QStringList{"0", "0", "", "", "", "", "", ""} << QStringList{"10", "10", "", "", "", "", "", ""}
+        << "........";
+    QTest::newRow("dutch: empty capital")
+        << Button::Dutch << QStringList{"2|10|0|x", "|10|"} << "" << PressOutcome::InputErrorB
+        << QStringList{"0", "", "", "", "", "", "", ""} << QStringList(8, "0") << "........";
+    QTest::newRow("dutch: negative capital")
+        << Button::Dutch << QStringList{"2|10|"} << "-10" << PressOutcome::InputErrorB
+        << QStringList{"", "", "", "", "", "", "", ""} << QStringList(8, "0") << "........";
+    QTest::newRow("tolvan keeps ticks and wanted returns on an error")
+        << Button::Tolvan << QStringList{"2|10||x", "3|-1|"} << "100" << PressOutcome::InputErrorB
+        << QStringList{"0", "0", "", "", "", "", "", ""} << QStringList{"10", "-1", "", "", "", "", "", ""}
+        << "x.......";
+}
+
+void TestCalculations::entrySequence()
+{
+    QFETCH(Button, button);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, capital);
+    QFETCH(PressOutcome, outcome);
+    QFETCH(QStringList, commissions);
+    QFETCH(QStringList, wanted);
+    QFETCH(QString, ticks);
+
+    CalculatorGrid grid = gridFrom(rows, capital);
+    QCOMPARE(press(button, grid), outcome);
+    QCOMPARE(QStringList(grid.Text4.begin(), grid.Text4.end()), commissions);
+    QCOMPARE(QStringList(grid.Text3.begin(), grid.Text3.end()), wanted);
+    QString tickText;
+    for (bool ticked : grid.Check1)
+        tickText += ticked ? u'x' : u'.';
+    QCOMPARE(tickText, ticks);
+    // Whatever the outcome, no profit of an earlier press survives.
+    for (int i = 0; i < RowCount; ++i) {
+        if (!grid.isFilled(i))
+            QCOMPARE(profitText(grid, i), QString());
+    }
+}
+
+void TestCalculations::refusedWithoutResult_data()
+{
+    // Presses that pass the check but cannot give a sound result: refused as
+    // input errors, with nothing written.
+    QTest::addColumn<Button>("button");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("capital");
+    QTest::addColumn<PressOutcome>("outcome");
+
+    const QString huge = QStringLiteral("1") + QString(308, u'0');
+    QTest::newRow("alternative: odds 0") << Button::Alternative << QStringList{"2|10|0", "0|10|0"} << ""
+                                         << PressOutcome::InputErrorA;
+    QTest::newRow("alternative: commission 250") << Button::Alternative << QStringList{"2|10|250"} << ""
+                                                 << PressOutcome::InputErrorA;
+    QTest::newRow("alternative: commission 200 at odds 2 gives effective odds 0")
+        << Button::Alternative << QStringList{"2|10|200"} << "" << PressOutcome::InputErrorA;
+    QTest::newRow("alternative: a stake beyond doubles") << Button::Alternative
+                                                         << QStringList{"1,5|" + huge + "|0"} << ""
+                                                         << PressOutcome::InputErrorA;
+    QTest::newRow("dutch: odds 0") << Button::Dutch << QStringList{"2||0", "0||0"} << "100"
+                                   << PressOutcome::InputErrorB;
+    QTest::newRow("dutch: a capital beyond doubles") << Button::Dutch << QStringList{"1,5||0"} << huge
+                                                     << PressOutcome::InputErrorB;
+    QTest::newRow("tolvan: fixed row at odds 0") << Button::Tolvan << QStringList{"0|10|0|x", "2|10|0"} << "100"
+                                                 << PressOutcome::InputErrorB;
+    QTest::newRow("tolvan: free row with commission 300") << Button::Tolvan
+                                                          << QStringList{"2|10|0|x", "2|10|300"} << "100"
+                                                          << PressOutcome::InputErrorB;
+}
+
+void TestCalculations::refusedWithoutResult()
+{
+    QFETCH(Button, button);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, capital);
+    QFETCH(PressOutcome, outcome);
+
+    CalculatorGrid grid = gridFrom(rows, capital);
+    QCOMPARE(press(button, grid), outcome);
+    for (int i = 0; i < RowCount; ++i) {
+        QCOMPARE(grid.Text6[i], QString());
+        QCOMPARE(profitText(grid, i), QString());
+    }
+    QCOMPARE(grid.Text5, QString());
+}
+
+void TestCalculations::checkAcceptsWhatIsNotNegative_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("capital");
+    QTest::addColumn<bool>("passes");
+
+    QTest::newRow("odds 0") << QStringList{"0|10|0"} << "100" << true;
+    QTest::newRow("commission 250") << QStringList{"2|10|250"} << "100" << true;
+    QTest::newRow("capital 0") << QStringList{"2|10|0"} << "0" << true;
+    QTest::newRow("leading and trailing separator") << QStringList{",5|5,|0"} << "100" << true;
+    QTest::newRow("a blank counts as filled and is no number") << QStringList{"2| |0"} << "100" << false;
+    QTest::newRow("a group separator is no number") << QStringList{"1.5|10|0"} << "100" << false;
+    QTest::newRow("capital with letters") << QStringList{"2|10|0"} << "10e" << false;
+}
+
+void TestCalculations::checkAcceptsWhatIsNotNegative()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, capital);
+    QFETCH(bool, passes);
+
+    CalculatorGrid grid = gridFrom(rows, capital);
+    QCOMPARE(xCheckInput(grid, CheckMode::Dutch), passes);
+}
+
+void TestCalculations::clearKeepsLabelsAndTicks()
+{
+    CalculatorGrid grid = gridFrom({"2|10|5|x", "3|20|0"}, "100");
+    grid.Text8[0] = QStringLiteral("1-1");
+    QCOMPARE(pressTolvan(grid), PressOutcome::Done);
+    clearAll(grid);
+
+    CalculatorGrid expected = gridFrom({"||", "||"}, "");
+    expected.Text4.fill(QString());
+    expected.Text8[0] = QStringLiteral("1-1");
+    expected.Check1[0] = true;
+    QCOMPARE(grid == expected, true);
+}
+
+QTEST_GUILESS_MAIN(TestCalculations)
+#include "tst_calculations.moc"
