@@ -1,0 +1,19 @@
+#include "ApplicationLook.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+namespace quorvane {
+
+void applyApplicationLook(QApplication &app)
+{
+    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        app.setStyle(fusion);
+    QFont dialogFont(QStringLiteral("Liberation Sans"));
+    dialogFont.setStyleHint(QFont::SansSerif);
+    dialogFont.setPixelSize(11);
+    app.setFont(dialogFont);
+}
+
+} // namespace quorvane

@@ -1,0 +1,457 @@
+#include "Form1.h"
+
+#include "Captions.h"
+#include "GridCell.h"
+#include "Form1Layout.h"
+#include "Messages.h"
+#include "MessageBoxes.h"
+#include "BackdropPanel.h"
+#include "SelectionList.h"
+#include "StateFile.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+// The pictures are linked into a static library, so they are registered by hand.
+static void registerPictures()
+{
+    Q_INIT_RESOURCE(calculator);
+}
+
+namespace quorvane {
+
+namespace {
+
+constexpr int rowTop(int row) { return 480 + 360 * row; }
+constexpr int CellHeight = 285;
+constexpr int BoxSize = 255; // tick boxes and arrow buttons
+
+const QColor WindowBackground(224, 224, 224);
+
+using Row = std::array<int, RowCount>;
+
+struct LabelLayout {
+    QLabel *Form1::*label;
+    const char *name;
+    QString caption;
+    TwipRect rect;
+    QString tooltip;
+};
+
+struct ButtonLayout {
+    QPushButton *Form1::*button;
+    const char *name;
+    QString caption;
+    TwipRect rect;
+    QColor background;
+    QString tooltip;
+    int tabIndex;
+    bool tabStop;
+};
+
+struct CellColumn {
+    std::array<GridCell *, RowCount> Form1::*cells;
+    const char *name;
+    int left;
+    int width;
+    QColor background; // invalid: the system's window colour
+    bool readOnly;
+    Row tabIndex;
+};
+
+const CellColumn CellColumns[] = {
+    {&Form1::Text8, "Text8", 480, 495, QColor(192, 192, 192), false, {49, 50, 51, 52, 53, 54, 55, 71}},
+    {&Form1::Text1, "Text1", 1440, 735, QColor(128, 255, 255), false, {1, 2, 3, 4, 5, 33, 38, 70}},
+    {&Form1::Text3, "Text3", 2400, 735, QColor(192, 255, 192), false, {8, 9, 10, 11, 12, 34, 39, 74}},
+    {&Form1::Text4, "Text4", 3720, 735, QColor(), false, {14, 15, 16, 17, 18, 35, 40, 75}},
+    {&Form1::Text6, "Text6", 4800, 735, QColor(255, 192, 192), true, {22, 23, 24, 25, 26, 36, 41, 76}},
+    {&Form1::Text7, "Text7", 6840, 735, QColor(), true, {27, 28, 29, 30, 31, 37, 42, 77}},
+};
+
+const Row Command5TabIndex = {56, 58, 59, 60, 61, 62, 63, 72};
+const Row Command6TabIndex = {57, 64, 65, 66, 67, 68, 69, 73};
+const Row Check1TabIndex = {83, 84, 85, 86, 87, 88, 89, 90};
+constexpr int Text5TabIndex = 20;
+constexpr int Text2TabIndex = 79;
+constexpr int picTextTabIndex = 81;
+
+QString indexedName(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QPalette withColour(QPalette palette, QPalette::ColorRole role, const QColor &colour)
+{
+    palette.setColor(role, colour);
+    return palette;
+}
+
+} // namespace
+
+Form1::Form1(const QString &programFolder, QWidget *parent)
+    : QWidget(parent)
+    , m_programFolderChoice(programFolder)
+    , m_programEnd([] { QCoreApplication::exit(0); })
+{
+    registerPictures();
+    setWindowTitle(MainCaption);
+    setWindowIcon(QIcon(QStringLiteral(":/calculator/icon.png")));
+    setPalette(withColour(palette(), QPalette::Window, WindowBackground));
+    setAutoFillBackground(true);
+    resize(twipsToPixels(Form1ClientWidthTwips), twipsToPixels(Form1ClientHeightTwips));
+
+    // Created back to front: labels lie on the window's surface, the panel
+    // behind the buttons over it, and each right arrow over its label cell.
+    buildLabels();
+    picText[0] = new BackdropPanel(QPixmap(QStringLiteral(":/calculator/panel.png")), this);
+    picText[0]->setObjectName(QStringLiteral("picText(0)"));
+    picText[0]->setGeometry(twipsToPixels(TwipRect{5640, 480, 1095, 2775}));
+    buildGrid();
+    buildButtons();
+    setTabOrderFromLayout();
+
+    showGrid(CalculatorGrid());
+    Arxi();
+    Text1[0]->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildLabels()
+{
+    const LabelLayout labels[] = {
+        {&Form1::Label15, "Label15", QString(), {-240, 3880, 8055, 495}, QString()},
+        {&Form1::Label16, "Label16", VersionStrip, {240, 4005, 7095, 255}, QString()},
+        {&Form1::Label1, "Label1", QStringLiteral("Σημείο"), {480, 240, 615, 255},
+         QStringLiteral("Σκόρ, 1-Χ-2, Over, Under")},
+        {&Form1::Label7, "Label7", QStringLiteral("Απόδοση"), {1440, 240, 735, 255},
+         QStringLiteral("η απόδοση του σημείου")},
+        {&Form1::Label12, "Label12", QStringLiteral("Ζητούμενη Επιστροφή"), {2400, 80, 855, 495},
+         QStringLiteral("ζητούμενη επιστροφή χρημάτων")},
+        {&Form1::Label11, "Label11", QStringLiteral("Προμήθεια"), {3720, 240, 855, 255},
+         QStringLiteral("αν υπάρχει αλλιώς 0")},
+        {&Form1::Label9, "Label9", QStringLiteral("Ποσον       Στοιχηματος"), {4800, 75, 1095, 375},
+         QStringLiteral("το ποσόν που θα παίξουμε")},
+        {&Form1::Label8, "Label8", QStringLiteral("Κερδος    Ζημια (%)"), {6840, 80, 735, 375},
+         QStringLiteral("καθαρό κέρδος ή ζημία")},
+        {&Form1::Label10, "Label10", QStringLiteral("Απαιτούμενο Κεφάλαιο"), {4920, 3480, 1815, 255}, QString()},
+    };
+    const QColor stripBackground(255, 192, 192);
+    for (const LabelLayout &layout : labels) {
+        auto *label = new QLabel(layout.caption, this);
+        label->setObjectName(QLatin1String(layout.name));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setToolTip(layout.tooltip);
+        label->setGeometry(twipsToPixels(layout.rect));
+        this->*layout.label = label;
+    }
+    for (QLabel *strip : {Label15, Label16}) {
+        strip->setPalette(withColour(strip->palette(), QPalette::Window, stripBackground));
+        strip->setAutoFillBackground(true);
+    }
+}
+
+void Form1::buildGrid()
+{
+    const QIcon arrowLeft(QStringLiteral(":/calculator/arrow-left.png"));
+    const QIcon arrowRight(QStringLiteral(":/calculator/arrow-right.png"));
+    auto makeArrow = [this](const QIcon &icon, const char *name, int row, int left) {
+        auto *button = new QPushButton(this);
+        button->setObjectName(indexedName(name, row));
+        button->setIcon(icon);
+        button->setIconSize(QSize(16, 16));
+        button->setGeometry(twipsToPixels(TwipRect{left, rowTop(row), BoxSize, BoxSize}));
+        return button;
+    };
+
+    for (int i = 0; i < RowCount; ++i) {
+        Command5[i] = makeArrow(arrowLeft, "Command5", i, 240);
+        Command5[i]->setFocusPolicy(Qt::ClickFocus);
+        connect(Command5[i], &QPushButton::clicked, this,
+                [this, i] { Text8[i]->setText(selectionStepBack(Text8[i]->text())); });
+    }
+
+    for (const CellColumn &column : CellColumns) {
+        for (int i = 0; i < RowCount; ++i) {
+            auto *cell = new GridCell(this);
+            cell->setObjectName(indexedName(column.name, i));
+            cell->setGeometry(twipsToPixels(TwipRect{column.left, rowTop(i), column.width, CellHeight}));
+            cell->setReadOnly(column.readOnly);
+            if (column.background.isValid())
+                cell->setPalette(withColour(cell->palette(), QPalette::Base, column.background));
+            (this->*column.cells)[i] = cell;
+        }
+        if (column.cells == &Form1::Text8) {
+            // The right arrows lie over the last twips of the label cells.
+            for (int i = 0; i < RowCount; ++i) {
+                Command6[i] = makeArrow(arrowRight, "Command6", i, 960);
+                connect(Command6[i], &QPushButton::clicked, this,
+                        [this, i] { Text8[i]->setText(selectionStepForward(Text8[i]->text())); });
+            }
+        }
+        if (column.cells == &Form1::Text3) {
+            for (int i = 0; i < RowCount; ++i) {
+                auto *box = new QCheckBox(this);
+                box->setObjectName(indexedName("Check1", i));
+                box->setToolTip(QStringLiteral("Τσεκαρισμένο = Σταθερη τιμή"));
+                box->setGeometry(twipsToPixels(TwipRect{3240, rowTop(i), BoxSize, BoxSize}));
+                Check1[i] = box;
+            }
+        }
+    }
+
+    Text2 = new GridCell(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(twipsToPixels(TwipRect{5880, 2760, 615, CellHeight}));
+    Text5 = new GridCell(this);
+    Text5->setObjectName(QStringLiteral("Text5"));
+    Text5->setGeometry(twipsToPixels(TwipRect{6720, 3480, 855, CellHeight}));
+    Text5->setReadOnly(true);
+    Text5->setPalette(withColour(Text5->palette(), QPalette::Base, QColor(0, 255, 0)));
+}
+
+void Form1::buildButtons()
+{
+    const ButtonLayout buttons[] = {
+        {&Form1::Command8, "Command8", QStringLiteral("Tolvan"), {5760, 720, 855, 375}, QColor(0, 255, 255),
+         QStringLiteral("Ειδική επιλογή Dutching Tolvan"), 82, true},
+        {&Form1::Command1, "Command1", QStringLiteral("Alternative"), {5760, 1560, 855, 495}, QColor(0, 255, 0),
+         QStringLiteral("Quorvane"), 80, false},
+        {&Form1::Command7, "Command7", QStringLiteral("Dutch"), {5760, 2400, 855, 255}, QColor(192, 192, 192),
+         QStringLiteral("Dutch για X κεφαλαιο"), 78, true},
+        {&Form1::Command3, "Command3", QStringLiteral("About"), {240, 3480, 735, 255}, QColor(255, 128, 255),
+         QStringLiteral("Περί"), 44, false},
+        {&Form1::Command4, "Command4", QStringLiteral("Help"), {1080, 3480, 735, 255}, QColor(128, 128, 128),
+         QStringLiteral("Βοήθεια"), 48, true},
+        {&Form1::Command2, "Command2", QStringLiteral("Clear"), {3120, 3480, 855, 255}, QColor(255, 0, 0),
+         QStringLiteral("Καθάρισμα ολων"), 43, false},
+    };
+    for (const ButtonLayout &layout : buttons) {
+        auto *button = new QPushButton(layout.caption, this);
+        button->setObjectName(QLatin1String(layout.name));
+        button->setGeometry(twipsToPixels(layout.rect));
+        button->setPalette(withColour(button->palette(), QPalette::Button, layout.background));
+        button->setToolTip(layout.tooltip);
+        button->setFocusPolicy(layout.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        this->*layout.button = button;
+    }
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
+    connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::openAbout);
+    connect(Command4, &QPushButton::clicked, this, &Form1::openHelp);
+}
+
+void Form1::setTabOrderFromLayout()
+{
+    // Every control that can take the focus, at its TabIndex; the buttons
+    // that are no Tab stops keep their places but Tab passes them by.
+    std::vector<std::pair<int, QWidget *>> order;
+    for (const CellColumn &column : CellColumns) {
+        for (int i = 0; i < RowCount; ++i)
+            order.emplace_back(column.tabIndex[i], (this->*column.cells)[i]);
+    }
+    for (int i = 0; i < RowCount; ++i) {
+        order.emplace_back(Command5TabIndex[i], Command5[i]);
+        order.emplace_back(Command6TabIndex[i], Command6[i]);
+        order.emplace_back(Check1TabIndex[i], Check1[i]);
+    }
+    order.emplace_back(Text5TabIndex, Text5);
+    order.emplace_back(Text2TabIndex, Text2);
+    order.emplace_back(picTextTabIndex, picText[0]);
+    order.emplace_back(43, Command2);
+    order.emplace_back(44, Command3);
+    order.emplace_back(48, Command4);
+    order.emplace_back(78, Command7);
+    order.emplace_back(80, Command1);
+    order.emplace_back(82, Command8);
+    // 47 is the pin's place in the corner, wired in with the pin itself.
+    std::sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t k = 1; k < order.size(); ++k)
+        setTabOrder(order[k - 1].second, order[k].second);
+}
+
+CalculatorGrid Form1::grid() const
+{
+    CalculatorGrid grid;
+    for (int i = 0; i < RowCount; ++i) {
+        grid.Text8[i] = Text8[i]->text();
+        grid.Text1[i] = Text1[i]->text();
+        grid.Text3[i] = Text3[i]->text();
+        grid.Check1[i] = Check1[i]->isChecked();
+        grid.Text4[i] = Text4[i]->text();
+        grid.Text6[i] = Text6[i]->text();
+        grid.Text7[i] = Text7[i]->text();
+        grid.Text7Colour[i] = m_text7Colour[i];
+    }
+    grid.Text2 = Text2->text();
+    grid.Text5 = Text5->text();
+    return grid;
+}
+
+void Form1::showGrid(const CalculatorGrid &grid)
+{
+    // Only changed texts are set, so an untouched cell keeps its cursor,
+    // selection and undo history.
+    auto show = [](GridCell *cell, const QString &text) {
+        if (cell->text() != text)
+            cell->setText(text);
+    };
+    for (int i = 0; i < RowCount; ++i) {
+        show(Text8[i], grid.Text8[i]);
+        show(Text1[i], grid.Text1[i]);
+        show(Text3[i], grid.Text3[i]);
+        Check1[i]->setChecked(grid.Check1[i]);
+        show(Text4[i], grid.Text4[i]);
+        show(Text6[i], grid.Text6[i]);
+        show(Text7[i], grid.Text7[i]);
+        setProfitColour(i, grid.Text7Colour[i]);
+    }
+    show(Text2, grid.Text2);
+    show(Text5, grid.Text5);
+}
+
+void Form1::setProfitColour(int row, ProfitColour colour)
+{
+    m_text7Colour[row] = colour;
+    const ProfitColours colours = profitColours(colour);
+    Text7[row]->setColours(colours.background, colours.text);
+}
+
+void Form1::setProgramEnd(std::function<void()> programEnd)
+{
+    m_programEnd = std::move(programEnd);
+}
+
+void Form1::Arxi()
+{
+    m_programFolder = m_programFolderChoice.isEmpty() ? programFolderPath() : m_programFolderChoice;
+    showGrid(readStateFile(stateFilePath(m_programFolder), grid()));
+}
+
+void Form1::Ejodos()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    if (const std::optional<QString> failure = writeStateFile(stateFilePath(m_programFolder), grid()))
+        showMessageBox(this, {ErrorTitle, paddedPrompt(*failure), MessageButtons::Ok, MessageAnswer::Ok});
+    if (m_programEnd)
+        m_programEnd();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    Ejodos();
+    event->accept();
+}
+
+void Form1::press(PressOutcome (*calculation)(CalculatorGrid &))
+{
+    CalculatorGrid cells = grid();
+    const PressOutcome outcome = calculation(cells);
+    // The grid is shown first, so a message appears over the cells as the
+    // calculation left them.
+    showGrid(cells);
+    showOutcomeMessage(outcome);
+}
+
+void Form1::showOutcomeMessage(PressOutcome outcome)
+{
+    QString prompt;
+    switch (outcome) {
+    case PressOutcome::Done:
+        return;
+    case PressOutcome::InputErrorA:
+        prompt = promptA();
+        break;
+    case PressOutcome::InputErrorB:
+        prompt = promptB();
+        break;
+    case PressOutcome::NoResult:
+        prompt = promptNoResult();
+        break;
+    }
+    showMessageBox(this, {ErrorTitle, prompt, MessageButtons::Ok, MessageAnswer::Ok});
+}
+
+void Form1::Command1_Click()
+{
+    press(&pressAlternative);
+}
+
+void Form1::Command7_Click()
+{
+    press(&pressDutch);
+}
+
+void Form1::Command8_Click()
+{
+    press(&pressTolvan);
+}
+
+void Form1::Command2_Click()
+{
+    const MessageAnswer answer = showMessageBox(
+        this, {ClearTitle, promptClear(), MessageButtons::OkCancel, MessageAnswer::Cancel});
+    if (answer != MessageAnswer::Ok)
+        return;
+    CalculatorGrid cells = grid();
+    clearAll(cells);
+    showGrid(cells);
+}
+
+void Form1::openAbout()
+{
+}
+
+void Form1::openHelp()
+{
+}
+
+void Form1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    applyResizeRule();
+}
+
+void Form1::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // A window manager tells the frame's size late, often with a move: the
+    // outer size is checked again then.
+    applyResizeRule();
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        applyResizeRule();
+}
+
+void Form1::applyResizeRule()
+{
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    const QSize client = form1OuterSize() - frame;
+    if (height() != client.height())
+        resize(width(), client.height());
+    if (width() != client.width())
+        resize(client.width(), client.height());
+}
+
+} // namespace quorvane

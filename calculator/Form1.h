@@ -1,0 +1,108 @@
+#pragma once
+
+#include "CalculatorGrid.h"
+#include "Calculations.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace quorvane {
+
+class GridCell;
+class BackdropPanel;
+
+// The main window: the grid of cells, the calculation buttons, the selection
+// arrows, Clear, and the saved grid restored at start and written at close.
+// It computes nothing itself: a press copies the cells into a CalculatorGrid,
+// runs the calculation on it and shows the result.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    // `programFolder` is where the saved grid lives; empty means the folder
+    // of the running executable.
+    explicit Form1(const QString &programFolder = QString(), QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // The cells' texts, ticks and profit colours, and the other way round.
+    CalculatorGrid grid() const;
+    void showGrid(const CalculatorGrid &grid);
+
+    QString programFolder() const { return m_programFolder; }
+
+    // What ends the program after the grid is saved at close; by default the
+    // application's event loop is left, which takes every window with it.
+    void setProgramEnd(std::function<void()> programEnd);
+
+    // The controls, named as the layout names them; control arrays by row.
+    std::array<QPushButton *, RowCount> Command5{};
+    std::array<GridCell *, RowCount> Text8{};
+    std::array<QPushButton *, RowCount> Command6{};
+    std::array<GridCell *, RowCount> Text1{};
+    std::array<GridCell *, RowCount> Text3{};
+    std::array<QCheckBox *, RowCount> Check1{};
+    std::array<GridCell *, RowCount> Text4{};
+    std::array<GridCell *, RowCount> Text6{};
+    std::array<GridCell *, RowCount> Text7{};
+    GridCell *Text2 = nullptr;
+    GridCell *Text5 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command4 = nullptr;
+    QPushButton *Command7 = nullptr;
+    QPushButton *Command8 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label8 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Label10 = nullptr;
+    QLabel *Label11 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLabel *Label15 = nullptr;
+    QLabel *Label16 = nullptr;
+    std::array<BackdropPanel *, 1> picText{};
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void Command1_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command2_Click();
+    // The About and Help windows are delivered separately and wired in here.
+    void openAbout();
+    void openHelp();
+
+private:
+    void buildLabels();
+    void buildGrid();
+    void buildButtons();
+    void setTabOrderFromLayout();
+
+    void Arxi();
+    void Ejodos();
+
+    void press(PressOutcome (*calculation)(CalculatorGrid &));
+    void showOutcomeMessage(PressOutcome outcome);
+    void setProfitColour(int row, ProfitColour colour);
+    void applyResizeRule();
+
+    std::array<ProfitColour, RowCount> m_text7Colour{};
+    QString m_programFolderChoice;
+    QString m_programFolder;
+    std::function<void()> m_programEnd;
+    bool m_ended = false;
+};
+
+} // namespace quorvane

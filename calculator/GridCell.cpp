@@ -1,0 +1,73 @@
+#include "GridCell.h"
+
+#include <QPalette>
+#include <QValidator>
+
+#include <limits>
+
+namespace quorvane {
+
+namespace {
+
+qsizetype firstLineBreak(const QString &text, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i < to; ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n')
+            return i;
+    }
+    return -1;
+}
+
+// Every change of a line edit's text passes through its validator, which may
+// rewrite it. The validator remembers the text it let through last, which is
+// the text before the change, so it can tell which part was inserted: the
+// insertion ends at the cursor, and everything after the cursor is the old
+// text's tail. Only the inserted part is cut at its first line break, so a
+// paste into the middle of a cell keeps the text on both sides.
+class SingleLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        const qsizetype cursor = qBound(qsizetype(0), qsizetype(pos), input.size());
+        const qsizetype oldHeadEnd = qMax(qsizetype(0), m_previous.size() - (input.size() - cursor));
+        qsizetype start = 0;
+        while (start < cursor && start < oldHeadEnd && input[start] == m_previous[start])
+            ++start;
+        if (const qsizetype cut = firstLineBreak(input, start, cursor); cut >= 0) {
+            input = input.left(cut) + input.mid(cursor);
+            pos = int(cut);
+        }
+        // Whatever else slipped through, the cell holds one line.
+        if (const qsizetype cut = firstLineBreak(input, 0, input.size()); cut >= 0) {
+            input.truncate(cut);
+            pos = int(qMin(qsizetype(pos), cut));
+        }
+        m_previous = input;
+        return Acceptable;
+    }
+
+private:
+    mutable QString m_previous;
+};
+
+} // namespace
+
+GridCell::GridCell(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setMaxLength(std::numeric_limits<int>::max());
+    setAlignment(Qt::AlignCenter);
+    setValidator(new SingleLineValidator(this));
+}
+
+void GridCell::setColours(unsigned background, unsigned text)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, QColor::fromRgb(background));
+    colours.setColor(QPalette::Text, QColor::fromRgb(text));
+    setPalette(colours);
+}
+
+} // namespace quorvane

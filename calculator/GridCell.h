@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace quorvane {
+
+// A single-line cell of the grid: centred text, no length limit. Text that
+// arrives with line breaks (a paste, a drop) keeps only what comes before
+// its first CR or LF, as a one-line box does. A read-only cell still takes
+// the focus and lets its text be selected and copied.
+class GridCell : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit GridCell(QWidget *parent = nullptr);
+
+    // Background and text colour, as 0x00RRGGBB.
+    void setColours(unsigned background, unsigned text);
+};
+
+} // namespace quorvane
