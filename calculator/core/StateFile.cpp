@@ -1,11 +1,79 @@
 #include "StateFile.h"
 
+#include "NumberRules.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QIODevice>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <array>
 
 namespace quorvane {
 
+namespace {
+
+constexpr const char *CodePage = "windows-1253";
+const QString Header = QStringLiteral("Στοιχεια Quorvane");
+const QString LineEnd = QStringLiteral("\r\n");
+
+// A cell is one line: whatever follows a line break would shift every later
+// line of the file, so it is dropped, as a single-line box drops it on paste.
+QString singleLine(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n')
+            return text.left(i);
+    }
+    return text;
+}
+
+// " 0 " and " 1 " as written; any whole number with blanks around it as read.
+// Anything else, or a number other than 0 and 1, leaves the tick unchanged.
+std::optional<bool> readTick(const QString &line)
+{
+    const QString digits = line.trimmed();
+    qsizetype pos = 0;
+    if (pos < digits.size() && (digits[pos] == u'+' || digits[pos] == u'-'))
+        ++pos;
+    if (pos == digits.size())
+        return std::nullopt;
+    for (qsizetype i = pos; i < digits.size(); ++i) {
+        if (digits[i] < u'0' || digits[i] > u'9')
+            return std::nullopt;
+    }
+    // Only the value counts: "01" and "-0" are whole numbers too.
+    qsizetype first = pos;
+    while (first < digits.size() - 1 && digits[first] == u'0')
+        ++first;
+    const QStringView significant = QStringView(digits).sliced(first);
+    if (significant == u"0")
+        return false;
+    if (significant == u"1" && digits[0] != u'-')
+        return true;
+    return std::nullopt;
+}
+
+void restoreText(QString &cell, const QString &line)
+{
+    if (!line.isEmpty())
+        cell = line;
+}
+
+QString failureMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Το αρχείο %1 δεν αποθηκεύτηκε: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
+
 QString programFolderPath()
 {
+    // On Linux this is the folder of /proc/self/exe, so a symbolic link to
+    // the program still saves beside the program itself.
     QString folder = QCoreApplication::applicationDirPath();
     if (!folder.endsWith(u'/'))
         folder += u'/';
@@ -14,11 +82,150 @@ QString programFolderPath()
 
 QString stateFilePath(const QString &programFolder)
 {
-    return programFolder + QStringLiteral("xKelt9.txt");
+    QString path = programFolder;
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    return path + QStringLiteral("xKelt9.txt");
 }
 
-// Placeholders until the file format is written.
-CalculatorGrid readStateFile(const QString &, const CalculatorGrid &grid) { return grid; }
-std::optional<QString> writeStateFile(const QString &, const CalculatorGrid &) { return std::nullopt; }
+QByteArray toWindows1253(const QString &text)
+{
+    // Qt's converter writes 0x1A for a character the code page lacks, and may
+    // pick a look-alike byte that reads back as another character; the code
+    // page's convention is "?". So a character is written only as the byte
+    // that the converter itself reads back as that very character.
+    static const QHash<char16_t, char> byteOf = [] {
+        QHash<char16_t, char> bytes;
+        for (int b = 0; b < 256; ++b) {
+            const QString character = fromWindows1253(QByteArray(1, char(b)));
+            if (character.size() == 1 && character[0] != QChar(QChar::ReplacementCharacter))
+                bytes.insert(character[0].unicode(), char(b));
+        }
+        return bytes;
+    }();
+
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i; // one character outside the BMP, one "?"
+        bytes += byteOf.value(c.unicode(), '?');
+    }
+    return bytes;
+}
+
+QString fromWindows1253(const QByteArray &bytes)
+{
+    // Undefined bytes come back as whatever the converter makes of them; its
+    // error flag is deliberately ignored, so no line is ever dropped for it.
+    QStringDecoder decoder(CodePage);
+    return decoder.decode(bytes);
+}
+
+QByteArray encodeStateFile(const CalculatorGrid &grid)
+{
+    QString content;
+    const auto line = [&content](const QString &text) {
+        content += singleLine(text);
+        content += LineEnd;
+    };
+    line(Header);
+    for (int i = 0; i < RowCount; ++i) {
+        line(grid.Text1[i]);
+        line(grid.Text3[i]);
+        line(grid.Text4[i]);
+        line(grid.Text6[i]);
+        line(grid.Text7[i]);
+        line(grid.Text8[i]);
+        line(grid.Check1[i] ? QStringLiteral(" 1 ") : QStringLiteral(" 0 "));
+    }
+    line(grid.Text5);
+    line(grid.Text2);
+    return toWindows1253(content);
+}
+
+CalculatorGrid readStateFrom(QIODevice &source, const CalculatorGrid &grid)
+{
+    // A line ends at LF; a CR before it belongs to the line end, so files
+    // with CR LF and with LF alone read alike. A line that cannot be read
+    // counts as empty.
+    std::array<QString, StateFileLineCount> lines;
+    for (QString &line : lines) {
+        if (!source.isReadable() || source.atEnd())
+            break;
+        QByteArray raw = source.readLine();
+        if (raw.endsWith('\n'))
+            raw.chop(1);
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        line = singleLine(fromWindows1253(raw));
+    }
+
+    CalculatorGrid restored = grid;
+    int next = 1; // line 1 is the header, never read
+    for (int i = 0; i < RowCount; ++i) {
+        restoreText(restored.Text1[i], lines[next++]);
+        restoreText(restored.Text3[i], lines[next++]);
+        restoreText(restored.Text4[i], lines[next++]);
+        restoreText(restored.Text6[i], lines[next++]);
+        const QString &profit = lines[next++];
+        if (!profit.isEmpty()) {
+            restored.Text7[i] = profit;
+            const std::optional<double> value = xReadNumber(profit);
+            restored.Text7Colour[i] = !value ? ProfitColour::Cleared
+                : *value >= 0            ? ProfitColour::Gain
+                                         : ProfitColour::Loss;
+        }
+        restoreText(restored.Text8[i], lines[next++]);
+        if (const std::optional<bool> tick = readTick(lines[next++]))
+            restored.Check1[i] = *tick;
+    }
+    restoreText(restored.Text5, lines[next++]);
+    restoreText(restored.Text2, lines[next++]);
+    return restored;
+}
+
+CalculatorGrid readStateFile(const QString &path, const CalculatorGrid &grid)
+{
+    // Only a plain file is read: a folder, a device or a pipe of that name
+    // would fail or block the start.
+    if (!QFileInfo(path).isFile())
+        return grid;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return grid;
+    return readStateFrom(file, grid);
+}
+
+std::optional<QString> writeStateFile(const QString &path, const CalculatorGrid &grid)
+{
+    const QByteArray content = encodeStateFile(grid);
+
+    // The new contents go into a temporary file beside the old one, which is
+    // renamed over it only when every byte is on disk. Unbuffered, so that a
+    // failing byte (full disk, file-size limit) is seen here and not lost in
+    // a final flush that would still let the rename happen.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failureMessage(path, file.errorString());
+
+    qsizetype written = 0;
+    while (written < content.size()) {
+        const qint64 n = file.write(content.constData() + written, content.size() - written);
+        if (n <= 0)
+            break;
+        written += qsizetype(n);
+    }
+    if (written < content.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        file.commit(); // removes the temporary file; the old file stays
+        return failureMessage(path, reason);
+    }
+    if (!file.commit())
+        return failureMessage(path, file.errorString());
+    return std::nullopt;
+}
 
 } // namespace quorvane

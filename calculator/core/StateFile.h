@@ -2,25 +2,44 @@
 
 #include "CalculatorGrid.h"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
+class QIODevice;
+
 namespace quorvane {
 
-// The saved grid: "xKelt9.txt", 59 lines, beside the program.
+// The saved grid: "xKelt9.txt", 59 lines ending in CR LF, in Windows-1253.
 
-// The folder that holds the running executable, with one separator at its end.
+inline constexpr int StateFileLineCount = 59;
+
+// The folder that holds the running executable (symbolic links resolved),
+// with one separator at its end.
 QString programFolderPath();
-// The saved grid's path in that folder.
+// The saved grid's path in that folder, with exactly one separator before
+// the name.
 QString stateFilePath(const QString &programFolder);
 
 // Restores what the file at `path` holds over `grid` (the grid of a first
 // start, or whatever the window shows); anything not read keeps its value.
+// A missing, unreadable, short or damaged file never fails: it only restores
+// less.
 CalculatorGrid readStateFile(const QString &path, const CalculatorGrid &grid);
 
 // Saves `grid` at `path`, replacing the old file in one step. On failure the
-// old file is left as it was and the result is the message for the user
-// (the file's name and the system's reason).
+// old file is left as it was, no temporary file remains, and the result is
+// the message for the user (the file's name and the system's reason).
 std::optional<QString> writeStateFile(const QString &path, const CalculatorGrid &grid);
+
+// The same reading from any device (at most 59 lines are read from it).
+CalculatorGrid readStateFrom(QIODevice &source, const CalculatorGrid &grid);
+// The complete file contents for `grid`, exactly as writeStateFile stores them.
+QByteArray encodeStateFile(const CalculatorGrid &grid);
+
+// Text <-> Windows-1253 bytes. A character the code page cannot hold becomes
+// "?"; every byte decodes to some character.
+QByteArray toWindows1253(const QString &text);
+QString fromWindows1253(const QByteArray &bytes);
 
 } // namespace quorvane

@@ -1,0 +1,97 @@
+// Saves and serves a grid as the calculator does, for the tests:
+//   statefile_tool folder               prints programFolderPath() and stateFilePath()
+//   statefile_tool write PATH [LIMIT]   saves the sample grid at PATH; LIMIT is
+//                                       "fsize=N" (file-size limit of N bytes) or
+//                                       "nofile" (no file descriptor left)
+//   statefile_tool serve ODDS           reads the saved grid beside itself, types
+//                                       ODDS into Text1(0), prints "ready", and
+//                                       saves and ends when the session ends
+// Exit codes: 0 done, 2 bad use, 3 the save failed (its message on stdout).
+#include "SampleGrid.h"
+#include "SessionEnd.h"
+#include "StateFile.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace quorvane;
+
+namespace {
+
+void print(const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+bool applyLimit(const QString &limit)
+{
+    if (limit.startsWith(QStringLiteral("fsize="))) {
+        bool ok = false;
+        const qulonglong bytes = limit.mid(6).toULongLong(&ok);
+        const rlimit value{rlim_t(bytes), rlim_t(bytes)};
+        return ok && setrlimit(RLIMIT_FSIZE, &value) == 0;
+    }
+    if (limit == QStringLiteral("nofile")) {
+        // The lowest free descriptor becomes the limit, so the next open fails.
+        const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (lowest < 0)
+            return false;
+        ::close(lowest);
+        rlimit value{};
+        getrlimit(RLIMIT_NOFILE, &value);
+        value.rlim_cur = rlim_t(lowest);
+        return setrlimit(RLIMIT_NOFILE, &value) == 0;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList args = application.arguments();
+    const QString mode = args.value(1);
+
+    if (mode == QStringLiteral("folder")) {
+        print(programFolderPath());
+        print(stateFilePath(programFolderPath()));
+        return 0;
+    }
+
+    if (mode == QStringLiteral("write") && args.size() >= 3) {
+        // As the calculator does at start: a file-size limit must fail the
+        // write, not kill the process.
+        watchSessionEnd([] {});
+        if (args.size() >= 4 && !applyLimit(args[3]))
+            return 2;
+        if (const std::optional<QString> message = writeStateFile(args[2], testing::sampleGrid())) {
+            print(*message);
+            return 3;
+        }
+        return 0;
+    }
+
+    if (mode == QStringLiteral("serve") && args.size() >= 3) {
+        const QString path = stateFilePath(programFolderPath());
+        CalculatorGrid grid = readStateFile(path, CalculatorGrid());
+        grid.Text1[0] = args[2];
+        int exitCode = 0;
+        watchSessionEnd([&] {
+            if (const std::optional<QString> message = writeStateFile(path, grid)) {
+                print(*message);
+                exitCode = 3;
+            }
+            QCoreApplication::exit(exitCode);
+        });
+        print(QStringLiteral("ready"));
+        return application.exec();
+    }
+    return 2;
+}

@@ -1,0 +1,144 @@
+#include "SessionEnd.h"
+#include "StateFile.h"
+#include "TestSupport.h"
+
+#include <QGuiApplication>
+#include <QMetaMethod>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+using namespace quorvane;
+using namespace quorvane::testing;
+
+namespace {
+
+// The session manager's request to save, as the platform emits it. The
+// connected handler never looks at the manager, so none is made here.
+void emitCommitDataRequest()
+{
+    const QMetaMethod signal = QMetaMethod::fromSignal(&QGuiApplication::commitDataRequest);
+    void *arguments[] = {nullptr, nullptr};
+    QMetaObject::activate(qGuiApp, signal.enclosingMetaObject(), signal.methodIndex() - signal.enclosingMetaObject()->methodOffset(), arguments);
+}
+
+} // namespace
+
+class TestSessionEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { watchSessionEnd([] {}); }
+
+    void closesOnce_data();
+    void closesOnce();
+    void requestDuringTheCloseStartsNoSecond();
+    void laterCallReplacesTheCallback();
+    void fileSizeSignalIsIgnored();
+    void signalSavesTheGridOfARunningProgram_data();
+    void signalSavesTheGridOfARunningProgram();
+};
+
+void TestSessionEnd::closesOnce_data()
+{
+    QTest::addColumn<QList<int>>("sent");
+    QTest::addColumn<bool>("commitData");
+    QTest::newRow("SIGTERM") << QList<int>{SIGTERM} << false;
+    QTest::newRow("SIGHUP") << QList<int>{SIGHUP} << false;
+    QTest::newRow("session asks to save") << QList<int>() << true;
+    QTest::newRow("burst of SIGTERM and SIGHUP") << QList<int>{SIGTERM, SIGHUP, SIGTERM} << false;
+}
+
+void TestSessionEnd::closesOnce()
+{
+    QFETCH(QList<int>, sent);
+    QFETCH(bool, commitData);
+    int closes = 0;
+    watchSessionEnd([&] { ++closes; });
+    for (int signal : sent)
+        QCOMPARE(::raise(signal), 0);
+    // Nothing runs inside the signal handler: the close waits for the loop.
+    QCOMPARE(closes, 0);
+    if (commitData)
+        emitCommitDataRequest();
+    QTRY_COMPARE(closes, 1);
+    QTest::qWait(50);
+    QCOMPARE(closes, 1);
+}
+
+void TestSessionEnd::requestDuringTheCloseStartsNoSecond()
+{
+    int closes = 0;
+    watchSessionEnd([&] {
+        ++closes;
+        // As while a message box of the close is open.
+        ::raise(SIGTERM);
+        QTest::qWait(100);
+    });
+    ::raise(SIGHUP);
+    QTRY_COMPARE(closes, 1);
+    QTest::qWait(100);
+    QCOMPARE(closes, 1);
+}
+
+void TestSessionEnd::laterCallReplacesTheCallback()
+{
+    int first = 0;
+    int second = 0;
+    watchSessionEnd([&] { ++first; });
+    watchSessionEnd([&] { ++second; });
+    ::raise(SIGTERM);
+    QTRY_COMPARE(second, 1);
+    QCOMPARE(first, 0);
+}
+
+void TestSessionEnd::fileSizeSignalIsIgnored()
+{
+    struct sigaction reset {};
+    reset.sa_handler = SIG_DFL;
+    QCOMPARE(::sigaction(SIGXFSZ, &reset, nullptr), 0);
+    watchSessionEnd([] {});
+    struct sigaction current {};
+    QCOMPARE(::sigaction(SIGXFSZ, nullptr, &current), 0);
+    QVERIFY(current.sa_handler == SIG_IGN);
+}
+
+void TestSessionEnd::signalSavesTheGridOfARunningProgram_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestSessionEnd::signalSavesTheGridOfARunningProgram()
+{
+    QFETCH(int, signal);
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("statefile_tool"));
+    QVERIFY(QFile::copy(QStringLiteral(STATEFILE_TOOL), program));
+    const QString path = stateFilePath(folder.path());
+    QVERIFY_SAVED(writeStateFile(path, sampleGrid()));
+
+    QProcess tool;
+    tool.start(program, {QStringLiteral("serve"), QStringLiteral("7,25")});
+    QVERIFY(tool.waitForStarted(60000));
+    QVERIFY(tool.waitForReadyRead(60000));
+    QCOMPARE(tool.readLine().trimmed(), QByteArray("ready"));
+    QCOMPARE(::kill(pid_t(tool.processId()), signal), 0);
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.exitCode(), 0);
+
+    CalculatorGrid expected = sampleGrid();
+    expected.Text1[0] = QStringLiteral("7,25");
+    QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
+    const CalculatorGrid saved = readStateFile(path, CalculatorGrid());
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(saved, expected);
+}
+
+QTEST_MAIN(TestSessionEnd)
+#include "tst_session_end.moc"

@@ -1,0 +1,623 @@
+#include "TestSupport.h"
+#include "StateFile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QLocale>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+using namespace quorvane;
+using namespace quorvane::testing;
+
+Q_DECLARE_METATYPE(quorvane::CalculatorGrid)
+Q_DECLARE_METATYPE(quorvane::ProfitColour)
+
+namespace {
+
+QString &cell(CalculatorGrid &grid, const QString &column, int row)
+{
+    if (column == u"Text1") return grid.Text1[row];
+    if (column == u"Text3") return grid.Text3[row];
+    if (column == u"Text4") return grid.Text4[row];
+    if (column == u"Text6") return grid.Text6[row];
+    if (column == u"Text7") return grid.Text7[row];
+    if (column == u"Text8") return grid.Text8[row];
+    if (column == u"Text5") return grid.Text5;
+    return grid.Text2;
+}
+
+// The 59 lines of a file as written, without their line ends.
+QList<QByteArray> linesOf(const QByteArray &file)
+{
+    QList<QByteArray> lines = file.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray &line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
+QByteArray joined(const QList<QByteArray> &lines, const QByteArray &lineEnd)
+{
+    QByteArray file;
+    for (const QByteArray &line : lines)
+        file += line + lineEnd;
+    return file;
+}
+
+CalculatorGrid readBytes(const QByteArray &bytes, const CalculatorGrid &grid = CalculatorGrid())
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readStateFrom(buffer, grid);
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+class TestStateFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece)); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void encodesInWindows1253_data();
+    void encodesInWindows1253();
+    void decodesWindows1253_data();
+    void decodesWindows1253();
+    void everyDefinedByteSurvivesDecodingAndEncoding();
+
+    void sampleFileLines_data();
+    void sampleFileLines();
+    void everyFileHasFiftyNineCrLfLines_data();
+    void everyFileHasFiftyNineCrLfLines();
+
+    void survivesWriteAndRead_data();
+    void survivesWriteAndRead();
+    void emptiedCellsComeBackAsDefaults_data();
+    void emptiedCellsComeBackAsDefaults();
+    void pastedLineBreaksShiftNoLine_data();
+    void pastedLineBreaksShiftNoLine();
+
+    void profitColourOnReading_data();
+    void profitColourOnReading();
+    void tickLines_data();
+    void tickLines();
+    void damagedFiles_data();
+    void damagedFiles();
+    void filesThatCannotBeRead_data();
+    void filesThatCannotBeRead();
+
+    void creationFailsInProcess_data();
+    void creationFailsInProcess();
+    void failingWritesKeepTheOldFile_data();
+    void failingWritesKeepTheOldFile();
+
+    void stateFilePathHasOneSeparator_data();
+    void stateFilePathHasOneSeparator();
+    void programFolderIsTheExecutablesFolder_data();
+    void programFolderIsTheExecutablesFolder();
+};
+
+void TestStateFile::encodesInWindows1253_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("header") << QStringLiteral("Στοιχεια Quorvane") << QByteArray("\xd3\xf4\xef\xe9\xf7\xe5\xe9\xe1 Quorvane");
+    QTest::newRow("euro sign") << QStringLiteral("€") << QByteArray("\x80");
+    QTest::newRow("accented and final sigma") << QStringLiteral("άςΆΐ") << QByteArray("\xdc\xf2\xa2\xc0");
+    QTest::newRow("number with comma") << QStringLiteral("-5,59") << QByteArray("-5,59");
+    QTest::newRow("chinese character") << QStringLiteral("a中b") << QByteArray("a?b");
+    QTest::newRow("cyrillic letter") << QStringLiteral("Ж") << QByteArray("?");
+    QTest::newRow("fullwidth letter") << QStringLiteral("\uFF21") << QByteArray("?");
+    QTest::newRow("character outside the BMP") << QStringLiteral("a😀b") << QByteArray("a?b");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
+    QTest::newRow("genuine control 0x1A") << QString(QChar(0x1A)) << QByteArray("\x1a");
+    QTest::newRow("empty") << QString() << QByteArray();
+}
+
+void TestStateFile::encodesInWindows1253()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(toWindows1253(text), bytes);
+}
+
+void TestStateFile::decodesWindows1253_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("euro sign") << QByteArray("\x80") << QStringLiteral("€");
+    QTest::newRow("capital sigma") << QByteArray("\xd3") << QStringLiteral("Σ");
+    QTest::newRow("alpha with tonos") << QByteArray("\xdc") << QStringLiteral("ά");
+    QTest::newRow("final sigma") << QByteArray("\xf2") << QStringLiteral("ς");
+    QTest::newRow("ascii") << QByteArray("3-1") << QStringLiteral("3-1");
+}
+
+void TestStateFile::decodesWindows1253()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(fromWindows1253(bytes), text);
+}
+
+void TestStateFile::everyDefinedByteSurvivesDecodingAndEncoding()
+{
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray byte(1, char(b));
+        const QString text = fromWindows1253(QByteArray("a") + byte + "b");
+        // Undefined bytes too give exactly one character: nothing is dropped.
+        QCOMPARE(text.size(), 3);
+        QCOMPARE(text.front(), u'a');
+        QCOMPARE(text.back(), u'b');
+        if (text[1] != QChar(QChar::ReplacementCharacter))
+            QCOMPARE(toWindows1253(text.mid(1, 1)), byte);
+    }
+}
+
+void TestStateFile::sampleFileLines_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("header") << 1 << QByteArray("\xd3\xf4\xef\xe9\xf7\xe5\xe9\xe1 Quorvane");
+    QTest::newRow("odds row 0") << 2 << QByteArray("11,5");
+    QTest::newRow("wanted return row 0") << 3 << QByteArray("54,5");
+    QTest::newRow("commission row 0") << 4 << QByteArray("5");
+    QTest::newRow("stake row 0") << 5 << QByteArray("4,96");
+    QTest::newRow("profit row 0") << 6 << QByteArray("-5,59");
+    QTest::newRow("label row 0") << 7 << QByteArray("3-1");
+    QTest::newRow("tick row 0") << 8 << QByteArray(" 1 ");
+    QTest::newRow("commission row 1 default") << 11 << QByteArray("0");
+    QTest::newRow("label row 1 greek and euro") << 14 << QByteArray("\xcd\xdf\xea\xe7 \x80 \xdc");
+    QTest::newRow("tick row 1") << 15 << QByteArray(" 0 ");
+    QTest::newRow("odds row 2 empty") << 16 << QByteArray();
+    QTest::newRow("odds row 7 a blank") << 51 << QByteArray(" ");
+    QTest::newRow("tick row 7") << 57 << QByteArray(" 1 ");
+    QTest::newRow("required capital") << 58 << QByteArray("57,73");
+    QTest::newRow("capital") << 59 << QByteArray("250");
+}
+
+void TestStateFile::sampleFileLines()
+{
+    QFETCH(int, line);
+    QFETCH(QByteArray, bytes);
+    const QList<QByteArray> lines = linesOf(encodeStateFile(sampleGrid()));
+    QCOMPARE(lines.size(), StateFileLineCount);
+    QCOMPARE(lines[line - 1], bytes);
+}
+
+void TestStateFile::everyFileHasFiftyNineCrLfLines_data()
+{
+    QTest::addColumn<CalculatorGrid>("grid");
+    QTest::newRow("first start grid") << CalculatorGrid();
+    QTest::newRow("sample grid") << sampleGrid();
+    CalculatorGrid pasted = sampleGrid();
+    pasted.Text1[0] = QStringLiteral("1\r\n2\n3\r4");
+    pasted.Text2 = QStringLiteral("\n");
+    QTest::newRow("pasted line breaks") << pasted;
+}
+
+void TestStateFile::everyFileHasFiftyNineCrLfLines()
+{
+    QFETCH(CalculatorGrid, grid);
+    const QByteArray file = encodeStateFile(grid);
+    QVERIFY(file.endsWith("\r\n"));
+    QCOMPARE(file.count('\n'), StateFileLineCount);
+    QCOMPARE(file.count('\r'), StateFileLineCount);
+    QCOMPARE(file.count("\r\n"), StateFileLineCount);
+}
+
+void TestStateFile::survivesWriteAndRead_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<CalculatorGrid>("grid");
+    QTest::addColumn<CalculatorGrid>("expected");
+    QTest::newRow("sample grid, comma settings") << QLocale(QLocale::Greek, QLocale::Greece) << sampleGrid() << sampleGrid();
+    CalculatorGrid dotReading = sampleGrid();
+    dotReading.Text7Colour[0] = ProfitColour::Cleared; // "-5,59" is no number there
+    dotReading.Text7Colour[7] = ProfitColour::Cleared;
+    QTest::newRow("sample grid, dot settings") << QLocale(QLocale::English, QLocale::UnitedStates) << sampleGrid() << dotReading;
+    QTest::newRow("first start grid") << QLocale(QLocale::Greek, QLocale::Greece) << CalculatorGrid() << CalculatorGrid();
+}
+
+void TestStateFile::survivesWriteAndRead()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(CalculatorGrid, grid);
+    QFETCH(CalculatorGrid, expected);
+    QLocale::setDefault(locale);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = stateFilePath(folder.path());
+
+    QVERIFY_SAVED(writeStateFile(path, grid));
+    const QByteArray firstSave = fileBytes(path);
+    QCOMPARE(firstSave, encodeStateFile(grid));
+    const CalculatorGrid restored = readStateFile(path, CalculatorGrid());
+    QCOMPARE(restored, expected);
+
+    // Saving what was restored gives the same file, byte for byte.
+    QVERIFY_SAVED(writeStateFile(path, restored));
+    QCOMPARE(fileBytes(path), firstSave);
+    QCOMPARE(entries(folder.path()), QStringList{QStringLiteral("xKelt9.txt")});
+}
+
+void TestStateFile::emptiedCellsComeBackAsDefaults_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("restored");
+    QTest::newRow("empty capital") << "Text2" << 0 << "100";
+    QTest::newRow("emptied commission row 0") << "Text4" << 0 << "0";
+    QTest::newRow("emptied commission row 2") << "Text4" << 2 << "0";
+    QTest::newRow("emptied label row 0") << "Text8" << 0 << "0-0";
+    QTest::newRow("emptied label row 7") << "Text8" << 7 << "0-0";
+    QTest::newRow("emptied odds") << "Text1" << 0 << "";
+    QTest::newRow("emptied stake") << "Text6" << 1 << "";
+    QTest::newRow("emptied required capital") << "Text5" << 0 << "";
+}
+
+void TestStateFile::emptiedCellsComeBackAsDefaults()
+{
+    QFETCH(QString, column);
+    QFETCH(int, row);
+    QFETCH(QString, restored);
+    CalculatorGrid grid = sampleGrid();
+    cell(grid, column, row).clear();
+    CalculatorGrid expected = grid;
+    cell(expected, column, row) = restored;
+
+    QTemporaryDir folder;
+    const QString path = stateFilePath(folder.path());
+    QVERIFY_SAVED(writeStateFile(path, grid));
+    QCOMPARE(readStateFile(path, CalculatorGrid()), expected);
+}
+
+void TestStateFile::pastedLineBreaksShiftNoLine_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("CR LF in odds") << "Text1" << 0 << "12\r\n34" << "12";
+    QTest::newRow("LF in wanted return") << "Text3" << 3 << "25\n" << "25";
+    QTest::newRow("CR in label") << "Text8" << 5 << "a\rb" << "a";
+    QTest::newRow("line break first in stake") << "Text6" << 1 << "\n4,96" << "";
+    QTest::newRow("several lines in capital") << "Text2" << 0 << "50\n60\n70" << "50";
+    QTest::newRow("line break in required capital") << "Text5" << 0 << "1\n2" << "1";
+}
+
+void TestStateFile::pastedLineBreaksShiftNoLine()
+{
+    QFETCH(QString, column);
+    QFETCH(int, row);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    CalculatorGrid grid = sampleGrid();
+    cell(grid, column, row) = pasted;
+    CalculatorGrid expected = grid;
+    cell(expected, column, row) = kept;
+    // An emptied cell reads back as its default.
+    CalculatorGrid defaults;
+    if (kept.isEmpty())
+        cell(expected, column, row) = cell(defaults, column, row);
+
+    QTemporaryDir folder;
+    const QString path = stateFilePath(folder.path());
+    QVERIFY_SAVED(writeStateFile(path, grid));
+    QCOMPARE(linesOf(fileBytes(path)).size(), StateFileLineCount);
+    QCOMPARE(readStateFile(path, CalculatorGrid()), expected);
+}
+
+void TestStateFile::profitColourOnReading_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("profit");
+    QTest::addColumn<ProfitColour>("colour");
+    const QLocale greek(QLocale::Greek, QLocale::Greece);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("loss") << greek << "-5,59" << ProfitColour::Loss;
+    QTest::newRow("smallest loss") << greek << "-0,01" << ProfitColour::Loss;
+    QTest::newRow("zero is a gain") << greek << "0" << ProfitColour::Gain;
+    QTest::newRow("minus zero is a gain") << greek << "-0" << ProfitColour::Gain;
+    QTest::newRow("gain") << greek << "570,24" << ProfitColour::Gain;
+    QTest::newRow("dot under comma settings") << greek << "5.5" << ProfitColour::Cleared;
+    QTest::newRow("group separator") << greek << "1.000,5" << ProfitColour::Cleared;
+    QTest::newRow("word") << greek << "abc" << ProfitColour::Cleared;
+    QTest::newRow("blank") << greek << " " << ProfitColour::Cleared;
+    QTest::newRow("dot settings gain") << english << "5.5" << ProfitColour::Gain;
+    QTest::newRow("dot settings loss") << english << "-5.5" << ProfitColour::Loss;
+    QTest::newRow("comma under dot settings") << english << "-5,5" << ProfitColour::Cleared;
+}
+
+void TestStateFile::profitColourOnReading()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, profit);
+    QFETCH(ProfitColour, colour);
+    QLocale::setDefault(locale);
+    CalculatorGrid before;
+    before.Text7Colour[4] = ProfitColour::Loss; // whatever was there is replaced
+    CalculatorGrid grid;
+    grid.Text7[4] = profit;
+    const CalculatorGrid restored = readBytes(encodeStateFile(grid), before);
+    QCOMPARE(restored.Text7[4], profit);
+    QCOMPARE(restored.Text7Colour[4], colour);
+}
+
+void TestStateFile::tickLines_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("after");
+    QTest::newRow("written untick") << QByteArray(" 0 ") << true << false;
+    QTest::newRow("written tick") << QByteArray(" 1 ") << false << true;
+    QTest::newRow("bare 1") << QByteArray("1") << false << true;
+    QTest::newRow("bare 0") << QByteArray("0") << true << false;
+    QTest::newRow("wide blanks") << QByteArray("   1    ") << false << true;
+    QTest::newRow("leading zeros") << QByteArray(" 001 ") << false << true;
+    QTest::newRow("plus sign") << QByteArray("+1") << false << true;
+    QTest::newRow("minus zero") << QByteArray("-0") << true << false;
+    QTest::newRow("empty keeps tick") << QByteArray() << true << true;
+    QTest::newRow("empty keeps untick") << QByteArray() << false << false;
+    QTest::newRow("other number keeps tick") << QByteArray(" 2 ") << true << true;
+    QTest::newRow("other number keeps untick") << QByteArray(" 2 ") << false << false;
+    QTest::newRow("minus one keeps untick") << QByteArray("-1") << false << false;
+    QTest::newRow("huge number keeps tick") << QByteArray("99999999999999999999999") << true << true;
+    QTest::newRow("decimal keeps untick") << QByteArray("1,0") << false << false;
+    QTest::newRow("word keeps tick") << QByteArray("yes") << true << true;
+    QTest::newRow("digit and word keeps untick") << QByteArray(" 1 x") << false << false;
+    QTest::newRow("two digits keep tick") << QByteArray("0 1") << true << true;
+}
+
+void TestStateFile::tickLines()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, before);
+    QFETCH(bool, after);
+    QList<QByteArray> lines = linesOf(encodeStateFile(sampleGrid()));
+    lines[7 + 7 * 3] = line; // the tick line of row 3
+    CalculatorGrid base;
+    base.Check1[3] = before;
+    const CalculatorGrid restored = readBytes(joined(lines, "\r\n"), base);
+    QCOMPARE(restored.Check1[3], after);
+    QCOMPARE(restored.Check1[0], true);
+    QCOMPARE(restored.Text1[4], sampleGrid().Text1[4]);
+}
+
+void TestStateFile::damagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<CalculatorGrid>("expected");
+    const QList<QByteArray> sample = linesOf(encodeStateFile(sampleGrid()));
+    const CalculatorGrid defaults;
+
+    QTest::newRow("empty file") << QByteArray() << defaults;
+    QTest::newRow("only the header") << joined(sample.mid(0, 1), "\r\n") << defaults;
+    QTest::newRow("header and empty lines")
+        << joined(sample.mid(0, 1) + QList<QByteArray>(58), "\r\n") << defaults;
+
+    CalculatorGrid tenLines = defaults;
+    const CalculatorGrid full = sampleGrid();
+    tenLines.Text1[0] = full.Text1[0];
+    tenLines.Text3[0] = full.Text3[0];
+    tenLines.Text4[0] = full.Text4[0];
+    tenLines.Text6[0] = full.Text6[0];
+    tenLines.Text7[0] = full.Text7[0];
+    tenLines.Text7Colour[0] = full.Text7Colour[0];
+    tenLines.Text8[0] = full.Text8[0];
+    tenLines.Check1[0] = full.Check1[0];
+    tenLines.Text1[1] = full.Text1[1];
+    tenLines.Text3[1] = full.Text3[1];
+    QTest::newRow("ten lines") << joined(sample.mid(0, 10), "\r\n") << tenLines;
+    QTest::newRow("ten lines, no line end after the last") << joined(sample.mid(0, 10), "\r\n").chopped(2) << tenLines;
+
+    QTest::newRow("LF line ends") << joined(sample, "\n") << full;
+    QTest::newRow("mixed line ends")
+        << joined(sample.mid(0, 30), "\n") + joined(sample.mid(30), "\r\n") << full;
+    QTest::newRow("no line end after line 59") << joined(sample, "\r\n").chopped(2) << full;
+    QTest::newRow("10,000 extra lines")
+        << joined(sample + QList<QByteArray>(10000, QByteArray("999,5")), "\r\n") << full;
+
+    QList<QByteArray> loneCr = sample;
+    loneCr[1] = "11\r5";
+    CalculatorGrid loneCrGrid = full;
+    loneCrGrid.Text1[0] = QStringLiteral("11");
+    QTest::newRow("CR alone inside a line") << joined(loneCr, "\r\n") << loneCrGrid;
+    QTest::newRow("CR alone as line ends") << joined(sample, "\r") << defaults;
+
+    QList<QByteArray> binary = sample;
+    binary[1] = QByteArray("1\0\xff\xd2" "2", 5);
+    CalculatorGrid binaryGrid = full;
+    binaryGrid.Text1[0] = fromWindows1253(binary[1]);
+    QTest::newRow("NUL and undefined bytes in a line") << joined(binary, "\r\n") << binaryGrid;
+
+    QRandomGenerator random(20161021);
+    QByteArray noise;
+    for (int i = 0; i < 4096; ++i) {
+        char byte = char(random.bounded(256));
+        noise += byte == '\n' ? '\0' : byte;
+    }
+    QTest::newRow("random bytes without a line feed") << noise << defaults;
+    QTest::newRow("random bytes as the header") << noise + "\n" + joined(sample.mid(1), "\r\n") << full;
+}
+
+void TestStateFile::damagedFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(CalculatorGrid, expected);
+    QTemporaryDir folder;
+    const QString path = stateFilePath(folder.path());
+    QVERIFY(putFile(path, content));
+    QCOMPARE(readStateFile(path, CalculatorGrid()), expected);
+}
+
+void TestStateFile::filesThatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no file") << "none";
+    QTest::newRow("a folder of that name") << "folder";
+    QTest::newRow("a pipe of that name") << "fifo";
+    QTest::newRow("a dangling symbolic link") << "dangling";
+    QTest::newRow("a link to a device") << "device";
+}
+
+void TestStateFile::filesThatCannotBeRead()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    const QString path = stateFilePath(folder.path());
+    if (kind == u"folder")
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == u"dangling")
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral("gone")), path));
+    else if (kind == u"device")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+
+    // Whatever the window shows stays.
+    QCOMPARE(readStateFile(path, sampleGrid()), sampleGrid());
+}
+
+void TestStateFile::creationFailsInProcess_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder in the way") << "folder" << QString();
+    QTest::newRow("the folder is missing") << "missing" << systemReason(ENOENT);
+}
+
+void TestStateFile::creationFailsInProcess()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QString path = stateFilePath(folder.path());
+    if (obstacle == u"folder") {
+        QVERIFY(QDir().mkdir(path));
+        QVERIFY(putFile(path + QStringLiteral("/inside"), "kept"));
+    } else {
+        path = stateFilePath(folder.filePath(QStringLiteral("missing")));
+    }
+    const QStringList before = entries(folder.path());
+
+    const std::optional<QString> message = writeStateFile(path, sampleGrid());
+    QVERIFY(message);
+    QVERIFY2(message->contains(path), qPrintable(*message));
+    QVERIFY2(message->contains(reason), qPrintable(*message));
+    QCOMPARE(entries(folder.path()), before);
+    if (obstacle == u"folder")
+        QCOMPARE(fileBytes(path + QStringLiteral("/inside")), QByteArray("kept"));
+}
+
+void TestStateFile::failingWritesKeepTheOldFile_data()
+{
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<QString>("reason");
+    const qsizetype size = encodeStateFile(sampleGrid()).size();
+    const QString tooLarge = systemReason(EFBIG);
+    QTest::newRow("no byte allowed") << "fsize=0" << tooLarge;
+    QTest::newRow("first byte only") << "fsize=1" << tooLarge;
+    QTest::newRow("fails inside row 1") << "fsize=100" << tooLarge;
+    QTest::newRow("fails at the last byte") << QStringLiteral("fsize=%1").arg(size - 1) << tooLarge;
+    QTest::newRow("no file descriptor left") << "nofile" << systemReason(EMFILE);
+    // The limit itself is no failure when the file fits.
+    QTest::newRow("exactly enough room") << QStringLiteral("fsize=%1").arg(size) << QString();
+}
+
+void TestStateFile::failingWritesKeepTheOldFile()
+{
+    QFETCH(QString, limit);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString path = stateFilePath(folder.path());
+    const QByteArray old = encodeStateFile(CalculatorGrid()) + "old contents, no CR LF at the end";
+    QVERIFY(putFile(path, old));
+
+    QProcess tool;
+    tool.start(QStringLiteral(STATEFILE_TOOL), {QStringLiteral("write"), path, limit});
+    QVERIFY(tool.waitForFinished(60000));
+    // Killed by SIGXFSZ would be a crash exit.
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    const QString output = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    QCOMPARE(entries(folder.path()), QStringList{QStringLiteral("xKelt9.txt")});
+    if (reason.isEmpty()) {
+        QCOMPARE(tool.exitCode(), 0);
+        QCOMPARE(fileBytes(path), encodeStateFile(sampleGrid()));
+        return;
+    }
+    QCOMPARE(tool.exitCode(), 3);
+    QVERIFY2(output.contains(path), qPrintable(output));
+    QVERIFY2(output.endsWith(reason), qPrintable(output));
+    QCOMPARE(fileBytes(path), old);
+}
+
+void TestStateFile::stateFilePathHasOneSeparator_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("root") << "/" << "/xKelt9.txt";
+    QTest::newRow("folder with separator") << "/opt/quorvane/" << "/opt/quorvane/xKelt9.txt";
+    QTest::newRow("folder without separator") << "/opt/quorvane" << "/opt/quorvane/xKelt9.txt";
+}
+
+void TestStateFile::stateFilePathHasOneSeparator()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, path);
+    QCOMPARE(stateFilePath(folder), path);
+}
+
+void TestStateFile::programFolderIsTheExecutablesFolder_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("started directly") << false;
+    QTest::newRow("started through a symbolic link") << true;
+}
+
+void TestStateFile::programFolderIsTheExecutablesFolder()
+{
+    QFETCH(bool, throughLink);
+    QTemporaryDir root;
+    const QString home = QFileInfo(root.path()).canonicalFilePath() + QStringLiteral("/program");
+    QVERIFY(QDir().mkpath(home));
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("elsewhere"))));
+    const QString copy = home + QStringLiteral("/statefile_tool");
+    QVERIFY(QFile::copy(QStringLiteral(STATEFILE_TOOL), copy));
+    QString started = copy;
+    if (throughLink) {
+        started = root.filePath(QStringLiteral("elsewhere/tool"));
+        QVERIFY(QFile::link(copy, started));
+    }
+
+    QProcess tool;
+    tool.start(started, {QStringLiteral("folder")});
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines, (QStringList{home + u'/', home + QStringLiteral("/xKelt9.txt")}));
+}
+
+QTEST_GUILESS_MAIN(TestStateFile)
+#include "tst_statefile.moc"
