@@ -1,0 +1,213 @@
+#include "Form2.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QVariant>
+
+#include <algorithm>
+
+// The pictures are linked into a static library, so they are registered by hand.
+static void registerHelpPages()
+{
+    Q_INIT_RESOURCE(help);
+}
+
+namespace quorvane {
+
+namespace {
+
+// Every measure of this window is a whole number of pixels at 15 twips each.
+constexpr int px(int twips) { return twips / 15; }
+
+constexpr int OuterWidthTwips = 12330;
+constexpr int OuterHeightTwips = 11640;
+constexpr int OffsetTwips = 600;
+
+// A dynamic property of the "Next" button, so the page state stays on the
+// button itself, as a text.
+constexpr const char *TagProperty = "Tag";
+
+struct ImageLayout {
+    QLabel *Form2::*image;
+    const char *name;
+    int widthTwips;
+};
+
+// Back to front: Image6 lies behind the others, Image5 in front of them.
+const ImageLayout ImageLayouts[] = {
+    {&Form2::Image6, "Image6", 12330},
+    {&Form2::Image1, "Image1", 12450},
+    {&Form2::Image2, "Image2", 12450},
+    {&Form2::Image3, "Image3", 12450},
+    {&Form2::Image4, "Image4", 12450},
+    {&Form2::Image5, "Image5", 12450},
+};
+constexpr int ImageHeightTwips = 11250;
+
+// What one press of "Next" does: the tag it finds, the page it shows and the
+// tag it leaves.
+struct Step {
+    const char *before;
+    int page;
+    const char *after;
+};
+const Step Steps[] = {
+    {"", 1, "1"}, {"0", 1, "1"}, {"1", 2, "2"}, {"2", 3, "3"}, {"3", 4, "4"}, {"4", 5, "5"}, {"5", 6, "0"},
+};
+
+} // namespace
+
+Form2::Form2(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , Command1(new QPushButton(QStringLiteral("Next")))
+{
+    registerHelpPages();
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Help"));
+
+    for (const ImageLayout &layout : ImageLayouts) {
+        auto *image = new QLabel(this);
+        image->setObjectName(QLatin1String(layout.name));
+        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        image->setGeometry(0, 0, px(layout.widthTwips), px(ImageHeightTwips));
+        this->*layout.image = image;
+    }
+    m_images = {Image1, Image2, Image3, Image4, Image5, Image6};
+    for (int page = 1; page <= 6; ++page) {
+        // Natural size from the corner; the window cuts what does not fit.
+        QLabel *image = m_images[page - 1];
+        const QPixmap picture(pagePath(page));
+        image->setPixmap(picture);
+        if (!picture.isNull())
+            image->resize(picture.size());
+    }
+
+    // In front of the pictures, over their top-right part.
+    Command1->setParent(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(px(11280), px(240), px(735), px(255));
+    QPalette buttonColours = Command1->palette();
+    buttonColours.setColor(QPalette::Button, QColor(0, 255, 255));
+    Command1->setPalette(buttonColours);
+    Command1->setFocusPolicy(Qt::StrongFocus);
+    Command1->raise();
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    setTag(QString());
+
+    showOnly(1);
+    holdOuterSize();
+}
+
+QSize Form2::outerSize()
+{
+    return QSize(px(OuterWidthTwips), px(OuterHeightTwips));
+}
+
+QString Form2::pagePath(int page)
+{
+    return QStringLiteral(":/help/page%1.png").arg(page);
+}
+
+QString Form2::tag() const
+{
+    return Command1->property(TagProperty).toString();
+}
+
+void Form2::setTag(const QString &tag)
+{
+    Command1->setProperty(TagProperty, tag);
+}
+
+int Form2::shownPage() const
+{
+    int shown = 0;
+    for (int page = 1; page <= 6; ++page) {
+        if (!m_images[page - 1]->isHidden()) {
+            if (shown != 0)
+                return 0;
+            shown = page;
+        }
+    }
+    return shown;
+}
+
+void Form2::openFrom(QWidget *mainWindow)
+{
+    m_mainWindow = mainWindow;
+    if (mainWindow) {
+        // pos() of a window is the corner of its frame.
+        const QPoint corner = mainWindow->pos();
+        move(std::max(0, corner.x() + px(OffsetTwips)), std::max(0, corner.y() - px(OffsetTwips)));
+        setWindowIcon(mainWindow->windowIcon());
+    }
+    setTag(QStringLiteral("1"));
+    if (mainWindow)
+        mainWindow->hide();
+    show();
+    activateWindow();
+}
+
+void Form2::Command1_Click()
+{
+    const QString before = tag();
+    const auto step = std::find_if(std::begin(Steps), std::end(Steps),
+                                   [&before](const Step &s) { return before == QLatin1String(s.before); });
+    if (step == std::end(Steps))
+        return;
+    showOnly(step->page);
+    setTag(QLatin1String(step->after));
+}
+
+void Form2::showOnly(int page)
+{
+    for (int p = 1; p <= 6; ++p)
+        m_images[p - 1]->setVisible(p == page);
+}
+
+void Form2::closeEvent(QCloseEvent *event)
+{
+    // Kept for the next opening; the tag stays as it is until then.
+    event->ignore();
+    showOnly(1);
+    hide();
+    if (m_mainWindow)
+        m_mainWindow->show();
+}
+
+void Form2::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    holdOuterSize();
+}
+
+void Form2::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // A window manager tells the frame's size late, often with a move: the
+    // outer size is checked again then.
+    holdOuterSize();
+}
+
+void Form2::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    holdOuterSize();
+}
+
+void Form2::holdOuterSize()
+{
+    // The client area is what the frame leaves of the outer size; without a
+    // frame it is the whole outer size. Held as a fixed size, so the window
+    // manager offers no resizing either.
+    const QSize frame = frameGeometry().size() - size();
+    const QSize client = outerSize() - frame;
+    if (height() != client.height() || minimumHeight() != client.height() || maximumHeight() != client.height())
+        setFixedHeight(client.height());
+    if (width() != client.width() || minimumWidth() != client.width() || maximumWidth() != client.width())
+        setFixedWidth(client.width());
+}
+
+} // namespace quorvane

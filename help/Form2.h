@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QPointer>
+#include <QPushButton>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace quorvane {
+
+// The Help window: six annotated pictures of the main window, one at a time,
+// stepped by "Next". It is made once, on the first opening, and afterwards
+// only hidden and shown; while it is open the main window is hidden.
+class Form2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form2(QWidget *parent = nullptr);
+
+    // Places the window 600 twips right of and above the main window's
+    // corner (never off the top or left of the screen), takes the main
+    // window's icon, starts at page 1, hides the main window and shows this
+    // one without making it modal.
+    void openFrom(QWidget *mainWindow);
+
+    // "Next": the page state lives in the button's tag, a text from "0"
+    // to "5" (see tag()).
+    QPushButton *const Command1;
+    // The pages, as the layout names them; images()[0] is Image1.
+    QLabel *Image1 = nullptr;
+    QLabel *Image2 = nullptr;
+    QLabel *Image3 = nullptr;
+    QLabel *Image4 = nullptr;
+    QLabel *Image5 = nullptr;
+    QLabel *Image6 = nullptr;
+    const std::array<QLabel *, 6> &images() const { return m_images; }
+
+    // The tag of "Next": "1" to "5" while page 1 to 5 is shown, "0" (or
+    // empty) while page 6 is shown. Any other text stops the stepping.
+    QString tag() const;
+    void setTag(const QString &tag);
+
+    // The page whose picture is visible, 1 to 6; 0 when none or several are.
+    int shownPage() const;
+
+    // Shows the next page as the tag says.
+    void Command1_Click();
+
+    // The outer size that the window keeps, frame included, in pixels.
+    static QSize outerSize();
+    // The pictures' resource paths, page 1 to 6.
+    static QString pagePath(int page);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void showOnly(int page);
+    void holdOuterSize();
+
+    std::array<QLabel *, 6> m_images{};
+    QPointer<QWidget> m_mainWindow;
+};
+
+} // namespace quorvane

@@ -1,0 +1,307 @@
+#include "Form2.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QtTest>
+
+#include <memory>
+
+using quorvane::Form2;
+
+// The Help window against a plain window standing in for the main window.
+class TestForm2 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void nextSteps_data();
+    void nextSteps();
+    void tagTable_data();
+    void tagTable();
+    void closeAndReopen_data();
+    void closeAndReopen();
+    void nextButtonInFront_data();
+    void nextButtonInFront();
+    void placement_data();
+    void placement();
+    void outerSizeHeld_data();
+    void outerSizeHeld();
+    void mainWindowHiddenWhileOpen_data();
+    void mainWindowHiddenWhileOpen();
+    void embeddedPages_data();
+    void embeddedPages();
+
+private:
+    void pressNext(int times);
+    void checkOnlyPageShown(int page);
+
+    std::unique_ptr<QWidget> m_main;
+    std::unique_ptr<Form2> m_help;
+};
+
+void TestForm2::init()
+{
+    m_main = std::make_unique<QWidget>();
+    m_main->setWindowTitle(QStringLiteral("main"));
+    QPixmap icon(16, 16);
+    icon.fill(Qt::darkBlue);
+    m_main->setWindowIcon(QIcon(icon));
+    m_main->resize(530, 320);
+    m_main->move(200, 300);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    m_help = std::make_unique<Form2>();
+}
+
+void TestForm2::cleanup()
+{
+    m_help.reset();
+    m_main.reset();
+}
+
+void TestForm2::pressNext(int times)
+{
+    for (int k = 0; k < times; ++k)
+        QTest::mouseClick(m_help->Command1, Qt::LeftButton);
+}
+
+void TestForm2::checkOnlyPageShown(int page)
+{
+    for (int p = 1; p <= 6; ++p) {
+        QLabel *image = m_help->images()[p - 1];
+        QCOMPARE(image->objectName(), QStringLiteral("Image%1").arg(p));
+        QCOMPARE(image->isVisible(), p == page);
+    }
+    QCOMPARE(m_help->shownPage(), page);
+}
+
+void TestForm2::nextSteps_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("opened") << 0 << 1 << "1";
+    QTest::newRow("one press") << 1 << 2 << "2";
+    QTest::newRow("two presses") << 2 << 3 << "3";
+    QTest::newRow("three presses") << 3 << 4 << "4";
+    QTest::newRow("four presses") << 4 << 5 << "5";
+    QTest::newRow("five presses") << 5 << 6 << "0";
+    QTest::newRow("six presses back to the first") << 6 << 1 << "1";
+    QTest::newRow("seven presses, second round") << 7 << 2 << "2";
+    QTest::newRow("twelve presses, two full rounds") << 12 << 1 << "1";
+}
+
+void TestForm2::nextSteps()
+{
+    QFETCH(int, presses);
+    QFETCH(int, page);
+    QFETCH(QString, tag);
+    m_help->openFrom(m_main.get());
+    QVERIFY(QTest::qWaitForWindowExposed(m_help.get()));
+    pressNext(presses);
+    checkOnlyPageShown(page);
+    QCOMPARE(m_help->tag(), tag);
+}
+
+void TestForm2::tagTable_data()
+{
+    // The window is on page 3 (tag "3") when the tag is replaced.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("empty") << "" << 1 << "1";
+    QTest::newRow("0") << "0" << 1 << "1";
+    QTest::newRow("1") << "1" << 2 << "2";
+    QTest::newRow("2") << "2" << 3 << "3";
+    QTest::newRow("3") << "3" << 4 << "4";
+    QTest::newRow("4") << "4" << 5 << "5";
+    QTest::newRow("5") << "5" << 6 << "0";
+    QTest::newRow("6 is no page state") << "6" << 3 << "6";
+    QTest::newRow("letters") << "x" << 3 << "x";
+    QTest::newRow("leading blank") << " 1" << 3 << " 1";
+    QTest::newRow("leading zero") << "01" << 3 << "01";
+    QTest::newRow("minus one") << "-1" << 3 << "-1";
+}
+
+void TestForm2::tagTable()
+{
+    QFETCH(QString, before);
+    QFETCH(int, page);
+    QFETCH(QString, after);
+    m_help->openFrom(m_main.get());
+    pressNext(2);
+    checkOnlyPageShown(3);
+    m_help->setTag(before);
+    pressNext(1);
+    checkOnlyPageShown(page);
+    QCOMPARE(m_help->tag(), after);
+}
+
+void TestForm2::closeAndReopen_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("tagAfterClose");
+    QTest::newRow("closed on page 1") << 0 << "1";
+    QTest::newRow("closed on page 2") << 1 << "2";
+    QTest::newRow("closed on page 5") << 4 << "5";
+    QTest::newRow("closed on page 6") << 5 << "0";
+}
+
+void TestForm2::closeAndReopen()
+{
+    QFETCH(int, presses);
+    QFETCH(QString, tagAfterClose);
+    QPointer<Form2> help(m_help.get());
+    m_help->openFrom(m_main.get());
+    QVERIFY(QTest::qWaitForWindowExposed(m_help.get()));
+    pressNext(presses);
+
+    QVERIFY(!m_help->close()); // the closing is cancelled ...
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(help); // ... and the window kept
+    QVERIFY(m_help->isHidden());
+    QCOMPARE(m_help->shownPage(), 1);
+    QCOMPARE(m_help->tag(), tagAfterClose);
+
+    m_help->openFrom(m_main.get());
+    QVERIFY(QTest::qWaitForWindowExposed(m_help.get()));
+    checkOnlyPageShown(1);
+    QCOMPARE(m_help->tag(), QStringLiteral("1"));
+    pressNext(1);
+    checkOnlyPageShown(2);
+}
+
+void TestForm2::nextButtonInFront_data()
+{
+    QTest::addColumn<int>("presses");
+    for (int presses = 0; presses < 6; ++presses)
+        QTest::newRow(qPrintable(QStringLiteral("page %1").arg(presses + 1))) << presses;
+}
+
+void TestForm2::nextButtonInFront()
+{
+    QFETCH(int, presses);
+    m_help->openFrom(m_main.get());
+    pressNext(presses);
+    QCOMPARE(m_help->Command1->geometry(), QRect(752, 16, 49, 17));
+    QCOMPARE(m_help->Command1->text(), QStringLiteral("Next"));
+    QCOMPARE(m_help->childAt(m_help->Command1->geometry().center()), m_help->Command1);
+    // The shown picture fills the rest of the window from its corner.
+    QCOMPARE(m_help->childAt(QPoint(700, 30)), m_help->images()[m_help->shownPage() - 1]);
+}
+
+void TestForm2::placement_data()
+{
+    // Pixels: 600 twips are 40 pixels.
+    QTest::addColumn<QPoint>("mainCorner");
+    QTest::addColumn<QPoint>("helpCorner");
+    QTest::newRow("ordinary place") << QPoint(200, 300) << QPoint(240, 260);
+    QTest::newRow("top exactly 600 twips") << QPoint(200, 40) << QPoint(240, 0);
+    QTest::newRow("top under 600 twips") << QPoint(200, 25) << QPoint(240, 0);
+    QTest::newRow("top at 0") << QPoint(200, 0) << QPoint(240, 0);
+    QTest::newRow("left at -1000 twips") << QPoint(-67, 300) << QPoint(0, 260);
+    QTest::newRow("left at -600 twips") << QPoint(-40, 300) << QPoint(0, 260);
+    QTest::newRow("left just over -600 twips") << QPoint(-39, 300) << QPoint(1, 260);
+    QTest::newRow("both clamped") << QPoint(-500, 10) << QPoint(0, 0);
+}
+
+void TestForm2::placement()
+{
+    QFETCH(QPoint, mainCorner);
+    QFETCH(QPoint, helpCorner);
+    m_main->move(mainCorner);
+    QCOMPARE(m_main->pos(), mainCorner);
+    m_help->openFrom(m_main.get());
+    QVERIFY(QTest::qWaitForWindowExposed(m_help.get()));
+    QCOMPARE(m_help->frameGeometry().topLeft(), helpCorner);
+}
+
+void TestForm2::outerSizeHeld_data()
+{
+    QTest::addColumn<QSize>("attempt");
+    QTest::addColumn<bool>("liftLimits");
+    QTest::newRow("larger") << QSize(1000, 900) << false;
+    QTest::newRow("smaller") << QSize(300, 200) << false;
+    QTest::newRow("larger with limits lifted") << QSize(1000, 900) << true;
+    QTest::newRow("smaller with limits lifted") << QSize(300, 200) << true;
+    QTest::newRow("only taller with limits lifted") << QSize(822, 900) << true;
+    QTest::newRow("only narrower with limits lifted") << QSize(500, 776) << true;
+}
+
+void TestForm2::outerSizeHeld()
+{
+    QFETCH(QSize, attempt);
+    QFETCH(bool, liftLimits);
+    m_help->openFrom(m_main.get());
+    QVERIFY(QTest::qWaitForWindowExposed(m_help.get()));
+    QCOMPARE(m_help->frameGeometry().size(), QSize(822, 776));
+    if (liftLimits) {
+        // The limits are one guard; the resize rule has to hold the size on its own.
+        m_help->setMinimumSize(0, 0);
+        m_help->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    m_help->resize(attempt);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_help->frameGeometry().size(), QSize(822, 776));
+    QCOMPARE(m_help->minimumSize(), m_help->size());
+    QCOMPARE(m_help->maximumSize(), m_help->size());
+}
+
+void TestForm2::mainWindowHiddenWhileOpen_data()
+{
+    QTest::addColumn<bool>("onTop");
+    QTest::newRow("main window stacks normally") << false;
+    QTest::newRow("main window on top") << true;
+}
+
+void TestForm2::mainWindowHiddenWhileOpen()
+{
+    QFETCH(bool, onTop);
+    m_main->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    QVERIFY(m_help->windowIcon().isNull());
+
+    m_help->openFrom(m_main.get());
+    QVERIFY(QTest::qWaitForWindowExposed(m_help.get()));
+    QVERIFY(m_main->isHidden());
+    QVERIFY(m_help->isVisible());
+    QVERIFY(!m_help->isModal());
+    QCOMPARE(m_help->windowIcon().cacheKey(), m_main->windowIcon().cacheKey());
+
+    m_help->close();
+    QVERIFY(m_help->isHidden());
+    QVERIFY(m_main->isVisible());
+    QCOMPARE(m_main->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+}
+
+void TestForm2::embeddedPages_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("page 1") << 1 << QSize(830, 750);
+    QTest::newRow("page 2") << 2 << QSize(830, 750);
+    QTest::newRow("page 3") << 3 << QSize(830, 750);
+    QTest::newRow("page 4") << 4 << QSize(830, 750);
+    QTest::newRow("page 5") << 5 << QSize(830, 750);
+    QTest::newRow("page 6") << 6 << QSize(822, 750);
+}
+
+void TestForm2::embeddedPages()
+{
+    QFETCH(int, page);
+    QFETCH(QSize, size);
+    const QPixmap picture(Form2::pagePath(page));
+    QCOMPARE(picture.size(), size);
+    // Shown at its natural size from the window's corner.
+    QLabel *image = m_help->images()[page - 1];
+    QCOMPARE(image->geometry(), QRect(QPoint(0, 0), size));
+    QCOMPARE(image->pixmap().toImage(), picture.toImage());
+}
+
+QTEST_MAIN(TestForm2)
+#include "tst_form2.moc"
