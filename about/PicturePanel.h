@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+namespace quorvane {
+
+// A picture panel: shows its picture from the top-left corner over its
+// background colour, and whatever finished frames are put on it afterwards.
+// It keeps what it shows in one image and paints that image opaquely, so a
+// frame replaces the previous one in a single paint with no erase between.
+class PicturePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit PicturePanel(QWidget *parent = nullptr);
+
+    void setPicture(const QImage &picture);
+    const QImage &picture() const { return m_picture; }
+
+    void setBackgroundColour(const QColor &colour);
+    QColor backgroundColour() const { return m_background; }
+
+    void setTextColour(const QColor &colour) { m_text = colour; }
+    QColor textColour() const { return m_text; }
+
+    // The panel's picture over its background colour, cut to `area`.
+    QImage renderPicture(const QRect &area) const;
+
+    // Wipes the frames drawn so far; the picture shows again.
+    void clearDrawing();
+
+    // Puts a finished frame on the panel with its top-left corner at `at`.
+    void presentFrame(const QImage &frame, QPoint at);
+
+    // What the panel shows.
+    const QImage &shownImage() const { return m_shown; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QImage m_picture;
+    QColor m_background = Qt::black;
+    QColor m_text = Qt::black;
+    QImage m_shown;
+};
+
+} // namespace quorvane

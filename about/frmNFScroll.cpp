@@ -1,0 +1,206 @@
+#include "frmNFScroll.h"
+
+#include "Captions.h"
+#include "PicturePanel.h"
+#include "modNoFlickScroll.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+// The resources of a static library must be registered by name, from outside
+// any namespace.
+static void registerAboutResources()
+{
+    Q_INIT_RESOURCE(about);
+}
+
+namespace quorvane {
+
+namespace {
+
+// Window and panel sizes in twips.
+constexpr double OuterWidthTwips = 4755;
+constexpr double OuterHeightTwips = 2475;
+constexpr double PanelWidthTwips = 4695;
+constexpr double PanelHeightTwips = 2055;
+constexpr double OpeningOffsetTwips = 600;
+
+// Steps come more than this many milliseconds apart.
+constexpr qint64 StepIntervalMs = 60;
+// How often the timer looks at the clock: about the rate of a desktop's
+// system timer. Faster would only cost wake-ups; the pace comes from the clock.
+constexpr int TimerIntervalMs = 16;
+
+// Line 0 keeps as many leading characters of the main window's caption as
+// this text has, which cuts it after the surname.
+const QString CaptionUpToSurname = QStringLiteral("Quorvane  {Tolvan Ferlin");
+
+} // namespace
+
+frmNFScroll::frmNFScroll(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+    , picText(new PicturePanel(this))
+    , timScroll(new QTimer(this))
+{
+    registerAboutResources();
+    setWindowTitle(QStringLiteral("About"));
+
+    picText->setObjectName(QStringLiteral("picText"));
+    picText->setGeometry(0, 0, RoundToInt(PanelWidthTwips / TwipsPerPixelX(this)),
+                         RoundToInt(PanelHeightTwips / TwipsPerPixelY(this)));
+    QFont font;
+    // Arial where it is installed, else its metric twin.
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    picText->setFont(font);
+    picText->setBackgroundColour(QColor(0, 0, 0));
+    picText->setTextColour(QColor(128, 0, 0));
+    picText->setPicture(QImage(QStringLiteral(":/about/clouds.png")));
+
+    resize(outerSizeFor(this));
+
+    m_monotonic.start();
+    m_clock = [this] { return m_monotonic.elapsed(); };
+    timScroll->setObjectName(QStringLiteral("timScroll"));
+    timScroll->setTimerType(Qt::PreciseTimer);
+    timScroll->setInterval(TimerIntervalMs);
+    connect(timScroll, &QTimer::timeout, this, &frmNFScroll::timScroll_Timer);
+    timScroll->start();
+}
+
+QSize frmNFScroll::outerSizeFor(const QWidget *widget)
+{
+    return QSize(RoundToInt(OuterWidthTwips / TwipsPerPixelX(widget)),
+                 RoundToInt(OuterHeightTwips / TwipsPerPixelY(widget)));
+}
+
+void frmNFScroll::setClock(std::function<qint64()> clock)
+{
+    m_clock = std::move(clock);
+}
+
+void frmNFScroll::openFrom(QWidget *mainWindow)
+{
+    m_mainWindow = mainWindow;
+    // A window's pos() is the corner of its frame, as the offset means.
+    const QPoint offset(RoundToInt(OpeningOffsetTwips / TwipsPerPixelX(mainWindow)),
+                        RoundToInt(OpeningOffsetTwips / TwipsPerPixelY(mainWindow)));
+    move(mainWindow->pos() + offset);
+    setWindowIcon(mainWindow->windowIcon());
+    mainWindow->hide();
+    show();
+    raise();
+    activateWindow();
+    xScroll();
+    // The panel still holds the frame it showed when it was closed; replace it
+    // at once by the credits where the scroller stands now.
+    if (m_scrollerSetUp && ScrollPosSet)
+        DrawFrame(picText, ScrollRect, RoundToInt(ScrollPos / TwipsPerPixelY(picText)), AlignCentreCode);
+}
+
+QString frmNFScroll::creditsText()
+{
+    const QStringList lines{
+        MainCaption.left(CaptionUpToSurname.size()) + u'}',
+        QStringLiteral("Betting Calculator   ") + VersionStrip.left(12),
+        QString(),
+        QStringLiteral("Brellix Technologies™"),
+        QStringLiteral("Copyright © 2016. All rights reserved."),
+        QString(),
+        QString(),
+        QStringLiteral("Support"),
+        QStringLiteral("If there are any problems with this"),
+        QStringLiteral("product, please don't hesitate to "),
+        QStringLiteral("contact us."),
+        QString(),
+        QString(),
+        QStringLiteral("E-mail"),
+        QStringLiteral("support@example.com"),
+        QString(),
+        QStringLiteral("Web Site"),
+        MakerWebAddress,
+        QStringLiteral("Chat"),
+        QStringLiteral("chat.example.com"),
+        QString(),
+        QString(),
+        QStringLiteral("Programmer"),
+        QStringLiteral("Brellix™"),
+        QString(),
+    };
+    const QString crlf = QStringLiteral("\r\n");
+    return lines.join(crlf) + crlf;
+}
+
+void frmNFScroll::xScroll()
+{
+    SetScrollText(creditsText());
+}
+
+void frmNFScroll::timScroll_Timer()
+{
+    if (!m_scrollerSetUp) {
+        // The background is taken from the panel once per run, so wait until
+        // the panel is on screen: a capture skipped now would never come back.
+        if (!picText->isVisible())
+            return;
+        picText->clearDrawing();
+        ScrollRect = PixelRect{0, 0, RoundToInt(InnerWidthTwips(picText) / TwipsPerPixelX(picText)),
+                               RoundToInt(InnerHeightTwips(picText) / TwipsPerPixelY(picText))};
+        CaptureBackground(picText, ScrollRect);
+        LastTick = m_clock();
+        m_scrollerSetUp = true;
+    }
+    // A 64-bit millisecond count does not wrap within any run.
+    if (m_clock() - LastTick > StepIntervalMs) {
+        ScrollStep(picText, ScrollRect, qint16(RoundToInt(TwipsPerPixelY(picText))), AlignCentreCode);
+        LastTick = m_clock();
+    }
+}
+
+void frmNFScroll::closeEvent(QCloseEvent *event)
+{
+    // The window and its timer stay alive; only the text goes.
+    event->ignore();
+    SetScrollText(QString());
+    hide();
+    if (m_mainWindow)
+        m_mainWindow->show();
+}
+
+void frmNFScroll::holdOuterSize()
+{
+    const QSize frame = frameGeometry().size() - size();
+    const QSize client = outerSizeFor(this) - frame;
+    if (!client.isValid() || client.isEmpty())
+        return;
+    // Minimum and maximum at the held size also keep the border from being
+    // dragged, as a fixed border should.
+    if (minimumSize() != client || maximumSize() != client)
+        setFixedSize(client);
+    else if (size() != client)
+        resize(client);
+}
+
+void frmNFScroll::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    holdOuterSize();
+}
+
+void frmNFScroll::moveEvent(QMoveEvent *event)
+{
+    // The window manager's frame becomes known only after the window is
+    // mapped, usually with a move; the client size follows from it.
+    QWidget::moveEvent(event);
+    holdOuterSize();
+}
+
+void frmNFScroll::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    holdOuterSize();
+}
+
+} // namespace quorvane

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "mdlDeclarations2.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QTimer;
+
+namespace quorvane {
+
+class PicturePanel;
+
+// The About window: the credits rise over a picture of clouds. It is made
+// once, on the first opening, and afterwards only hidden and shown; its timer
+// runs from its creation until the program ends.
+class frmNFScroll : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmNFScroll(QWidget *parent = nullptr);
+
+    // Places the window 600 twips right of and below the main window's
+    // corner, takes its icon, hides it and shows this window with the credits.
+    void openFrom(QWidget *mainWindow);
+
+    // Makes the credits the scroller's text.
+    void xScroll();
+    // The credits: 25 lines joined and ended by CR LF, the last one empty.
+    static QString creditsText();
+
+    // One tick of timScroll: sets the scroller up once the panel is on
+    // screen, then steps it when more than 60 ms have passed since the last step.
+    void timScroll_Timer();
+
+    // Milliseconds from a monotonic clock; tests and benchmarks may set their own.
+    void setClock(std::function<qint64()> clock);
+
+    PicturePanel *const picText;
+    QTimer *const timScroll;
+
+    const PixelRect &scrollRect() const { return ScrollRect; }
+    qint64 lastTick() const { return LastTick; }
+    bool scrollerSetUp() const { return m_scrollerSetUp; }
+
+    // The outer size that the window keeps, frame included.
+    static QSize outerSizeFor(const QWidget *widget);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void holdOuterSize();
+
+    PixelRect ScrollRect;
+    qint64 LastTick = 0;
+    bool m_scrollerSetUp = false;
+    QElapsedTimer m_monotonic;
+    std::function<qint64()> m_clock;
+    QPointer<QWidget> m_mainWindow;
+};
+
+} // namespace quorvane

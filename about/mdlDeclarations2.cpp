@@ -1,0 +1,22 @@
+#include "mdlDeclarations2.h"
+
+namespace quorvane {
+
+QStringList ScrollLines{QString()};
+qint16 ScrollLastLine = 0;
+qint32 ScrollPos = 0;
+bool ScrollPosSet = false;
+QImage ScrollBackground;
+PixelRect ScrollCaptureRect;
+
+void ResetScrollState()
+{
+    ScrollLines = QStringList{QString()};
+    ScrollLastLine = 0;
+    ScrollPos = 0;
+    ScrollPosSet = false;
+    ScrollBackground = QImage();
+    ScrollCaptureRect = PixelRect();
+}
+
+} // namespace quorvane

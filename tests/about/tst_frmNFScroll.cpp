@@ -1,0 +1,244 @@
+#include "PicturePanel.h"
+#include "frmNFScroll.h"
+#include "mdlDeclarations2.h"
+#include "modNoFlickScroll.h"
+
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quorvane;
+using namespace Qt::StringLiterals;
+
+class AboutWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void placement_data();
+    void placement();
+    void heldOuterSize_data();
+    void heldOuterSize();
+    void iconIsCopied();
+    void closeHidesAndBringsBackTheMainWindow();
+    void reopeningContinuesFromThePosition();
+    void pacing_data();
+    void pacing();
+    void setUpWaitsUntilTheWindowIsShown();
+    void reopeningShowsTheCurrentPosition();
+
+private:
+    // Ticks at `ms` on the window's clock.
+    void tickAt(qint64 ms)
+    {
+        m_now = ms;
+        m_about->timScroll_Timer();
+    }
+    // Steps taken since the set-up, from the position (no wrap in these tests).
+    int stepsTaken() const { return ScrollPosSet ? (2055 - ScrollPos) / 15 : 0; }
+
+    std::unique_ptr<QWidget> m_main;
+    std::unique_ptr<frmNFScroll> m_about;
+    qint64 m_now = 0;
+};
+
+void AboutWindowTest::init()
+{
+    ResetScrollState();
+    m_now = 0;
+    m_main = std::make_unique<QWidget>();
+    m_main->setWindowTitle(u"main"_s);
+    m_main->resize(530, 320);
+    m_main->move(100, 80);
+    m_main->show();
+    m_about = std::make_unique<frmNFScroll>();
+    m_about->setClock([this] { return m_now; });
+}
+
+void AboutWindowTest::cleanup()
+{
+    m_about.reset();
+    m_main.reset();
+    ResetScrollState();
+}
+
+void AboutWindowTest::placement_data()
+{
+    QTest::addColumn<QPoint>("mainAt");
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QTest::newRow("near the top-left") << QPoint(100, 80);
+    QTest::newRow("at the origin") << QPoint(0, 0);
+    QTest::newRow("near the bottom-right, partly off the screen")
+        << QPoint(screen.right() - 30, screen.bottom() - 20);
+}
+
+void AboutWindowTest::placement()
+{
+    QFETCH(QPoint, mainAt);
+    m_main->move(mainAt);
+    m_about->openFrom(m_main.get());
+    // 600 twips are 40 pixels; nothing is pulled back onto the screen.
+    QCOMPARE(m_about->pos(), mainAt + QPoint(40, 40));
+    QVERIFY(m_about->isVisible());
+    QVERIFY(!m_main->isVisible());
+    QCOMPARE(m_about->windowTitle(), u"About"_s);
+    QVERIFY(!m_about->isModal());
+}
+
+void AboutWindowTest::heldOuterSize_data()
+{
+    QTest::addColumn<QSize>("attempt");
+
+    QTest::newRow("larger") << QSize(600, 400);
+    QTest::newRow("smaller") << QSize(100, 50);
+    QTest::newRow("taller only") << QSize(317, 300);
+    QTest::newRow("narrower only") << QSize(200, 165);
+}
+
+void AboutWindowTest::heldOuterSize()
+{
+    QFETCH(QSize, attempt);
+    m_about->openFrom(m_main.get());
+    // 4755 x 2475 twips outside, frame included.
+    QCOMPARE(m_about->frameGeometry().size(), QSize(317, 165));
+    m_about->resize(attempt);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_about->frameGeometry().size(), QSize(317, 165));
+    m_about->setGeometry(QRect(m_about->pos(), attempt));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_about->frameGeometry().size(), QSize(317, 165));
+    QCOMPARE(m_about->picText->geometry(), QRect(0, 0, 313, 137));
+}
+
+void AboutWindowTest::iconIsCopied()
+{
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    m_main->setWindowIcon(QIcon(red));
+    m_about->openFrom(m_main.get());
+    QCOMPARE(m_about->windowIcon().pixmap(16, 16).toImage().pixel(8, 8), QColor(Qt::red).rgb());
+}
+
+void AboutWindowTest::closeHidesAndBringsBackTheMainWindow()
+{
+    m_main->setWindowFlag(Qt::WindowStaysOnTopHint);
+    m_main->show();
+    const Qt::WindowFlags mainFlags = m_main->windowFlags();
+    QPointer<frmNFScroll> about = m_about.get();
+
+    m_about->openFrom(m_main.get());
+    QCOMPARE(ScrollLines.size(), 25);
+    QVERIFY(!m_about->close());
+    QCoreApplication::processEvents();
+
+    QVERIFY(about);
+    QVERIFY(!m_about->isVisible());
+    QVERIFY(m_main->isVisible());
+    QCOMPARE(m_main->windowFlags(), mainFlags);
+    QCOMPARE(ScrollLines, QStringList{QString()});
+    QCOMPARE(int(ScrollLastLine), 0);
+    QVERIFY(m_about->timScroll->isActive());
+}
+
+void AboutWindowTest::reopeningContinuesFromThePosition()
+{
+    m_about->openFrom(m_main.get());
+    tickAt(0);
+    for (int i = 1; i <= 20; ++i)
+        tickAt(61 * i);
+    QCOMPARE(stepsTaken(), 20);
+
+    m_about->close();
+    for (int i = 21; i <= 50; ++i)
+        tickAt(61 * i);
+    // Hidden, with the empty text: still moving.
+    QCOMPARE(stepsTaken(), 50);
+    const QImage background = ScrollBackground;
+
+    m_about->openFrom(m_main.get());
+    QCOMPARE(stepsTaken(), 50);
+    QCOMPARE(ScrollLines.size(), 25);
+    tickAt(61 * 51);
+    QCOMPARE(stepsTaken(), 51);
+    // The background was taken once only.
+    QCOMPARE(ScrollBackground.cacheKey(), background.cacheKey());
+}
+
+void AboutWindowTest::pacing_data()
+{
+    QTest::addColumn<QList<qint64>>("ticks");
+    QTest::addColumn<int>("steps");
+
+    QList<qint64> everySixteen;
+    for (qint64 t = 16; t <= 1008; t += 16)
+        everySixteen.append(t);
+
+    QTest::newRow("60 ms is too soon") << QList<qint64>{60} << 0;
+    QTest::newRow("61 ms steps") << QList<qint64>{61} << 1;
+    QTest::newRow("same instant twice steps once") << QList<qint64>{61, 61} << 1;
+    QTest::newRow("late tick steps once, no catching up") << QList<qint64>{500} << 1;
+    QTest::newRow("timed from the last step") << QList<qint64>{61, 121, 122} << 2;
+    // A step every 64 ms: just under 16 pixels a second.
+    QTest::newRow("ticks every 16 ms for a second") << everySixteen << 15;
+}
+
+void AboutWindowTest::pacing()
+{
+    QFETCH(QList<qint64>, ticks);
+    QFETCH(int, steps);
+    m_about->openFrom(m_main.get());
+    tickAt(0);
+    QVERIFY(m_about->scrollerSetUp());
+    QCOMPARE(stepsTaken(), 0);
+    for (qint64 t : ticks)
+        tickAt(t);
+    QCOMPARE(stepsTaken(), steps);
+}
+
+void AboutWindowTest::setUpWaitsUntilTheWindowIsShown()
+{
+    // Ticks before the first opening change nothing.
+    for (int i = 0; i < 5; ++i)
+        tickAt(100 * i);
+    QVERIFY(!m_about->scrollerSetUp());
+    QVERIFY(!ScrollPosSet);
+    QVERIFY(ScrollBackground.isNull());
+
+    m_about->openFrom(m_main.get());
+    tickAt(1000);
+    QVERIFY(m_about->scrollerSetUp());
+    QCOMPARE(m_about->scrollRect(), (PixelRect{0, 0, 313, 137}));
+    QCOMPARE(m_about->lastTick(), qint64(1000));
+    tickAt(1061);
+    // The first frame is the clouds alone, not a black panel.
+    const QImage sky = m_about->picText->picture().copy(0, 0, 313, 137).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(m_about->picText->shownImage(), sky);
+}
+
+void AboutWindowTest::reopeningShowsTheCurrentPosition()
+{
+    m_about->openFrom(m_main.get());
+    tickAt(0);
+    for (int i = 1; i <= 40; ++i)
+        tickAt(61 * i);
+    const QImage whenClosed = m_about->picText->shownImage();
+    m_about->close();
+    for (int i = 41; i <= 60; ++i)
+        tickAt(61 * i);
+
+    m_about->openFrom(m_main.get());
+    const QImage reopened = m_about->picText->shownImage();
+    QVERIFY(reopened != whenClosed);
+    // What the next step draws first is the frame at the same position.
+    tickAt(61 * 61);
+    QCOMPARE(m_about->picText->shownImage(), reopened);
+}
+
+QTEST_MAIN(AboutWindowTest)
+#include "tst_frmNFScroll.moc"
