@@ -181,7 +181,9 @@ bool DrawLine(const PicturePanel *panel, const QString &text, QPainter &dc, int 
     dc.setPen(panel->textColour());
     dc.setBackgroundMode(Qt::TransparentMode);
     // The text stands as it is: an ampersand is shown, not taken as a
-    // shortcut marker. drawText clips to the line's rectangle.
+    // shortcut marker. Accents and descenders that reach past the line's
+    // rectangle are cut off, as the line's neighbours expect.
+    dc.setClipRect(lineRect, Qt::IntersectClip);
     dc.drawText(lineRect, int(horizontalAlignment(alignment) | Qt::AlignTop), text);
     dc.restore();
     return true;

@@ -313,7 +313,7 @@ void ScrollerTest::lineIsClippedToItsHeight()
     QImage image = blank;
     {
         QPainter dc(&image);
-        DrawLine(m_panel.get(), u"ÅÉÎ gjpqy ÇŞ"_s, dc, AlignCentreCode, 313, 20);
+        DrawLine(m_panel.get(), u"\u00C9\u0302\u0303\u0304 gjpqy \u00C7\u0327\u0328"_s, dc, AlignCentreCode, 313, 20);
     }
     const auto [top, bottom] = inkRows(image, blank);
     QVERIFY(top >= 20);
