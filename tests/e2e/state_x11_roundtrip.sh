@@ -1,0 +1,79 @@
+#!/bin/sh
+# The real program under X with a window manager: a prepared saved grid is
+# restored, odds are typed into Text1(0), "Alternative" is pressed, and the
+# window is closed through the window manager. The saved grid must then hold
+# the typed odds, the results, the untouched Greek label and the emptied
+# capital, byte for byte.
+# Usage (inside with-x.sh): state_x11_roundtrip.sh PATH_TO_QUORVANE
+set -eu
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# A copy, so no run touches the grid saved beside the build.
+cp "$1" "$work/quorvane"
+
+# Windows-1253 bytes: the header and the label "Νίκη €".
+header='\0323\0364\0357\0351\0367\0345\0351\0341 Quorvane'
+label='\0315\0337\0352\0347 \0200'
+lines() {
+  for line in "$@"; do printf '%b\r\n' "$line"; done
+}
+empty_rows() {
+  for _ in 2 3 4 5 6 7; do lines '' '' '0' '' "$1" '0-0' ' 0 '; done
+}
+
+{
+  lines "$header"
+  lines '' '25' '0' '9,99' '-1' '3-1' ' 1 '
+  lines '16' '25' '' '' '' "$label" ' 0 '
+  empty_rows '-3'
+  lines '1,23' '250'
+} >"$work/xKelt9.txt"
+
+{
+  lines "$header"
+  lines '11,5' '25' '0' '2,17' '570,24' '3-1' ' 0 '
+  lines '16' '25' '0' '1,56' '570,24' "$label" ' 0 '
+  empty_rows ''
+  lines '3,73' ''
+} >"$work/expected.txt"
+
+# Numbers with the comma, as under Greek regional settings.
+cd "$work"
+LANG=C.UTF-8 LC_NUMERIC=el_GR.UTF-8 ./quorvane >"$work/out.log" 2>&1 &
+pid=$!
+
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1)
+[ -n "$wid" ] || { echo "no window"; cat "$work/out.log"; exit 1; }
+xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+sleep 0.5
+
+# Text1(0): client (96,32), 49 x 19 pixels; "Alternative": (384,104), 57 x 33.
+xdotool mousemove --sync --window "$wid" 120 41 click 1
+xdotool type --delay 60 '11,5'
+xdotool mousemove --sync --window "$wid" 412 120 click 1
+sleep 0.5
+
+# The window manager's close request, so the window gets its close event.
+wmctrl -c Quorvane
+i=0
+while kill -0 "$pid" 2>/dev/null; do
+  i=$((i + 1))
+  if [ $i -gt 300 ]; then echo "the program did not end after the close request"; exit 1; fi
+  sleep 0.1
+done
+wait "$pid" || { echo "the program ended with status $?"; cat "$work/out.log"; exit 1; }
+pid=
+
+if ! cmp -s "$work/expected.txt" "$work/xKelt9.txt"; then
+  echo "saved grid differs from the expected one:"
+  od -c "$work/expected.txt" >"$work/expected.od"
+  od -c "$work/xKelt9.txt" >"$work/saved.od"
+  diff "$work/expected.od" "$work/saved.od" | head -n 60
+  exit 1
+fi
+echo "saved grid as expected"
