@@ -1,0 +1,215 @@
+#include "OnTop.h"
+
+#include "TransparentCopy.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+static void loadPinPictures()
+{
+    // The pictures live in a static library: make sure its resources are linked in.
+    Q_INIT_RESOURCE(pin);
+}
+
+namespace {
+
+// Holder index (0 is PicSrc1) of the picture for Display and DisplayColor.
+int holderIndex(bool display, quint32 displayColor)
+{
+    int colour = 1; // red, also for every colour without a pin of its own
+    if (displayColor == 0)
+        colour = 0;
+    else if (displayColor == 0x00FFFF00)
+        colour = 2;
+    else if (displayColor == 0x0000FF00)
+        colour = 3;
+    return colour * 2 + (display ? 0 : 1);
+}
+
+const char *const kPictureFiles[8] = {
+    "down_black.png", "left_black.png", "down_red.png",   "left_red.png",
+    "down_blue.png",  "left_blue.png",  "down_green.png", "left_green.png",
+};
+
+QRgb fromBgr(quint32 colour)
+{
+    return qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+// A holder keeps its picture drawn over its own background, the button face.
+QImage holderImage(const QString &path)
+{
+    QImage holder(16, 16, QImage::Format_RGB32);
+    holder.fill(OnTop::kButtonFace);
+    QPainter painter(&holder);
+    painter.drawImage(0, 0, QImage(path));
+    return holder;
+}
+
+short buttonCode(Qt::MouseButtons buttons)
+{
+    short code = 0;
+    if (buttons & Qt::LeftButton)
+        code |= 1;
+    if (buttons & Qt::RightButton)
+        code |= 2;
+    if (buttons & Qt::MiddleButton)
+        code |= 4;
+    return code;
+}
+
+short shiftCode(Qt::KeyboardModifiers modifiers)
+{
+    short code = 0;
+    if (modifiers & Qt::ShiftModifier)
+        code |= 1;
+    if (modifiers & Qt::ControlModifier)
+        code |= 2;
+    if (modifiers & Qt::AltModifier)
+        code |= 4;
+    return code;
+}
+
+bool readDisplay(const QVariant &value, bool whenUnreadable)
+{
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString().trimmed();
+        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+            return false;
+        bool ok = false;
+        const qlonglong number = text.toLongLong(&ok);
+        return ok ? number != 0 : whenUnreadable;
+    }
+    return value.canConvert<bool>() ? value.toBool() : whenUnreadable;
+}
+
+quint32 readColour(const QVariant &value, quint32 whenUnreadable)
+{
+    bool ok = false;
+    const qlonglong number = value.toLongLong(&ok);
+    return ok ? quint32(number) : whenUnreadable;
+}
+
+constexpr bool kDisplayWhenMissing = true;
+constexpr quint32 kColourWhenMissing = 0x0000FF00;
+
+} // namespace
+
+QString OnTop::picturePath(bool display, quint32 displayColor)
+{
+    return QStringLiteral(":/pins/") + QLatin1String(kPictureFiles[holderIndex(display, displayColor)]);
+}
+
+OnTop::OnTop(QWidget *parent, Unset)
+    : QWidget(parent)
+{
+    loadPinPictures();
+    for (int i = 0; i < 8; ++i)
+        PicSrc_[i] = holderImage(QStringLiteral(":/pins/") + QLatin1String(kPictureFiles[i]));
+    PicColSrc_ = QImage(kSide, kSide, QImage::Format_RGB32);
+    PicColSrc_.fill(fromBgr(kMagenta));
+    surface_ = QImage(kSide, kSide, QImage::Format_RGB32);
+    surface_.fill(backColor_);
+    setFixedSize(kSide, kSide);
+    setMouseTracking(true); // MouseMove is raised with no button held too
+}
+
+OnTop::OnTop(QWidget *parent)
+    : OnTop(parent, Unset{})
+{
+    setDisplay(false);
+    setDisplayColor(0x000000FF);
+}
+
+OnTop::OnTop(const OnTopProperties &stored, QWidget *parent)
+    : OnTop(parent, Unset{})
+{
+    setDisplay(readDisplay(stored.readProperty(QStringLiteral("Display"), kDisplayWhenMissing),
+                           kDisplayWhenMissing));
+    setDisplayColor(readColour(stored.readProperty(QStringLiteral("DisplayColor"), kColourWhenMissing),
+                               kColourWhenMissing));
+}
+
+void OnTop::setDisplay(bool display)
+{
+    display_ = display;
+    DrawPin();
+}
+
+void OnTop::setDisplayColor(quint32 colour)
+{
+    displayColor_ = colour;
+    DrawPin();
+}
+
+void OnTop::writeProperties(OnTopProperties &layout) const
+{
+    // The extent in hundredths of a millimetre at 96 pixels per inch.
+    layout.setValue(QStringLiteral("_extentx"), qRound(width() * 2540.0 / 96.0));
+    layout.setValue(QStringLiteral("_extenty"), qRound(height() * 2540.0 / 96.0));
+    layout.writeProperty(QStringLiteral("display"), display_, kDisplayWhenMissing);
+    layout.writeProperty(QStringLiteral("displaycolor"), displayColor_, kColourWhenMissing);
+}
+
+void OnTop::DrawPin()
+{
+    surface_.fill(backColor_);
+    const QImage &holder = PicSrc_[holderIndex(display_, displayColor_)];
+    const QRect visible(0, 0, kSide, kSide);
+    const QRgb magenta = fromBgr(kMagenta);
+    transparentCopy(PicColSrc_, {0, 0}, holder, visible, magenta);
+    transparentCopy(surface_, {0, 0}, PicColSrc_, visible, magenta);
+    // Leave the work surface in the pin's colour for the next draw.
+    for (int x = 0; x <= 15; ++x)
+        for (int y = 0; y <= 15; ++y)
+            if (PicColSrc_.rect().contains(x, y))
+                PicColSrc_.setPixel(x, y, fromBgr(displayColor_));
+    update();
+    bool changed = true;
+    emit DisplayChange(changed);
+}
+
+void OnTop::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, surface_);
+}
+
+void OnTop::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (const QWidget *host = parentWidget())
+        backColor_ = host->palette().color(host->backgroundRole());
+    DrawPin();
+}
+
+void OnTop::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (size() != QSize(kSide, kSide))
+        setFixedSize(kSide, kSide);
+}
+
+void OnTop::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position();
+    emit MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()), float(at.y()));
+}
+
+void OnTop::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position();
+    emit MouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), float(at.x()), float(at.y()));
+}
+
+void OnTop::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position();
+    emit MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()), float(at.y()));
+    if (event->button() == Qt::LeftButton && rect().contains(at.toPoint()))
+        emit Click();
+}

@@ -1,0 +1,78 @@
+#include "OnTopProperties.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+auto findKey(auto &entries, const QString &key)
+{
+    return std::find_if(entries.begin(), entries.end(), [&](const auto &entry) {
+        return entry.first.compare(key, Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
+OnTopProperties OnTopProperties::form1Stored()
+{
+    OnTopProperties stored;
+    stored.setValue(QStringLiteral("_extentx"), 397);
+    stored.setValue(QStringLiteral("_extenty"), 397);
+    stored.setValue(QStringLiteral("display"), false);
+    stored.setValue(QStringLiteral("displaycolor"), 255);
+    return stored;
+}
+
+bool OnTopProperties::contains(const QString &key) const
+{
+    return findKey(entries_, key) != entries_.end();
+}
+
+QVariant OnTopProperties::readProperty(const QString &key, const QVariant &whenMissing) const
+{
+    const auto found = findKey(entries_, key);
+    return found == entries_.end() ? whenMissing : found->second;
+}
+
+void OnTopProperties::writeProperty(const QString &key, const QVariant &value, const QVariant &leaveOutWhen)
+{
+    if (leaveOutWhen.isValid() && value == leaveOutWhen)
+        remove(key);
+    else
+        setValue(key, value);
+}
+
+void OnTopProperties::setValue(const QString &key, const QVariant &value)
+{
+    const auto found = findKey(entries_, key);
+    if (found == entries_.end())
+        entries_.emplace_back(key, value);
+    else
+        *found = {key, value};
+}
+
+void OnTopProperties::remove(const QString &key)
+{
+    const auto found = findKey(entries_, key);
+    if (found != entries_.end())
+        entries_.erase(found);
+}
+
+QStringList OnTopProperties::keys() const
+{
+    QStringList keys;
+    for (const auto &entry : entries_)
+        keys.append(entry.first);
+    return keys;
+}
+
+bool operator==(const OnTopProperties &a, const OnTopProperties &b)
+{
+    if (a.entries_.size() != b.entries_.size())
+        return false;
+    return std::all_of(a.entries_.begin(), a.entries_.end(), [&](const auto &entry) {
+        return b.readProperty(entry.first) == entry.second;
+    });
+}
