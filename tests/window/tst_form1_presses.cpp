@@ -1,0 +1,395 @@
+// What the main window's buttons do to its cells, which message they show
+// and when, and the saved grid at close and start.
+
+#include "GridCell.h"
+#include "Messages.h"
+#include "WindowFixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <optional>
+
+using namespace quorvane;
+
+namespace {
+
+const QColor Green(0, 255, 0);
+const QColor Red(255, 0, 0);
+const QColor White(255, 255, 255);
+
+QColor baseOf(const QWidget *w) { return w->palette().color(QPalette::Base); }
+QColor textOf(const QWidget *w) { return w->palette().color(QPalette::Text); }
+
+} // namespace
+
+class TestForm1Presses : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        applyLookOnce();
+        QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
+    }
+
+    void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void init()
+    {
+        m_window.emplace();
+        m_formPointer = m_window->form.get();
+        m_boxes.emplace(&m_formPointer);
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(m_boxes->unexpected, 0);
+        QVERIFY(m_boxes->allAnswered());
+        m_boxes.reset();
+        m_formPointer = nullptr;
+        m_window.reset();
+    }
+
+    // Odds 11,5 and 16, wanted return 25 each, commissions empty.
+    void alternativeOnTwoRows()
+    {
+        Form1 &form = this->form();
+        form.Text1[0]->setText(QStringLiteral("11,5"));
+        form.Text1[1]->setText(QStringLiteral("16"));
+        form.Text3[0]->setText(QStringLiteral("25"));
+        form.Text3[1]->setText(QStringLiteral("25"));
+        form.Text4[0]->clear();
+        form.Text4[1]->clear();
+        form.Check1[1]->setChecked(true);
+
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+
+        QCOMPARE(form.Text6[0]->text(), QStringLiteral("2,17"));
+        QCOMPARE(form.Text6[1]->text(), QStringLiteral("1,56"));
+        QCOMPARE(form.Text5->text(), QStringLiteral("3,73"));
+        for (int i : {0, 1}) {
+            QCOMPARE(form.Text7[i]->text(), QStringLiteral("570,24"));
+            QCOMPARE(baseOf(form.Text7[i]), Green);
+            QCOMPARE(textOf(form.Text7[i]), QColor(1, 0, 0));
+            QCOMPARE(form.Text4[i]->text(), QStringLiteral("0"));
+        }
+        QCOMPARE(baseOf(form.Text7[2]), White);
+        QCOMPARE(form.Text2->text(), QString());
+        QVERIFY(!form.Check1[1]->isChecked());
+        QVERIFY(m_boxes->shown.isEmpty());
+    }
+
+    void lossIsShownRedOnYellow()
+    {
+        Form1 &form = this->form();
+        // Stakes 5 and 4 for a capital of 9: row 1 returns 8, a loss.
+        form.Text1[0]->setText(QStringLiteral("2"));
+        form.Text3[0]->setText(QStringLiteral("10"));
+        form.Text1[1]->setText(QStringLiteral("2"));
+        form.Text3[1]->setText(QStringLiteral("8"));
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QCOMPARE(form.Text7[0]->text(), QStringLiteral("11,11"));
+        QCOMPARE(baseOf(form.Text7[0]), Green);
+        QCOMPARE(form.Text7[1]->text(), QStringLiteral("-11,11"));
+        QCOMPARE(baseOf(form.Text7[1]), Red);
+        QCOMPARE(textOf(form.Text7[1]), QColor(255, 255, 0));
+    }
+
+    void dutchWritesReturns()
+    {
+        Form1 &form = this->form();
+        form.Text2->setText(QStringLiteral("100"));
+        form.Text1[0]->setText(QStringLiteral("1,5"));
+        form.Text1[1]->setText(QStringLiteral("4"));
+        form.Text3[5]->setText(QStringLiteral("77"));
+        QTest::mouseClick(form.Command7, Qt::LeftButton);
+        QCOMPARE(form.Text6[0]->text(), QStringLiteral("72,72"));
+        QCOMPARE(form.Text6[1]->text(), QStringLiteral("27,27"));
+        QCOMPARE(form.Text5->text(), QStringLiteral("99,99"));
+        QCOMPARE(form.Text3[0]->text(), QStringLiteral("109,08"));
+        QCOMPARE(form.Text3[5]->text(), QStringLiteral("0"));
+        QCOMPARE(form.Text2->text(), QStringLiteral("100"));
+        QCOMPARE(form.Text7[1]->text(), QStringLiteral("9,09"));
+    }
+
+    void inputErrorMessages_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("capital");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("Alternative without a filled row") << "Command1" << "100" << promptA();
+        QTest::newRow("Dutch with an empty capital") << "Command7" << "" << promptB();
+        QTest::newRow("Tolvan with a negative capital") << "Command8" << "-10" << promptB();
+    }
+
+    // The message shows after the outputs were reset, and only OK is offered.
+    void inputErrorMessages()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, capital);
+        QFETCH(QString, prompt);
+        Form1 &form = this->form();
+        form.Text6[3]->setText(QStringLiteral("9,99"));
+        form.Text1[0]->setText(QStringLiteral("2"));
+        form.Text2->setText(capital);
+        m_boxes->expect(MessageAnswer::Ok);
+
+        QTest::mouseClick(form.findChild<QPushButton *>(button), Qt::LeftButton);
+
+        QCOMPARE(m_boxes->shown.size(), 1);
+        const auto &box = m_boxes->shown.first();
+        QCOMPARE(box.request.title, QStringLiteral(" ΛΑΘΟΣ"));
+        QCOMPARE(box.request.prompt, prompt);
+        QCOMPARE(box.request.buttons, MessageButtons::Ok);
+        QCOMPARE(box.gridBehind.Text6[3], QString());
+    }
+
+    // Capital 5 with rows 0, 1 and 4 ticked: the fixed stakes exceed it. The
+    // message comes over the reset grid with the capital put back.
+    void noResultMessageComesAfterTheReset()
+    {
+        Form1 &form = this->form();
+        const char *odds[] = {"11,5", "16", "7,2", "8,4", "13", "13"};
+        const char *returns[] = {"25", "30", "50", "50", "15", "50"};
+        for (int i = 0; i < 6; ++i) {
+            form.Text1[i]->setText(QString::fromUtf8(odds[i]));
+            form.Text3[i]->setText(QString::fromUtf8(returns[i]));
+            form.Text4[i]->setText(QStringLiteral("5"));
+        }
+        for (int i : {0, 1, 4})
+            form.Check1[i]->setChecked(true);
+        form.Text2->setText(QStringLiteral("5"));
+        form.Text6[7]->setText(QStringLiteral("1"));
+        m_boxes->expect(MessageAnswer::Ok);
+
+        QTest::mouseClick(form.Command8, Qt::LeftButton);
+
+        QCOMPARE(m_boxes->shown.size(), 1);
+        const auto &box = m_boxes->shown.first();
+        QCOMPARE(box.request.title, QStringLiteral(" ΛΑΘΟΣ"));
+        QCOMPARE(box.request.prompt, promptNoResult());
+        const CalculatorGrid &behind = box.gridBehind;
+        for (int i = 0; i < RowCount; ++i) {
+            QCOMPARE(behind.Text6[i], QString());
+            QCOMPARE(behind.Text7[i], QString());
+            QCOMPARE(behind.Text7Colour[i], ProfitColour::Cleared);
+        }
+        QCOMPARE(behind.Text2, QStringLiteral("5"));
+        QCOMPARE(behind.Text5, QString());
+        QVERIFY(behind.Check1[0] && behind.Check1[1] && behind.Check1[4]);
+        QCOMPARE(form.grid(), behind);
+    }
+
+    void clearAsksAndOkEmpties()
+    {
+        Form1 &form = this->form();
+        fillForClear(form);
+        m_boxes->expect(MessageAnswer::Ok);
+
+        QTest::mouseClick(form.Command2, Qt::LeftButton);
+
+        QCOMPARE(m_boxes->shown.size(), 1);
+        const MessageBoxRequest &request = m_boxes->shown.first().request;
+        QCOMPARE(request.title, QStringLiteral(" ΚΑΘΑΡΙΣΜΑ ΔΕΔΟΜΕΝΩΝ"));
+        QCOMPARE(request.prompt, QString(25, u' ') + QStringLiteral("θα διαγραφουν ολες οι τιμες των δεδομενων.......Να συνεχισω ?")
+                                     + QString(25, u' '));
+        QCOMPARE(request.buttons, MessageButtons::OkCancel);
+        QCOMPARE(request.defaultAnswer, MessageAnswer::Cancel);
+        checkCleared(form);
+    }
+
+    void clearCancelledChangesNothing()
+    {
+        Form1 &form = this->form();
+        fillForClear(form);
+        const CalculatorGrid before = form.grid();
+        m_boxes->expect(MessageAnswer::Cancel);
+        QTest::mouseClick(form.Command2, Qt::LeftButton);
+        QCOMPARE(m_boxes->shown.size(), 1);
+        QCOMPARE(form.grid(), before);
+    }
+
+    // The real box: Enter at once presses Cancel, its default.
+    void clearEnterAtOnceCancels()
+    {
+        Form1 &form = this->form();
+        fillForClear(form);
+        const CalculatorGrid before = form.grid();
+        QString title;
+        bool hadIcon = true;
+        answerRealBox([&](QMessageBox *box) {
+            title = box->windowTitle();
+            hadIcon = box->icon() != QMessageBox::NoIcon;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QTest::mouseClick(form.Command2, Qt::LeftButton);
+        scriptMessageBoxesAgain();
+        QCOMPARE(title, QStringLiteral(" ΚΑΘΑΡΙΣΜΑ ΔΕΔΟΜΕΝΩΝ"));
+        QVERIFY(!hadIcon);
+        QCOMPARE(form.grid(), before);
+    }
+
+    // The real box as a keyboard user answers it: Tab to OK, Space.
+    void clearOkByKeyboard()
+    {
+        Form1 &form = this->form();
+        fillForClear(form);
+        QString focusedOnTab;
+        answerRealBox([&](QMessageBox *) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            focusedOnTab = qobject_cast<QAbstractButton *>(QApplication::focusWidget())
+                ? qobject_cast<QAbstractButton *>(QApplication::focusWidget())->text().remove(u'&')
+                : QString();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        });
+        QTest::mouseClick(form.Command2, Qt::LeftButton);
+        scriptMessageBoxesAgain();
+        QCOMPARE(focusedOnTab, QStringLiteral("OK"));
+        checkCleared(form);
+    }
+
+    void arrowsStepOnlyTheirRow_data()
+    {
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("stepped");
+        QTest::newRow("forward from 3-3") << true << "3-3" << "1-0";
+        QTest::newRow("back from 1") << false << "1" << "4-5";
+        QTest::newRow("back at the first entry") << false << "0-0" << "0-0";
+        QTest::newRow("forward at the last entry") << true << "u4,5" << "u4,5";
+        QTest::newRow("typed name forward") << true << "Arsenal" << "";
+        QTest::newRow("greek chi back") << false << "Χ" << "";
+    }
+
+    void arrowsStepOnlyTheirRow()
+    {
+        QFETCH(bool, forward);
+        QFETCH(QString, label);
+        QFETCH(QString, stepped);
+        Form1 &form = this->form();
+        fillForClear(form);
+        form.Text8[3]->setText(label);
+        CalculatorGrid expected = form.grid();
+        expected.Text8[3] = stepped;
+
+        QTest::mouseClick(forward ? form.Command6[3] : form.Command5[3], Qt::LeftButton);
+
+        QCOMPARE(form.grid(), expected);
+        QVERIFY(m_boxes->shown.isEmpty());
+    }
+
+    // Closing saves into the chosen folder, ends the program once, and the
+    // next start shows the same cells, colours and ticks.
+    void closeSavesAndTheNextStartRestores()
+    {
+        Form1 &form = this->form();
+        form.Text1[0]->setText(QStringLiteral("11,5"));
+        form.Text3[0]->setText(QStringLiteral("54,5"));
+        form.Text4[0]->setText(QStringLiteral("5"));
+        form.Text1[1]->setText(QStringLiteral("2"));
+        form.Text3[1]->setText(QStringLiteral("100"));
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QCOMPARE(form.Text7[0]->text(), QStringLiteral("-0,83"));
+        form.Check1[0]->setChecked(true);
+        form.Text8[0]->setText(QStringLiteral("3-1"));
+        form.Text2->setText(QStringLiteral("38"));
+        const CalculatorGrid saved = form.grid();
+        QCOMPARE(saved.Text7Colour[0], ProfitColour::Loss);
+
+        QVERIFY(form.close());
+        form.close(); // a second close neither saves nor ends again
+        QCOMPARE(m_window->programEnds, 1);
+        QVERIFY(QFile::exists(m_window->folder.filePath(QStringLiteral("xKelt9.txt"))));
+
+        m_formPointer = nullptr;
+        m_window->open();
+        m_formPointer = m_window->form.get();
+        QCOMPARE(m_window->form->grid(), saved);
+        QCOMPARE(baseOf(m_window->form->Text7[0]), Red);
+        QCOMPARE(textOf(m_window->form->Text7[0]), QColor(255, 255, 0));
+    }
+
+    // A folder that cannot take the file: the error box, then the end.
+    void closeReportsAFailedSave()
+    {
+        m_formPointer = nullptr;
+        m_window->form = std::make_unique<Form1>(m_window->folder.filePath(QStringLiteral("missing/")));
+        m_formPointer = m_window->form.get();
+        int ends = 0;
+        int boxesAtEnd = -1;
+        m_window->form->setProgramEnd([&] {
+            ++ends;
+            boxesAtEnd = int(m_boxes->shown.size());
+        });
+        m_boxes->expect(MessageAnswer::Ok);
+
+        m_window->form->close();
+
+        QCOMPARE(m_boxes->shown.size(), 1);
+        const MessageBoxRequest &request = m_boxes->shown.first().request;
+        QCOMPARE(request.title, QStringLiteral(" ΛΑΘΟΣ"));
+        QCOMPARE(request.buttons, MessageButtons::Ok);
+        QVERIFY(request.prompt.startsWith(QString(25, u' ')) && request.prompt.endsWith(QString(25, u' ')));
+        QVERIFY(request.prompt.trimmed().size() > 0);
+        QCOMPARE(ends, 1);
+        QCOMPARE(boxesAtEnd, 1);
+    }
+
+private:
+    Form1 &form() { return *m_window->form; }
+
+    static void fillForClear(Form1 &form)
+    {
+        for (int i = 0; i < RowCount; ++i) {
+            form.Text1[i]->setText(QStringLiteral("%1,5").arg(i + 2));
+            form.Text3[i]->setText(QStringLiteral("25"));
+            form.Text4[i]->setText(QStringLiteral("5"));
+        }
+        form.Text8[1]->setText(QStringLiteral("1-1"));
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        form.Check1[1]->setChecked(true);
+        form.Text2->setText(QStringLiteral("38"));
+    }
+
+    static void checkCleared(Form1 &form)
+    {
+        for (int i = 0; i < RowCount; ++i) {
+            for (GridCell *cell : {form.Text1[i], form.Text3[i], form.Text4[i], form.Text6[i], form.Text7[i]})
+                QCOMPARE(cell->text(), QString());
+            QCOMPARE(baseOf(form.Text7[i]), White);
+        }
+        QCOMPARE(form.Text2->text(), QString());
+        QCOMPARE(form.Text5->text(), QString());
+        QCOMPARE(form.Text8[1]->text(), QStringLiteral("1-1"));
+        QVERIFY(form.Check1[1]->isChecked());
+    }
+
+    // Lets the next message box be the real one and answers it from inside
+    // its modal loop.
+    void answerRealBox(std::function<void(QMessageBox *)> answer)
+    {
+        setMessageBoxHandler({});
+        QTimer::singleShot(0, this, [this, answer] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            box->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QVERIFY(QApplication::focusWidget());
+            answer(box);
+        });
+    }
+
+    void scriptMessageBoxesAgain() { m_boxes.emplace(&m_formPointer); }
+
+    std::optional<WindowUnderTest> m_window;
+    const Form1 *m_formPointer = nullptr;
+    std::optional<ScriptedMessageBoxes> m_boxes;
+};
+
+QTEST_MAIN(TestForm1Presses)
+#include "tst_form1_presses.moc"

@@ -1,0 +1,123 @@
+// A grid cell holds one line of any length, whatever arrives in it.
+
+#include "ApplicationLook.h"
+#include "GridCell.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include <limits>
+
+using namespace quorvane;
+
+class TestGridCell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyApplicationLook(*qobject_cast<QApplication *>(QCoreApplication::instance())); }
+
+    void pasteKeepsTheFirstLine_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("LF into an empty cell") << "" << 0 << 0 << "12,5\n7" << "12,5";
+        QTest::newRow("CR LF from a spreadsheet") << "" << 0 << 0 << "11,5\r\n16\r\n" << "11,5";
+        QTest::newRow("lone CR") << "" << 0 << 0 << "3\r4" << "3";
+        QTest::newRow("break first") << "" << 0 << 0 << "\n25" << "";
+        QTest::newRow("no break") << "" << 0 << 0 << "2,17" << "2,17";
+        QTest::newRow("into the middle") << "ab" << 1 << 0 << "x\ny" << "axb";
+        QTest::newRow("over a selection") << "1234" << 1 << 2 << "9\n8" << "194";
+        QTest::newRow("inserted text repeats the old") << "ab" << 1 << 0 << "b\nb" << "abb";
+        QTest::newRow("appended") << "0-" << 2 << 0 << "1\r\n2-2" << "0-1";
+    }
+
+    void pasteKeepsTheFirstLine()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, after);
+        GridCell cell;
+        cell.setText(before);
+        cell.setSelection(selectionStart, selectionLength);
+        if (selectionLength == 0)
+            cell.setCursorPosition(selectionStart);
+        QGuiApplication::clipboard()->setText(clipboard);
+
+        QTest::keySequence(&cell, QKeySequence::Paste);
+
+        QCOMPARE(cell.text(), after);
+        // The cell goes on taking typing as a one-line box.
+        cell.end(false);
+        QTest::keyClicks(&cell, QStringLiteral("5"));
+        QCOMPARE(cell.text(), after + QStringLiteral("5"));
+    }
+
+    void setTextKeepsTheFirstLine()
+    {
+        GridCell cell;
+        cell.setText(QStringLiteral("a\r\nb"));
+        QCOMPARE(cell.text(), QStringLiteral("a"));
+    }
+
+    void noLengthLimit()
+    {
+        GridCell cell;
+        QCOMPARE(cell.maxLength(), std::numeric_limits<int>::max());
+        const QString longText(100000, u'7');
+        cell.setText(longText);
+        QCOMPARE(cell.text(), longText);
+        QTest::keyClicks(&cell, QStringLiteral("8"));
+        QCOMPARE(cell.text().size(), longText.size() + 1);
+    }
+
+    void centredText() { QCOMPARE(GridCell().alignment() & Qt::AlignHCenter, Qt::AlignHCenter); }
+
+    // A read-only cell takes the focus and lets its text be selected and
+    // copied; typing, pasting and deleting change nothing.
+    void readOnlyCellRefusesEdits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("digits") << "12";
+        QTest::newRow("letters") << "ab";
+        QTest::newRow("paste") << "";
+    }
+
+    void readOnlyCellRefusesEdits()
+    {
+        QFETCH(QString, typed);
+        GridCell cell;
+        cell.setText(QStringLiteral("570,24"));
+        cell.setReadOnly(true);
+        QVERIFY(cell.focusPolicy() & Qt::TabFocus);
+        QVERIFY(cell.focusPolicy() & Qt::ClickFocus);
+        cell.show();
+        QVERIFY(QTest::qWaitForWindowActive(&cell));
+        cell.setFocus();
+
+        if (typed.isEmpty()) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+            QTest::keySequence(&cell, QKeySequence::Paste);
+        } else {
+            QTest::keyClicks(&cell, typed);
+        }
+        QTest::keyClick(&cell, Qt::Key_Backspace);
+        QTest::keyClick(&cell, Qt::Key_Home);
+        QTest::keyClick(&cell, Qt::Key_Delete);
+        QCOMPARE(cell.text(), QStringLiteral("570,24"));
+
+        QTest::keySequence(&cell, QKeySequence::SelectAll);
+        QCOMPARE(cell.selectedText(), QStringLiteral("570,24"));
+        QGuiApplication::clipboard()->clear();
+        QTest::keySequence(&cell, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("570,24"));
+    }
+};
+
+QTEST_MAIN(TestGridCell)
+#include "tst_gridcell.moc"
