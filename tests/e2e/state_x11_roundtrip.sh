@@ -47,26 +47,34 @@ cd "$work"
 LANG=C.UTF-8 LC_NUMERIC=el_GR.UTF-8 ./quorvane >"$work/out.log" 2>&1 &
 pid=$!
 
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1)
+step() { echo "$(date +%T) $*"; }
+step "waiting for the window"
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1) || true
 [ -n "$wid" ] || { echo "no window"; cat "$work/out.log"; exit 1; }
-xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+step "window $wid"
+timeout 20 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
 sleep 0.5
 
 # Text1(0): client (96,32), 49 x 19 pixels; "Alternative": (384,104), 57 x 33.
-xdotool mousemove --sync --window "$wid" 120 41 click 1
-xdotool type --delay 60 '11,5'
-xdotool mousemove --sync --window "$wid" 412 120 click 1
+step "typing the odds"
+timeout 20 xdotool mousemove --window "$wid" 120 41 click 1
+timeout 20 xdotool type --delay 60 '11,5'
+step "pressing Alternative"
+timeout 20 xdotool mousemove --window "$wid" 412 120 click 1
 sleep 0.5
 
 # The window manager's close request, so the window gets its close event.
-wmctrl -c Quorvane
+step "closing"
+timeout 20 wmctrl -c Quorvane
 i=0
 while kill -0 "$pid" 2>/dev/null; do
   i=$((i + 1))
   if [ $i -gt 300 ]; then echo "the program did not end after the close request"; exit 1; fi
   sleep 0.1
 done
-wait "$pid" || { echo "the program ended with status $?"; cat "$work/out.log"; exit 1; }
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || { echo "the program ended with status $status"; cat "$work/out.log"; exit 1; }
 pid=
 
 if ! cmp -s "$work/expected.txt" "$work/xKelt9.txt"; then

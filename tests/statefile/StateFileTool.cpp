@@ -12,6 +12,7 @@
 #include "StateFile.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -29,6 +30,8 @@ void print(const QString &text)
     std::fflush(stdout);
 }
 
+rlimit savedFileLimit{};
+
 bool applyLimit(const QString &limit)
 {
     if (limit.startsWith(QStringLiteral("fsize="))) {
@@ -38,13 +41,20 @@ bool applyLimit(const QString &limit)
         return ok && setrlimit(RLIMIT_FSIZE, &value) == 0;
     }
     if (limit == QStringLiteral("nofile")) {
+        // One save first: sanitizer runtimes open files on their first
+        // checks, which must not be what fails.
+        {
+            QTemporaryDir scratch;
+            if (!scratch.isValid() || writeStateFile(stateFilePath(scratch.path()), CalculatorGrid()))
+                return false;
+        }
         // The lowest free descriptor becomes the limit, so the next open fails.
         const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
         if (lowest < 0)
             return false;
         ::close(lowest);
-        rlimit value{};
-        getrlimit(RLIMIT_NOFILE, &value);
+        getrlimit(RLIMIT_NOFILE, &savedFileLimit);
+        rlimit value = savedFileLimit;
         value.rlim_cur = rlim_t(lowest);
         return setrlimit(RLIMIT_NOFILE, &value) == 0;
     }
@@ -71,7 +81,11 @@ int main(int argc, char **argv)
         watchSessionEnd([] {});
         if (args.size() >= 4 && !applyLimit(args[3]))
             return 2;
-        if (const std::optional<QString> message = writeStateFile(args[2], testing::sampleGrid())) {
+        const std::optional<QString> message = writeStateFile(args[2], testing::sampleGrid());
+        // Tools that run at exit (a leak checker) need descriptors again.
+        if (savedFileLimit.rlim_cur != 0)
+            setrlimit(RLIMIT_NOFILE, &savedFileLimit);
+        if (message) {
             print(*message);
             return 3;
         }
