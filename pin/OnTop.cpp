@@ -46,6 +46,8 @@ QImage holderImage(const QString &path)
     return holder;
 }
 
+// The mouse events carry the host-facing codes: buttons left 1, right 2,
+// middle 4; Shift 1, Ctrl 2, Alt 4.
 short buttonCode(Qt::MouseButtons buttons)
 {
     short code = 0;

@@ -136,6 +136,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             id = window.windowHandle()->winId();
             QTRY_VERIFY_WITH_TIMEOUT(stacking().contains(id), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), geometry, 10000);
         }
         QTRY_COMPARE_WITH_TIMEOUT(markedAbove(id), above, 10000);
 

@@ -167,7 +167,7 @@ private slots:
                  QString());
     }
 
-    // The mouse events report VB-style codes: buttons 1 left, 2 right,
+    // The mouse events report button codes 1 left, 2 right,
     // 4 middle; Shift 1, Ctrl 2, Alt 4; X and Y in the control's pixels.
     void mouseEvents_data()
     {
