@@ -1,0 +1,66 @@
+#!/bin/sh
+# The real program cannot save (a file-size limit far below the grid's size):
+# closing it shows the error message box, OK ends it, and the grid saved
+# before stays byte for byte, with no temporary file left beside it.
+# Usage (inside with-x.sh): state_write_failure.sh PATH_TO_QUORVANE
+set -eu
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir "$work/program"
+cp "$1" "$work/program/quorvane"
+cd "$work/program"
+
+header='\0323\0364\0357\0351\0367\0345\0351\0341 Quorvane'
+{
+  printf '%b\r\n' "$header"
+  for _ in 0 1 2 3 4 5 6 7; do printf '%b\r\n' '2' '10' '0' '' '' '0-0' ' 0 '; done
+  printf '%b\r\n' '' '100'
+} >xKelt9.txt
+cp xKelt9.txt "$work/old.txt"
+
+LANG=C.UTF-8 LC_NUMERIC=el_GR.UTF-8 ./quorvane >"$work/out.log" 2>&1 &
+pid=$!
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1) || true
+[ -n "$wid" ] || { echo "no window"; cat "$work/out.log"; exit 1; }
+# Limited only now, so nothing of the start-up is affected.
+prlimit --pid "$pid" --fsize=100
+
+timeout 20 wmctrl -c Quorvane
+box=
+i=0
+while [ -z "$box" ]; do
+  i=$((i + 1))
+  if [ $i -gt 300 ]; then echo "no message box"; exit 1; fi
+  sleep 0.1
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [ "$w" = "$wid" ] || box=$w
+  done
+done
+title=$(LANG=C.UTF-8 xprop -id "$box" _NET_WM_NAME)
+case "$title" in
+  *'" ΛΑΘΟΣ"'*) echo "message box shown" ;;
+  *) echo "unexpected window: $title"; exit 1 ;;
+esac
+timeout 20 xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+timeout 20 xdotool key --window "$box" Return
+
+i=0
+while kill -0 "$pid" 2>/dev/null; do
+  i=$((i + 1))
+  if [ $i -gt 300 ]; then echo "the program did not end after OK"; exit 1; fi
+  sleep 0.1
+done
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || { echo "the program ended with status $status"; cat "$work/out.log"; exit 1; }
+
+cmp "$work/old.txt" xKelt9.txt || { echo "the old grid was changed"; exit 1; }
+left=$(ls -A | tr '\n' ' ')
+[ "$left" = "quorvane xKelt9.txt " ] || { echo "left in the program folder: $left"; exit 1; }
+echo "old grid kept, nothing left behind"
