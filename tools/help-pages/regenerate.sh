@@ -1,0 +1,8 @@
+#!/bin/sh
+# Draws the Help pages again from the main window as it is now and writes them
+# into resources/help/. Usage: tools/help-pages/regenerate.sh [build folder]
+set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$root/build}
+cmake -S "$root" -B "$build" >/dev/null
+cmake --build "$build" -j2 --target help-pages-regenerate
