@@ -46,11 +46,14 @@ case "$title" in
   *'" ΛΑΘΟΣ"'*) echo "message box shown" ;;
   *) echo "unexpected window: $title"; exit 1 ;;
 esac
-timeout 20 xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
-timeout 20 xdotool key --window "$box" Return
-
+# OK is the default button: Return on the box. Again if the key went astray
+# before the box had the focus.
 i=0
 while kill -0 "$pid" 2>/dev/null; do
+  if [ $((i % 20)) -eq 0 ]; then
+    timeout 20 xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+    timeout 20 xdotool key Return >/dev/null 2>&1 || true
+  fi
   i=$((i + 1))
   if [ $i -gt 300 ]; then echo "the program did not end after OK"; exit 1; fi
   sleep 0.1
