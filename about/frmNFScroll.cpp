@@ -5,6 +5,7 @@
 #include "modNoFlickScroll.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QTimer>
 
 // The resources of a static library must be registered by name, from outside
@@ -68,6 +69,20 @@ frmNFScroll::frmNFScroll(QWidget *parent)
     timScroll->setInterval(TimerIntervalMs);
     connect(timScroll, &QTimer::timeout, this, &frmNFScroll::timScroll_Timer);
     timScroll->start();
+
+    // Ending the program asks every window to close first; this one must not
+    // turn that into a hide and keep the program running.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool frmNFScroll::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
+        m_programEnding = true;
+        // Should something else stop the ending, closing means hiding again.
+        QTimer::singleShot(0, this, [this] { m_programEnding = false; });
+    }
+    return false;
 }
 
 QSize frmNFScroll::outerSizeFor(const QWidget *widget)
@@ -161,6 +176,10 @@ void frmNFScroll::timScroll_Timer()
 
 void frmNFScroll::closeEvent(QCloseEvent *event)
 {
+    if (m_programEnding) {
+        event->accept();
+        return;
+    }
     // The window and its timer stay alive; only the text goes.
     event->ignore();
     SetScrollText(QString());

@@ -49,6 +49,7 @@ public:
     static QSize outerSizeFor(const QWidget *widget);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
@@ -60,6 +61,7 @@ private:
     PixelRect ScrollRect;
     qint64 LastTick = 0;
     bool m_scrollerSetUp = false;
+    bool m_programEnding = false;
     QElapsedTimer m_monotonic;
     std::function<qint64()> m_clock;
     QPointer<QWidget> m_mainWindow;

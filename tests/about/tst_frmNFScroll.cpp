@@ -31,6 +31,8 @@ private slots:
     void pacing();
     void setUpWaitsUntilTheWindowIsShown();
     void reopeningShowsTheCurrentPosition();
+    void programEndIsNotHeldUp_data();
+    void programEndIsNotHeldUp();
 
 private:
     // Ticks at `ms` on the window's clock.
@@ -238,6 +240,30 @@ void AboutWindowTest::reopeningShowsTheCurrentPosition()
     // What the next step draws first is the frame at the same position.
     tickAt(61 * 61);
     QCOMPARE(m_about->picText->shownImage(), reopened);
+}
+
+void AboutWindowTest::programEndIsNotHeldUp_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<bool>("closeFirst");
+
+    QTest::newRow("About shown") << true << false;
+    QTest::newRow("About closed") << true << true;
+    QTest::newRow("About never opened") << false << false;
+}
+
+void AboutWindowTest::programEndIsNotHeldUp()
+{
+    QFETCH(bool, open);
+    QFETCH(bool, closeFirst);
+    if (open)
+        m_about->openFrom(m_main.get());
+    if (closeFirst)
+        m_about->close();
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+    // Only reached when the quit did not end the loop.
+    QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 QTEST_MAIN(AboutWindowTest)
