@@ -1,0 +1,39 @@
+#!/bin/sh
+# Renders the README's screenshot: the real program under Xvfb and openbox,
+# started beside a saved grid that holds the worked example (odds 11,5 and 16,
+# wanted return 25 each, after "Alternative"), with Greek regional settings.
+# Usage: tools/window-pictures/screenshot.sh PATH_TO_QUORVANE OUTPUT_PNG
+set -eu
+if [ -z "${QUORVANE_SCREENSHOT_INSIDE_X:-}" ]; then
+    QUORVANE_SCREENSHOT_INSIDE_X=1 exec sh "$(dirname "$0")/../../tests/e2e/with-x.sh" sh "$0" "$@"
+fi
+program=$1
+output=$(realpath -m "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$program" "$work/quorvane"
+
+# The saved grid: header, seven lines per row, required capital, capital.
+python3 - "$work/xKelt9.txt" <<'PY'
+import sys
+rows = [("11,5", "25", "0", "2,17", "570,24", "2-1", " 0 "),
+        ("16", "25", "0", "1,56", "570,24", "3-1", " 0 ")]
+rows += [("", "", "0", "", "", "0-0", " 0 ")] * 6
+lines = ["Στοιχεια Quorvane"] + [cell for row in rows for cell in row] + ["3,73", ""]
+with open(sys.argv[1], "wb") as f:
+    f.write("".join(line + "\r\n" for line in lines).encode("cp1253"))
+PY
+
+cd "$work"
+LC_ALL=el_GR.UTF-8 ./quorvane &
+pid=$!
+window=$(xdotool search --sync --onlyvisible --name '^Quorvane ' | head -1)
+sleep 1
+# The window with its frame, as the window manager draws it.
+frame=$(xwininfo -id "$window" -frame | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+set -- $frame $extents
+import -window root -crop "530x320+$(( $1 - $3 ))+$(( $2 - $5 ))" +repage "$output"
+wmctrl -i -c "$window"
+wait "$pid"
+echo "wrote $output"
