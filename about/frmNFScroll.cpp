@@ -28,9 +28,6 @@ constexpr double OpeningOffsetTwips = 600;
 
 // Steps come more than this many milliseconds apart.
 constexpr qint64 StepIntervalMs = 60;
-// How often the timer looks at the clock: about the rate of a desktop's
-// system timer. Faster would only cost wake-ups; the pace comes from the clock.
-constexpr int TimerIntervalMs = 16;
 
 // Line 0 keeps as many leading characters of the main window's caption as
 // this text has, which cuts it after the surname.
@@ -65,10 +62,12 @@ frmNFScroll::frmNFScroll(QWidget *parent)
     m_monotonic.start();
     m_clock = [this] { return m_monotonic.elapsed(); };
     timScroll->setObjectName(QStringLiteral("timScroll"));
+    // Each tick sets the timer for the moment the next step falls due, so the
+    // program wakes about 16 times a second, shown or hidden, and no more.
+    timScroll->setSingleShot(true);
     timScroll->setTimerType(Qt::PreciseTimer);
-    timScroll->setInterval(TimerIntervalMs);
     connect(timScroll, &QTimer::timeout, this, &frmNFScroll::timScroll_Timer);
-    timScroll->start();
+    timScroll->start(0);
 
     // Ending the program asks every window to close first; this one must not
     // turn that into a hide and keep the program running.
@@ -157,7 +156,8 @@ void frmNFScroll::timScroll_Timer()
 {
     if (!m_scrollerSetUp) {
         // The background is taken from the panel once per run, so wait until
-        // the panel is on screen: a capture skipped now would never come back.
+        // the panel is on screen (showing the window ticks again): a capture
+        // skipped now would never come back.
         if (!picText->isVisible())
             return;
         picText->clearDrawing();
@@ -172,6 +172,8 @@ void frmNFScroll::timScroll_Timer()
         ScrollStep(picText, ScrollRect, qint16(RoundToInt(TwipsPerPixelY(picText))), AlignCentreCode);
         LastTick = m_clock();
     }
+    const qint64 due = LastTick + StepIntervalMs + 1 - m_clock();
+    timScroll->start(int(qBound<qint64>(1, due, StepIntervalMs + 1)));
 }
 
 void frmNFScroll::closeEvent(QCloseEvent *event)
@@ -220,6 +222,8 @@ void frmNFScroll::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     holdOuterSize();
+    if (!m_scrollerSetUp)
+        timScroll->start(0);
 }
 
 } // namespace quorvane

@@ -32,7 +32,8 @@ public:
     static QString creditsText();
 
     // One tick of timScroll: sets the scroller up once the panel is on
-    // screen, then steps it when more than 60 ms have passed since the last step.
+    // screen, then steps it when more than 60 ms have passed since the last
+    // step, and sets the timer for the next step.
     void timScroll_Timer();
 
     // Milliseconds from a monotonic clock; tests and benchmarks may set their own.

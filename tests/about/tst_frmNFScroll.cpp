@@ -135,6 +135,7 @@ void AboutWindowTest::closeHidesAndBringsBackTheMainWindow()
     QPointer<frmNFScroll> about = m_about.get();
 
     m_about->openFrom(m_main.get());
+    tickAt(0);
     QCOMPARE(ScrollLines.size(), 25);
     QVERIFY(!m_about->close());
     QCoreApplication::processEvents();
@@ -161,6 +162,7 @@ void AboutWindowTest::reopeningContinuesFromThePosition()
         tickAt(61 * i);
     // Hidden, with the empty text: still moving.
     QCOMPARE(stepsTaken(), 50);
+    QVERIFY(m_about->timScroll->isActive());
     const QImage background = ScrollBackground;
 
     m_about->openFrom(m_main.get());
@@ -176,24 +178,27 @@ void AboutWindowTest::pacing_data()
 {
     QTest::addColumn<QList<qint64>>("ticks");
     QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("nextTickIn");
 
     QList<qint64> everySixteen;
     for (qint64 t = 16; t <= 1008; t += 16)
         everySixteen.append(t);
 
-    QTest::newRow("60 ms is too soon") << QList<qint64>{60} << 0;
-    QTest::newRow("61 ms steps") << QList<qint64>{61} << 1;
-    QTest::newRow("same instant twice steps once") << QList<qint64>{61, 61} << 1;
-    QTest::newRow("late tick steps once, no catching up") << QList<qint64>{500} << 1;
-    QTest::newRow("timed from the last step") << QList<qint64>{61, 121, 122} << 2;
-    // A step every 64 ms: just under 16 pixels a second.
-    QTest::newRow("ticks every 16 ms for a second") << everySixteen << 15;
+    QTest::newRow("60 ms is too soon") << QList<qint64>{60} << 0 << 1;
+    QTest::newRow("early tick waits for the rest") << QList<qint64>{25} << 0 << 36;
+    QTest::newRow("61 ms steps") << QList<qint64>{61} << 1 << 61;
+    QTest::newRow("same instant twice steps once") << QList<qint64>{61, 61} << 1 << 61;
+    QTest::newRow("late tick steps once, no catching up") << QList<qint64>{500} << 1 << 61;
+    QTest::newRow("timed from the last step") << QList<qint64>{61, 121, 122} << 2 << 61;
+    // Ticks at a desktop timer's rate: a step every 64 ms.
+    QTest::newRow("ticks every 16 ms for a second") << everySixteen << 15 << 13;
 }
 
 void AboutWindowTest::pacing()
 {
     QFETCH(QList<qint64>, ticks);
     QFETCH(int, steps);
+    QFETCH(int, nextTickIn);
     m_about->openFrom(m_main.get());
     tickAt(0);
     QVERIFY(m_about->scrollerSetUp());
@@ -201,6 +206,9 @@ void AboutWindowTest::pacing()
     for (qint64 t : ticks)
         tickAt(t);
     QCOMPARE(stepsTaken(), steps);
+    // The timer is set for the moment the next step falls due.
+    QVERIFY(m_about->timScroll->isActive());
+    QCOMPARE(m_about->timScroll->interval(), nextTickIn);
 }
 
 void AboutWindowTest::setUpWaitsUntilTheWindowIsShown()
