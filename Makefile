@@ -9,7 +9,7 @@ JOBS       ?= $(shell nproc)
 RUN_PACKAGES  = cmake make g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2
 TEST_PACKAGES = $(RUN_PACKAGES) xvfb xauth openbox wmctrl xdotool x11-utils clang libclang-rt-14-dev
 
-.PHONY: run test deps-run deps-test build build-san check check-san fuzz clean
+.PHONY: run test deps-run deps-test build build-san check check-san fuzz help-pages clean
 
 run: deps-run build
 	./$(BUILD)/quorvane
@@ -35,6 +35,15 @@ check:
 
 check-san:
 	cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)
+
+# Feeds random bytes to the saved-grid reader for a bounded time (libFuzzer).
+FUZZ_SECONDS ?= 60
+fuzz: deps-test
+	sh tests/fuzz/run-fuzz.sh $(FUZZ_SECONDS)
+
+# Draws the six help pages again from the real main window.
+help-pages: deps-run
+	sh tools/help-pages/regenerate.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN)
