@@ -338,6 +338,8 @@ void Form1::setProgramEnd(std::function<void()> programEnd)
 void Form1::Arxi()
 {
     m_programFolder = m_programFolderChoice.isEmpty() ? programFolderPath() : m_programFolderChoice;
+    if (!m_programFolder.endsWith(u'/'))
+        m_programFolder += u'/';
     showGrid(readStateFile(stateFilePath(m_programFolder), grid()));
 }
 

@@ -65,7 +65,7 @@ struct WindowUnderTest {
 
     void open()
     {
-        form = std::make_unique<Form1>(folder.path() + QLatin1Char('/'));
+        form = std::make_unique<Form1>(folder.path());
         form->setProgramEnd([this] { ++programEnds; });
     }
 };

@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <optional>
 
@@ -272,6 +274,54 @@ private slots:
         else if (auto *button = qobject_cast<QAbstractButton *>(w))
             QCOMPARE(button->text(), caption);
         QCOMPARE(w->toolTip(), tooltip);
+    }
+
+    // The user types into the inputs; the outputs take the focus but refuse
+    // typing.
+    void typingChangesOnlyInputCells_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("typable");
+        for (int i : {0, 7}) {
+            for (const char *name : {"Text8", "Text1", "Text3", "Text4"})
+                QTest::addRow("%s(%d)", name, i) << QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i) << true;
+            for (const char *name : {"Text6", "Text7"})
+                QTest::addRow("%s(%d)", name, i) << QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i) << false;
+        }
+        QTest::newRow("Text2") << "Text2" << true;
+        QTest::newRow("Text5") << "Text5" << false;
+    }
+
+    void typingChangesOnlyInputCells()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, typable);
+        Form1 &form = *m_window->form;
+        auto *cell = form.findChild<GridCell *>(name);
+        QVERIFY(cell);
+        cell->setText(QStringLiteral("7,5"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::mouseClick(cell, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), cell);
+        QTest::keyClick(cell, Qt::Key_End);
+        QTest::keyClicks(cell, QStringLiteral("1x"));
+        QTest::keyClick(cell, Qt::Key_Home);
+        QTest::keyClick(cell, Qt::Key_Delete);
+        QCOMPARE(cell->text(), typable ? QStringLiteral(",51x") : QStringLiteral("7,5"));
+    }
+
+    void hoverOverAlternativeShowsItsTooltip()
+    {
+        Form1 &form = *m_window->form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QPoint inside = form.Command1->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, inside, form.Command1->mapToGlobal(inside));
+        QApplication::sendEvent(form.Command1, &hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Quorvane"));
+        QToolTip::hideText();
     }
 
     void labelsTakeNoFocusAndWrapAtBlanks()
