@@ -8,6 +8,11 @@
 #include "BackdropPanel.h"
 #include "SelectionList.h"
 #include "StateFile.h"
+#include "Form2.h"
+#include "KeepOnTop.h"
+#include "OnTop.h"
+#include "OnTopProperties.h"
+#include "frmNFScroll.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -117,6 +122,7 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     picText[0]->setGeometry(twipsToPixels(TwipRect{5640, 480, 1095, 2775}));
     buildGrid();
     buildButtons();
+    buildPin();
     setTabOrderFromLayout();
 
     showGrid(CalculatorGrid());
@@ -273,11 +279,11 @@ void Form1::setTabOrderFromLayout()
     order.emplace_back(picTextTabIndex, picText[0]);
     order.emplace_back(43, Command2);
     order.emplace_back(44, Command3);
+    order.emplace_back(47, OnTop1);
     order.emplace_back(48, Command4);
     order.emplace_back(78, Command7);
     order.emplace_back(80, Command1);
     order.emplace_back(82, Command8);
-    // 47 is the pin's place in the corner, wired in with the pin itself.
     std::sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (std::size_t k = 1; k < order.size(); ++k)
         setTabOrder(order[k - 1].second, order[k].second);
@@ -415,12 +421,29 @@ void Form1::Command2_Click()
     showGrid(cells);
 }
 
+void Form1::buildPin()
+{
+    // The pin starts red and pointing left at every start: its stored
+    // properties say so, and its state is never saved.
+    OnTop1 = new OnTop(OnTopProperties::form1Stored(), this);
+    OnTop1->setObjectName(QStringLiteral("OnTop1"));
+    OnTop1->setGeometry(twipsToPixels(TwipRect{0, 0, 225, 225}));
+    OnTop1->setToolTip(QStringLiteral("On Top"));
+    connect(OnTop1, &OnTop::Click, this, [this] { toggleOnTop(OnTop1, this); });
+}
+
 void Form1::openAbout()
 {
+    if (!m_about)
+        m_about = std::make_unique<frmNFScroll>();
+    m_about->openFrom(this);
 }
 
 void Form1::openHelp()
 {
+    if (!m_help)
+        m_help = std::make_unique<Form2>();
+    m_help->openFrom(this);
 }
 
 void Form1::resizeEvent(QResizeEvent *event)

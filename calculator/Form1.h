@@ -8,7 +8,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
+class OnTop;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -16,6 +18,8 @@ class QPushButton;
 namespace quorvane {
 
 class GridCell;
+class Form2;
+class frmNFScroll;
 class BackdropPanel;
 
 // The main window: the grid of cells, the calculation buttons, the selection
@@ -68,6 +72,7 @@ public:
     QLabel *Label15 = nullptr;
     QLabel *Label16 = nullptr;
     std::array<BackdropPanel *, 1> picText{};
+    OnTop *OnTop1 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -80,7 +85,6 @@ private slots:
     void Command7_Click();
     void Command8_Click();
     void Command2_Click();
-    // The About and Help windows are delivered separately and wired in here.
     void openAbout();
     void openHelp();
 
@@ -88,6 +92,7 @@ private:
     void buildLabels();
     void buildGrid();
     void buildButtons();
+    void buildPin();
     void setTabOrderFromLayout();
 
     void Arxi();
@@ -103,6 +108,9 @@ private:
     QString m_programFolder;
     std::function<void()> m_programEnd;
     bool m_ended = false;
+    // Created at their first opening, then only hidden and shown.
+    std::unique_ptr<frmNFScroll> m_about;
+    std::unique_ptr<Form2> m_help;
 };
 
 } // namespace quorvane

@@ -6,6 +6,9 @@
 
 int main(int argc, char **argv)
 {
+    // A file-size limit must make saving fail with a message, not end the
+    // program silently before the grid is written.
+    quorvane::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     quorvane::applyApplicationLook(app);
 

@@ -1,0 +1,144 @@
+// The main window's pin, and its About and Help windows: opening hides the
+// main window, closing brings it back with the pin's state unchanged.
+
+#include "GridCell.h"
+#include "OnTop.h"
+#include "WindowFixture.h"
+
+#include <QPushButton>
+#include <QWindow>
+
+using namespace quorvane;
+
+namespace {
+
+QWidget *topLevelTitled(const QString &title)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowTitle() == title)
+            return widget;
+    }
+    return nullptr;
+}
+
+bool keptOnTop(const QWidget &window)
+{
+    return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+bool nativeWindowKeptOnTop(const QWidget &window)
+{
+    return window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void clickPin(Form1 &form)
+{
+    QTest::mouseClick(form.OnTop1, Qt::LeftButton, {}, QPoint(7, 7));
+}
+
+} // namespace
+
+class TestForm1Windows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyLookOnce(); }
+
+    void init()
+    {
+        m_window.emplace();
+        m_form = m_window->form.get();
+        m_boxes.emplace(&m_form);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(m_boxes->unexpected, 0);
+        m_boxes.reset();
+        m_form = nullptr;
+        m_window.reset();
+    }
+
+    void pinStartsRedAndLeft()
+    {
+        QCOMPARE(m_form->OnTop1->geometry(), QRect(0, 0, 15, 15));
+        QCOMPARE(m_form->OnTop1->toolTip(), QStringLiteral("On Top"));
+        QCOMPARE(m_form->OnTop1->property("Display").toBool(), false);
+        QCOMPARE(m_form->OnTop1->property("DisplayColor").toUInt(), 255u);
+        QVERIFY(!keptOnTop(*m_form));
+    }
+
+    void pinClicksToggleOnTop_data()
+    {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("onTop");
+        QTest::newRow("one click") << 1 << true;
+        QTest::newRow("two clicks") << 2 << false;
+        QTest::newRow("three clicks") << 3 << true;
+    }
+
+    void pinClicksToggleOnTop()
+    {
+        QFETCH(int, clicks);
+        QFETCH(bool, onTop);
+        m_form->Text1[2]->setFocus();
+        m_form->Text1[2]->setText(QStringLiteral("4,5"));
+        const QRect before = m_form->geometry();
+        for (int k = 0; k < clicks; ++k)
+            clickPin(*m_form);
+        QCOMPARE(m_form->OnTop1->property("Display").toBool(), onTop);
+        QCOMPARE(keptOnTop(*m_form), onTop);
+        QCOMPARE(nativeWindowKeptOnTop(*m_form), onTop);
+        QVERIFY(m_form->isVisible());
+        QCOMPARE(m_form->geometry(), before);
+        QCOMPARE(m_form->Text1[2]->text(), QStringLiteral("4,5"));
+    }
+
+    void secondaryWindowHidesMainWindow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("pinned");
+        QTest::newRow("About") << "Command3" << "About" << false;
+        QTest::newRow("About while on top") << "Command3" << "About" << true;
+        QTest::newRow("Help") << "Command4" << "Help" << false;
+        QTest::newRow("Help while on top") << "Command4" << "Help" << true;
+    }
+
+    void secondaryWindowHidesMainWindow()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        QFETCH(bool, pinned);
+        if (pinned)
+            clickPin(*m_form);
+
+        for (int opening = 0; opening < 2; ++opening) {
+            QTest::mouseClick(m_form->findChild<QPushButton *>(button), Qt::LeftButton);
+            QWidget *secondary = topLevelTitled(title);
+            QVERIFY(secondary);
+            QVERIFY(secondary->isVisible());
+            QVERIFY(!m_form->isVisible());
+            QCOMPARE(secondary->windowIcon().cacheKey() != 0, true);
+
+            secondary->close();
+            QVERIFY(!secondary->isVisible());
+            QVERIFY(m_form->isVisible());
+            QCOMPARE(m_form->OnTop1->property("Display").toBool(), pinned);
+            QCOMPARE(keptOnTop(*m_form), pinned);
+            QCOMPARE(nativeWindowKeptOnTop(*m_form), pinned);
+            // Created once, then only hidden and shown again.
+            QCOMPARE(topLevelTitled(title), secondary);
+        }
+    }
+
+private:
+    std::optional<WindowUnderTest> m_window;
+    Form1 *m_form = nullptr;
+    std::optional<ScriptedMessageBoxes> m_boxes;
+};
+
+QTEST_MAIN(TestForm1Windows)
+#include "tst_form1_windows.moc"
