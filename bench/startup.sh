@@ -21,12 +21,12 @@ done
 # window, read its peak resident memory, close it, and print
 # "milliseconds kilobytes".
 measure() {
-    program=$1 title=$2
+    program=$1 title=$2 argument=${3:-}
     work=$(mktemp -d)
     cp "$program" "$work/"
     name=$(basename "$program")
     start=$(date +%s%N)
-    (cd "$work" && exec "./$name") &
+    (cd "$work" && exec "./$name" $argument) &
     pid=$!
     # Polled every few milliseconds: xdotool's own --sync waits half a second
     # between looks.
@@ -45,11 +45,11 @@ measure() {
 }
 
 report() {
-    label=$1 program=$2 title=$3
+    label=$1 program=$2 title=$3 argument=${4:-}
     times="" peaks=""
     i=0
     while [ $i -lt "$runs" ]; do
-        set -- $(measure "$program" "$title")
+        set -- $(measure "$program" "$title" "$argument")
         times="$times $1" peaks="$peaks $2"
         i=$((i + 1))
     done
@@ -64,3 +64,4 @@ report() {
 
 report quorvane "$build/quorvane" '^Quorvane '
 report empty_window "$build/bench/empty_window/empty_window" '^Empty window$'
+report text_window "$build/bench/empty_window/empty_window" '^Text window$' --text

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLabel>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -16,6 +17,13 @@ int main(int argc, char **argv)
     QWidget window;
     window.setWindowTitle(QStringLiteral("Empty window"));
     window.resize(522, 286);
+    // With --text the window shows one line of Greek, so the font database
+    // is loaded as in any window with text: a floor for a window with labels.
+    if (argc > 1 && QByteArray(argv[1]) == "--text") {
+        window.setWindowTitle(QStringLiteral("Text window"));
+        auto *label = new QLabel(QStringLiteral("Σημείο Απόδοση"), &window);
+        label->move(30, 30);
+    }
     window.show();
     return app.exec();
 }
