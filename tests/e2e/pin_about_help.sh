@@ -1,0 +1,70 @@
+#!/bin/sh
+# The real program under a window manager: the pin keeps the main window
+# above others, and opening and closing About and Help hides and brings back
+# the main window without changing that. Closing About and Help goes through
+# the window manager's close request, as a user's click on the close box does.
+# Usage (inside with-x.sh): pin_about_help.sh PATH_TO_QUORVANE
+set -eu
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$1" "$work/quorvane"
+cd "$work"
+
+./quorvane >out.log 2>&1 &
+pid=$!
+main=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1) || true
+[ -n "$main" ] || { echo "no main window"; cat out.log; exit 1; }
+sleep 0.5
+
+# Hiding and showing a window may give it a new X window, so the main window
+# is looked up by its title each time.
+main_shown() { main=$(xdotool search --onlyvisible --name '^Quorvane' 2>/dev/null | head -n 1); [ -n "$main" ]; }
+shown() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }
+above() { main_shown && xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+wait_until() { # DESCRIPTION COMMAND...
+  what=$1; shift
+  i=0
+  until "$@"; do
+    i=$((i + 1)); [ $i -gt 100 ] && { echo "timed out: $what"; exit 1; }
+    sleep 0.05
+  done
+}
+not() { ! "$@"; }
+
+above && { echo "kept above before any click"; exit 1; }
+# The pin: client (0,0), 15 x 15 pixels.
+xdotool mousemove --window "$main" 7 7 click 1
+wait_until "kept above after a click on the pin" above
+
+# About (client (16,232), 49 x 17) and Help (client (72,232), 49 x 17).
+for opening in "About 40 240" "Help 96 240"; do
+  set -- $opening
+  main_shown
+  xdotool mousemove --window "$main" "$2" "$3" click 1
+  wait_until "$1 opened" shown "^$1\$"
+  wait_until "main window hidden while $1 is open" not main_shown
+  wmctrl -c "$1"
+  wait_until "main window back after $1" main_shown
+  shown "^$1\$" && { echo "$1 still shown after closing"; exit 1; }
+  above || { echo "not kept above after $1"; exit 1; }
+  kill -0 "$pid" || { echo "the program ended with $1"; exit 1; }
+done
+
+main_shown
+xdotool mousemove --window "$main" 7 7 click 1
+wait_until "no longer above after a second click" not above
+
+wmctrl -c '^Quorvane' 2>/dev/null || wmctrl -c Quorvane
+i=0
+while kill -0 "$pid" 2>/dev/null; do
+  i=$((i + 1)); [ $i -gt 200 ] && { echo "the program did not end"; exit 1; }
+  sleep 0.05
+done
+pid=
+[ -f xKelt9.txt ] || { echo "no grid saved at close"; exit 1; }
+echo "pin, About and Help behave"
