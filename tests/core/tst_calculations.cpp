@@ -73,9 +73,13 @@ private slots:
     void checkAcceptsWhatIsNotNegative_data();
     void checkAcceptsWhatIsNotNegative();
     void clearKeepsLabelsAndTicks();
+
+private:
+    static void addResultColumns();
+    static void checkResults();
 };
 
-void TestCalculations::results_data()
+void TestCalculations::addResultColumns()
 {
     QTest::addColumn<Button>("button");
     QTest::addColumn<QStringList>("rows");
@@ -84,6 +88,11 @@ void TestCalculations::results_data()
     QTest::addColumn<QStringList>("expected"); // stake|wanted return|profit per row
     QTest::addColumn<QString>("required");     // Text5
     QTest::addColumn<QString>("capitalAfter"); // Text2
+}
+
+void TestCalculations::results_data()
+{
+    addResultColumns();
 
     const auto D = PressOutcome::Done;
 
@@ -175,6 +184,12 @@ void TestCalculations::results_data()
 
 void TestCalculations::results()
 {
+    checkResults();
+}
+
+// One press on the row's grid, compared cell by cell with the row's results.
+void TestCalculations::checkResults()
+{
     QFETCH(Button, button);
     QFETCH(QStringList, rows);
     QFETCH(QString, capital);
@@ -192,49 +207,31 @@ void TestCalculations::results()
 
 void TestCalculations::dotLocale_data()
 {
-    QTest::addColumn<Button>("button");
-    QTest::addColumn<QStringList>("rows");
-    QTest::addColumn<QString>("capital");
-    QTest::addColumn<PressOutcome>("outcome");
-    QTest::addColumn<QStringList>("expected");
-    QTest::addColumn<QString>("required");
+    addResultColumns();
+    const auto D = PressOutcome::Done;
+    const QStringList sixOddsWithDots = {"11.5", "16", "7.2", "8.4", "13", "13"};
 
     QTest::newRow("alternative")
-        << Button::Alternative << QStringList{"11.5|25|", "16|25|"} << "" << PressOutcome::Done
-        << QStringList{"2.17|25|570.24 G", "1.56|25|570.24 G"} << "3.73";
+        << Button::Alternative << QStringList{"11.5|25|", "16|25|"} << "" << D
+        << QStringList{"2.17|25|570.24 G", "1.56|25|570.24 G"} << "3.73" << "";
     QTest::newRow("alternative: commission 5")
-        << Button::Alternative << rowsWith(sixOdds, {"54.5", "52.5", "142", "49.5", "125", "155"}, "5")
-        << "" << PressOutcome::Done
+        << Button::Alternative << rowsWith(sixOddsWithDots, {"54.5", "52.5", "142", "49.5", "125", "155"}, "5")
+        << "" << D
         << QStringList{"4.96|54.5|-5.61 R", "3.44|52.5|-9.07 R", "20.6|142|145.93 G",
                        "6.16|49.5|-14.27 R", "10.08|125|116.48 G", "12.5|155|168.44 G"}
-        << "57.74";
+        << "57.74" << "";
     QTest::newRow("dutch: 100 over odds 1.5 and 4")
-        << Button::Dutch << QStringList{"1.5||0", "4||0"} << "100" << PressOutcome::Done
-        << QStringList{"72.72|109.08|9.09 G", "27.27|109.08|9.09 G"} << "99.99";
+        << Button::Dutch << QStringList{"1.5||0", "4||0"} << "100" << D
+        << QStringList{"72.72|109.08|9.09 G", "27.27|109.08|9.09 G"} << "99.99" << "100";
     QTest::newRow("a comma is no decimal separator here")
         << Button::Alternative << QStringList{"11,5|25|0"} << "" << PressOutcome::InputErrorA
-        << QStringList{"|25|"} << "";
+        << QStringList{"|25|"} << "" << "";
 }
 
 void TestCalculations::dotLocale()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QFETCH(Button, button);
-    QFETCH(QStringList, rows);
-    QFETCH(QString, capital);
-    QFETCH(PressOutcome, outcome);
-    QFETCH(QStringList, expected);
-    QFETCH(QString, required);
-
-    // The dot table reuses the comma odds of the shared rows; convert them.
-    for (QString &row : rows) {
-        if (QTest::currentDataTag() != QByteArray("a comma is no decimal separator here"))
-            row.replace(u',', u'.');
-    }
-    CalculatorGrid grid = gridFrom(rows, capital);
-    QCOMPARE(press(button, grid), outcome);
-    QCOMPARE(resultsOf(grid), padded(expected, button));
-    QCOMPARE(grid.Text5, required);
+    checkResults();
 }
 
 void TestCalculations::entrySequence_data()
@@ -249,7 +246,6 @@ void TestCalculations::entrySequence_data()
     QTest::addColumn<QStringList>("wanted");
     QTest::addColumn<QString>("ticks");
 
-    const QStringList none(8, QString());
     QTest::newRow("no filled row")
         << Button::Alternative << QStringList{"2||0|x", "|5|0"} << "100" << PressOutcome::InputErrorA
         << QStringList{"0", "0", "", "", "", "", "", ""} << QStringList{"", "5", "", "", "", "", "", ""}

@@ -1,7 +1,8 @@
 // Draws the About window's picture: a light-blue sky with soft white clouds,
 // 328 x 303 pixels, 24-bit. The same picture comes out on every run and every
-// machine: the random numbers come from a fixed-seed mt19937 and are turned
-// into doubles by our own arithmetic, not by a library distribution.
+// machine: the random numbers come from an mt19937 started from a fixed value
+// and are turned into doubles by our own arithmetic, not by a library
+// distribution.
 #include <QCoreApplication>
 #include <QImage>
 
