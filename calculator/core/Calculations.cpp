@@ -230,11 +230,19 @@ PressOutcome pressAlternative(CalculatorGrid &grid)
     return xYpol_1(grid);
 }
 
-PressOutcome pressDutch(CalculatorGrid &grid)
+namespace {
+// "Dutch" and "Tolvan" reset the outputs but keep the capital typed.
+void clearKeepingCapital(CalculatorGrid &grid)
 {
     const QString capital = grid.Text2;
     xClear1(grid);
     grid.Text2 = capital;
+}
+} // namespace
+
+PressOutcome pressDutch(CalculatorGrid &grid)
+{
+    clearKeepingCapital(grid);
     grid.Text3.fill(QStringLiteral("0"));
     untickAll(grid);
     if (!xCheckInput(grid, CheckMode::Dutch))
@@ -244,9 +252,7 @@ PressOutcome pressDutch(CalculatorGrid &grid)
 
 PressOutcome pressTolvan(CalculatorGrid &grid)
 {
-    const QString capital = grid.Text2;
-    xClear1(grid);
-    grid.Text2 = capital;
+    clearKeepingCapital(grid);
     if (!xCheckInput(grid, CheckMode::FixedRows))
         return PressOutcome::InputErrorB;
     return xTolvan_1(grid);
