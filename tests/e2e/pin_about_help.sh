@@ -5,15 +5,8 @@
 # the window manager's close request, as a user's click on the close box does.
 # Usage (inside with-x.sh): pin_about_help.sh PATH_TO_QUORVANE
 set -eu
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cp "$1" "$work/quorvane"
-cd "$work"
+. "$(dirname "$0")/program-copy.inc"
+enter_program_copy "$1"
 
 ./quorvane >out.log 2>&1 &
 pid=$!

@@ -4,15 +4,8 @@
 # the capital typed into Text2, which only the program can have put there.
 # Usage (inside with-x.sh): state_signals.sh PATH_TO_QUORVANE
 set -eu
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cp "$1" "$work/quorvane"
-cd "$work"
+. "$(dirname "$0")/program-copy.inc"
+enter_program_copy "$1"
 
 header='\0323\0364\0357\0351\0367\0345\0351\0341 Quorvane'
 grid() { # LINE_END CAPITAL

@@ -4,16 +4,8 @@
 # before stays byte for byte, with no temporary file left beside it.
 # Usage (inside with-x.sh): state_write_failure.sh PATH_TO_QUORVANE
 set -eu
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir "$work/program"
-cp "$1" "$work/program/quorvane"
-cd "$work/program"
+. "$(dirname "$0")/program-copy.inc"
+enter_program_copy "$1" program
 
 header='\0323\0364\0357\0351\0367\0345\0351\0341 Quorvane'
 {

@@ -6,15 +6,8 @@
 # capital, byte for byte.
 # Usage (inside with-x.sh): state_x11_roundtrip.sh PATH_TO_QUORVANE
 set -eu
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-# A copy, so no run touches the grid saved beside the build.
-cp "$1" "$work/quorvane"
+. "$(dirname "$0")/program-copy.inc"
+enter_program_copy "$1"
 
 # Windows-1253 bytes: the header and the label "Νίκη €".
 header='\0323\0364\0357\0351\0367\0345\0351\0341 Quorvane'
