@@ -453,6 +453,23 @@ void fillScores(Scene &scene, const QString &wanted, const QString &commission)
         scene.typeRow(i, ScoreSteps[i], QLatin1String(ScoreOdds[i]), wanted, commission);
 }
 
+// The rings around odds, wanted returns, commissions, stakes and profits of
+// rows 0 to 5, with their headings, drawn in this order.
+struct RowColumns {
+    QRectF odds, returns, commission, stakes, profits;
+};
+
+RowColumns ringSixRows(Page &page, const Placed &at, const Form1 &w)
+{
+    RowColumns columns;
+    columns.odds = page.column(at, w.Label7, w.Text1[0], w.Text1[5]);
+    columns.returns = page.column(at, w.Label12, w.Text3[0], w.Text3[5]);
+    columns.commission = page.column(at, w.Label11, w.Text4[0], w.Text4[5]);
+    columns.stakes = page.column(at, w.Label9, w.Text6[0], w.Text6[5]);
+    columns.profits = page.column(at, w.Label8, w.Text7[0], w.Text7[5]);
+    return columns;
+}
+
 void pageDutch(const QString &path)
 {
     Scene scene;
@@ -465,11 +482,7 @@ void pageDutch(const QString &path)
 
     Page page(PageSize, QStringLiteral("Dutch: ένα κεφάλαιο μοιράζεται σε όλα τα σημεία"));
     const Placed at = placeWindow(page, w, WindowTop);
-    const QRectF odds = page.column(at, w.Label7, w.Text1[0], w.Text1[5]);
-    const QRectF returns = page.column(at, w.Label12, w.Text3[0], w.Text3[5]);
-    const QRectF commission = page.column(at, w.Label11, w.Text4[0], w.Text4[5]);
-    const QRectF stakes = page.column(at, w.Label9, w.Text6[0], w.Text6[5]);
-    const QRectF profits = page.column(at, w.Label8, w.Text7[0], w.Text7[5]);
+    const auto [odds, returns, commission, stakes, profits] = ringSixRows(page, at, w);
     const QRectF capital = page.ring(at.rectOf(w.Text2));
     const QRectF dutch = page.ring(at.rectOf(w.Command7));
     const QRectF required = page.ring(at.rectOf(w.Text5));
@@ -504,11 +517,7 @@ void pageSameReturn(const QString &path)
 
     Page page(PageSize, QStringLiteral("Alternative: η ίδια επιστροφή σε κάθε σημείο"));
     const Placed at = placeWindow(page, w, WindowTop);
-    const QRectF odds = page.column(at, w.Label7, w.Text1[0], w.Text1[5]);
-    const QRectF returns = page.column(at, w.Label12, w.Text3[0], w.Text3[5]);
-    const QRectF commission = page.column(at, w.Label11, w.Text4[0], w.Text4[5]);
-    const QRectF stakes = page.column(at, w.Label9, w.Text6[0], w.Text6[5]);
-    const QRectF profits = page.column(at, w.Label8, w.Text7[0], w.Text7[5]);
+    const auto [odds, returns, commission, stakes, profits] = ringSixRows(page, at, w);
     const QRectF alternative = page.ring(at.rectOf(w.Command1));
     const QRectF required = page.ring(at.rectOf(w.Text5));
 
@@ -579,11 +588,7 @@ void pageDifferentReturns(const QString &path)
     const Placed at = placeWindow(page, w, WindowTop);
     const QRectF back = page.ring(at.rectOf(w.Command5[0]));
     const QRectF forward = page.ring(at.rectOf(w.Command6[0]));
-    const QRectF odds = page.column(at, w.Label7, w.Text1[0], w.Text1[5]);
-    const QRectF returns = page.column(at, w.Label12, w.Text3[0], w.Text3[5]);
-    const QRectF commission = page.column(at, w.Label11, w.Text4[0], w.Text4[5]);
-    const QRectF stakes = page.column(at, w.Label9, w.Text6[0], w.Text6[5]);
-    const QRectF profits = page.column(at, w.Label8, w.Text7[0], w.Text7[5]);
+    const auto [odds, returns, commission, stakes, profits] = ringSixRows(page, at, w);
     const QRectF required = page.ring(at.rectOf(w.Text5));
 
     page.label(QPointF(12, TierA), 190, QStringLiteral("Τα βελάκια αλλάζουν το σημείο: σκορ, 1-X-2, Over, Under"),
