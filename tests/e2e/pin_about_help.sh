@@ -52,12 +52,7 @@ main_shown
 xdotool mousemove --window "$main" 7 7 click 1
 wait_until "no longer above after a second click" not above
 
-wmctrl -c '^Quorvane' 2>/dev/null || wmctrl -c Quorvane
-i=0
-while kill -0 "$pid" 2>/dev/null; do
-  i=$((i + 1)); [ $i -gt 200 ] && { echo "the program did not end"; exit 1; }
-  sleep 0.05
-done
-pid=
+wmctrl -c Quorvane
+expect_program_end "the close request"
 [ -f xKelt9.txt ] || { echo "no grid saved at close"; exit 1; }
 echo "pin, About and Help behave"

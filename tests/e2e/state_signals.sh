@@ -33,16 +33,7 @@ for signal in TERM HUP; do
   sleep 0.3
 
   kill -"$signal" "$pid"
-  i=0
-  while kill -0 "$pid" 2>/dev/null; do
-    i=$((i + 1))
-    if [ $i -gt 300 ]; then echo "SIG$signal: the program did not end"; exit 1; fi
-    sleep 0.1
-  done
-  status=0
-  wait "$pid" || status=$?
-  pid=
-  [ "$status" -eq 0 ] || { echo "SIG$signal: the program ended with status $status"; cat out.log; exit 1; }
+  expect_program_end "SIG$signal"
   if ! cmp -s expected.txt xKelt9.txt; then
     echo "SIG$signal: saved grid differs from the expected one:"
     od -c expected.txt >expected.od

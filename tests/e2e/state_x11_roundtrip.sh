@@ -59,16 +59,7 @@ sleep 0.5
 # The window manager's close request, so the window gets its close event.
 step "closing"
 timeout 20 wmctrl -c Quorvane
-i=0
-while kill -0 "$pid" 2>/dev/null; do
-  i=$((i + 1))
-  if [ $i -gt 300 ]; then echo "the program did not end after the close request"; exit 1; fi
-  sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || { echo "the program ended with status $status"; cat "$work/out.log"; exit 1; }
-pid=
+expect_program_end "the close request"
 
 if ! cmp -s "$work/expected.txt" "$work/xKelt9.txt"; then
   echo "saved grid differs from the expected one:"
