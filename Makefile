@@ -6,8 +6,10 @@ BUILD      ?= build
 BUILD_SAN  ?= build-asan
 JOBS       ?= $(shell nproc)
 
-RUN_PACKAGES  = cmake make g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2
-TEST_PACKAGES = $(RUN_PACKAGES) xvfb xauth openbox wmctrl xdotool x11-utils clang libclang-rt-14-dev
+RUN_PACKAGES  = cmake make g++ pkgconf qt6-base-dev libgl-dev libgmp-dev fonts-dejavu-core fonts-liberation2
+TEST_PACKAGES = $(RUN_PACKAGES) locales xvfb xauth openbox wmctrl xdotool x11-utils clang libclang-rt-14-dev
+# The tests run under the users' Greek settings, and under English and German.
+TEST_LOCALES  = el_GR.UTF-8 en_US.UTF-8 de_DE.UTF-8
 
 .PHONY: run test deps-run deps-test build build-san check check-san fuzz help-pages clean
 
@@ -21,6 +23,7 @@ deps-run:
 
 deps-test:
 	@sh tools/install-packages.sh $(TEST_PACKAGES)
+	@sh tools/generate-locales.sh $(TEST_LOCALES)
 
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo

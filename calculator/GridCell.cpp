@@ -1,5 +1,8 @@
 #include "GridCell.h"
 
+#include "NumberText.h"
+
+#include <QKeyEvent>
 #include <QPalette>
 #include <QValidator>
 
@@ -60,6 +63,18 @@ GridCell::GridCell(QWidget *parent)
     setMaxLength(std::numeric_limits<int>::max());
     setAlignment(Qt::AlignCenter);
     setValidator(new SingleLineValidator(this));
+}
+
+void GridCell::keyPressEvent(QKeyEvent *event)
+{
+    const bool keypadDecimal = event->modifiers().testFlag(Qt::KeypadModifier)
+        && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+    if (keypadDecimal && !isReadOnly()) {
+        insert(decimalSeparator());
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void GridCell::setColours(unsigned background, unsigned text)

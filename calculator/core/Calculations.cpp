@@ -2,21 +2,9 @@
 
 #include "NumberRules.h"
 
-#include <cmath>
-
 namespace quorvane {
 
 namespace {
-
-// Effective odds of 0 or below cannot carry a stake: the press is refused as
-// an input error rather than showing a division by zero or a negative stake.
-EffectiveOdds usableEffOdds(const CalculatorGrid &grid, int i)
-{
-    const EffectiveOdds odds = xEffOdds(grid, i);
-    if (!(odds.e > 0))
-        throw ArithmeticFailure{};
-    return odds;
-}
 
 void untickAll(CalculatorGrid &grid)
 {
@@ -25,13 +13,68 @@ void untickAll(CalculatorGrid &grid)
 
 bool isFixedRow(const CalculatorGrid &grid, int i) { return grid.isFilled(i) && grid.Check1[i]; }
 bool isFreeRow(const CalculatorGrid &grid, int i) { return grid.isFilled(i) && !grid.Check1[i]; }
+bool isFilledRow(const CalculatorGrid &grid, int i) { return grid.isFilled(i); }
 
-std::array<bool, RowCount> rowsWhere(const CalculatorGrid &grid, bool (*test)(const CalculatorGrid &, int))
+using RowTest = bool (*)(const CalculatorGrid &, int);
+
+std::array<bool, RowCount> rowsWhere(const CalculatorGrid &grid, RowTest test)
 {
     std::array<bool, RowCount> rows{};
     for (int i = 0; i < RowCount; ++i)
         rows[i] = test(grid, i);
     return rows;
+}
+
+// The stake that returns `amount` at the row's effective odds, truncated with
+// the guard: the stakes that a division by the effective odds gives.
+Exact guardedStake(const CalculatorGrid &grid, int i, const Exact &amount)
+{
+    return xTruncCentsGuarded(divide(amount, xEffOdds(grid, i).e));
+}
+
+// Stakes of the chosen rows times `factor`, truncated (plain).
+void rescaleStakes(CalculatorGrid &grid, RowTest rows, const Exact &factor)
+{
+    for (int i = 0; i < RowCount; ++i) {
+        if (rows(grid, i))
+            grid.Text6[i] = xWriteNumber(xTruncCents(readCell(grid.Text6[i]) * factor));
+    }
+}
+
+// Each chosen row's return, from its stake, commission and odds as written.
+void writeReturns(CalculatorGrid &grid, RowTest rows)
+{
+    for (int i = 0; i < RowCount; ++i) {
+        if (rows(grid, i))
+            grid.Text3[i] = xWriteNumber(returnOf(readCell(grid.Text6[i]), xEffOdds(grid, i).k, readCell(grid.Text1[i])));
+    }
+}
+
+// The profit of every filled row against the required capital Text5.
+void writeProfits(CalculatorGrid &grid)
+{
+    for (int i = 0; i < RowCount; ++i) {
+        if (grid.isFilled(i))
+            xProfitRow(grid, i);
+    }
+}
+
+CheckResult refused(CheckedColumn column, int row)
+{
+    return {false, {column, row}};
+}
+
+// Effective odds of 0 or below cannot carry a stake. The cell to mend is the
+// commission when it is above 100 (it turns the odds round), else the odds.
+std::optional<CheckedCell> unusableEffectiveOdds(const CalculatorGrid &grid)
+{
+    for (int i = 0; i < RowCount; ++i) {
+        if (!grid.isFilled(i) || sgn(xEffOdds(grid, i).e) > 0)
+            continue;
+        const bool commissionTurnsOdds = readCell(grid.Text4[i]) > 100;
+        return CheckedCell{commissionTurnsOdds ? CheckedColumn::Commission : CheckedColumn::Odds, i};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -47,177 +90,124 @@ void xClear1(CalculatorGrid &grid)
     grid.Text5.clear();
 }
 
-bool xCheckInput(CalculatorGrid &grid, CheckMode mode)
+CheckResult xCheckInput(CalculatorGrid &grid, CheckMode mode)
 {
-    bool error = false;
-    bool filled = false;
-    bool visitRows = true;
-
     if (mode != CheckMode::Alternative) {
-        const auto capital = xReadNumber(grid.Text2);
-        if (!capital || *capital < 0) {
-            error = true;
-            visitRows = false;
-        }
+        const std::optional<int> capital = numberSign(grid.Text2);
+        if (!capital || *capital < 0)
+            return refused(CheckedColumn::Capital, 0);
     }
 
-    for (int i = 0; visitRows && i < RowCount; ++i) {
+    // The first refused cell; a negative value lets the visit go on, a text
+    // that is no number ends it.
+    std::optional<CheckedCell> firstFault;
+    bool filled = false;
+    for (int i = 0; i < RowCount; ++i) {
         if (!grid.isFilled(i))
             continue;
         filled = true;
         if (grid.Text4[i].isEmpty())
             grid.Text4[i] = QStringLiteral("0");
-        for (const QString *cell : {&grid.Text1[i], &grid.Text3[i], &grid.Text4[i]}) {
-            const auto value = xReadNumber(*cell);
-            if (!value) {
-                // Not a number: the visit ends here, later rows are not looked at.
-                error = true;
-                visitRows = false;
-                break;
+        const std::pair<CheckedColumn, const QString *> cells[] = {
+            {CheckedColumn::Odds, &grid.Text1[i]},
+            {CheckedColumn::WantedReturn, &grid.Text3[i]},
+            {CheckedColumn::Commission, &grid.Text4[i]},
+        };
+        for (const auto &[column, text] : cells) {
+            const std::optional<int> sign = numberSign(*text);
+            if (!sign || *sign < 0) {
+                if (!firstFault)
+                    firstFault = CheckedCell{column, i};
+                if (!sign)
+                    return refused(firstFault->column, firstFault->row);
             }
-            if (*value < 0)
-                error = true;
         }
     }
-    return !error && filled;
+    if (firstFault)
+        return refused(firstFault->column, firstFault->row);
+    if (!filled)
+        return refused(CheckedColumn::Odds, 0);
+    if (const std::optional<CheckedCell> odds = unusableEffectiveOdds(grid))
+        return refused(odds->column, odds->row);
+    return {true, {}};
 }
 
 PressOutcome xYpol_1(CalculatorGrid &grid)
 {
-    CalculatorGrid work = grid;
-    try {
-        for (int i = 0; i < RowCount; ++i) {
-            if (!work.isFilled(i))
-                continue;
-            const EffectiveOdds odds = usableEffOdds(work, i);
-            const double stake = finite(readCell(work.Text3[i]) / odds.e);
-            work.Text6[i] = xWriteNumber(xTruncCentsGuarded(stake));
-        }
-        xSumStakes(work);
-        // A required capital of 0 has no profit to show: the cells stay white.
-        if (readCell(work.Text5) != 0) {
-            for (int i = 0; i < RowCount; ++i) {
-                if (work.isFilled(i) && !xProfitRow(work, i))
-                    throw ArithmeticFailure{};
-            }
-        }
-    } catch (const ArithmeticFailure &) {
-        return PressOutcome::InputErrorA;
+    for (int i = 0; i < RowCount; ++i) {
+        if (grid.isFilled(i))
+            grid.Text6[i] = xWriteNumber(guardedStake(grid, i, readCell(grid.Text3[i])));
     }
-    grid = work;
+    xSumStakes(grid);
+    // A required capital of 0 has no profit to show: the cells stay white.
+    if (sgn(readCell(grid.Text5)) != 0)
+        writeProfits(grid);
     return PressOutcome::Done;
 }
 
 PressOutcome xDutch100_1(CalculatorGrid &grid)
 {
-    CalculatorGrid work = grid;
-    try {
-        // First pass: each stake alone would return the capital.
-        const double capital = readCell(work.Text2);
-        for (int i = 0; i < RowCount; ++i) {
-            if (!work.isFilled(i))
-                continue;
-            const EffectiveOdds odds = usableEffOdds(work, i);
-            work.Text6[i] = xWriteNumber(xTruncCentsGuarded(finite(capital / odds.e)));
-        }
-        xSumStakes(work);
-    } catch (const ArithmeticFailure &) {
-        return PressOutcome::InputErrorB;
+    // First pass: each stake alone would return the capital.
+    for (int i = 0; i < RowCount; ++i) {
+        if (grid.isFilled(i))
+            grid.Text6[i] = xWriteNumber(guardedStake(grid, i, readCell(grid.Text2)));
     }
+    xSumStakes(grid);
 
-    // From the factor on, a step that fails ends the press quietly and the
+    // From the factor on, a division by 0 ends the press quietly and the
     // cells keep what was written so far.
     try {
-        const double factor = finite(readCell(work.Text2) / readCell(work.Text5));
-        for (int i = 0; i < RowCount; ++i) {
-            if (work.isFilled(i))
-                work.Text6[i] = xWriteNumber(xTruncCents(finite(readCell(work.Text6[i]) * factor)));
-        }
-        xSumStakes(work);
-        for (int i = 0; i < RowCount; ++i) {
-            if (!work.isFilled(i))
-                continue;
-            const double m = readCell(work.Text4[i]);
-            const double k = (100.0 - m) / 100.0;
-            const double stake = readCell(work.Text6[i]);
-            const double odds = readCell(work.Text1[i]);
-            const double back = finite(((stake * k) * (odds - 1.0)) + stake);
-            work.Text3[i] = xWriteNumber(xTruncCents(back));
-        }
-        for (int i = 0; i < RowCount; ++i) {
-            if (work.isFilled(i) && !xProfitRow(work, i))
-                throw ArithmeticFailure{};
-        }
+        const Exact factor = divide(readCell(grid.Text2), readCell(grid.Text5));
+        rescaleStakes(grid, isFilledRow, factor);
+        xSumStakes(grid);
+        writeReturns(grid, isFilledRow);
+        writeProfits(grid);
     } catch (const ArithmeticFailure &) {
     }
-    grid = work;
     return PressOutcome::Done;
 }
 
 PressOutcome xTolvan_1(CalculatorGrid &grid)
 {
-    CalculatorGrid work = grid;
-    const QString capitalText = work.Text2;
-    try {
-        // Fixed rows: the stake that pays the wanted return. Their sum is
-        // kept in whole cents so that it is exact.
-        double fixedCents = 0;
-        for (int i = 0; i < RowCount; ++i) {
-            if (!isFixedRow(work, i))
-                continue;
-            const EffectiveOdds odds = usableEffOdds(work, i);
-            const double stake = xTruncCentsGuarded(finite(readCell(work.Text3[i]) / odds.e));
-            work.Text6[i] = xWriteNumber(stake);
-            fixedCents = finite(std::round(finite(stake * 100.0)) + fixedCents);
-        }
-        const double remaining = finite(readCell(capitalText) - fixedCents / 100.0);
-        work.Text2 = xWriteNumber(remaining);
+    const QString capitalText = grid.Text2;
 
-        if (remaining < 0) {
-            xClear1(work);
-            work.Text2 = capitalText;
-            grid = work;
-            return PressOutcome::NoResult;
-        }
+    // Fixed rows: the stake that pays the wanted return.
+    Exact fixedSum = 0;
+    for (int i = 0; i < RowCount; ++i) {
+        if (!isFixedRow(grid, i))
+            continue;
+        const Exact stake = guardedStake(grid, i, readCell(grid.Text3[i]));
+        grid.Text6[i] = xWriteNumber(stake);
+        fixedSum = fixedSum + stake;
+    }
+    const Exact remaining = readCell(capitalText) - fixedSum;
+    grid.Text2 = xWriteNumber(remaining);
 
-        for (int i = 0; i < RowCount; ++i) {
-            if (!isFreeRow(work, i))
-                continue;
-            const EffectiveOdds odds = usableEffOdds(work, i);
-            work.Text6[i] = xWriteNumber(xTruncCentsGuarded(finite(readCell(work.Text2) / odds.e)));
-        }
-        work.Text5 = xWriteNumber(xTruncCents(sumStakes(work, rowsWhere(work, isFreeRow))));
-    } catch (const ArithmeticFailure &) {
-        return PressOutcome::InputErrorB;
+    if (sgn(remaining) < 0) {
+        xClear1(grid);
+        grid.Text2 = capitalText;
+        return PressOutcome::NoResult;
     }
 
-    // From the factor on, a step that fails ends the press quietly.
+    for (int i = 0; i < RowCount; ++i) {
+        if (isFreeRow(grid, i))
+            grid.Text6[i] = xWriteNumber(guardedStake(grid, i, readCell(grid.Text2)));
+    }
+    grid.Text5 = xWriteNumber(xTruncCents(sumStakes(grid, rowsWhere(grid, isFreeRow))));
+
+    // From the factor on, a division by 0 ends the press quietly.
     try {
-        const double factor = finite(readCell(work.Text2) / readCell(work.Text5));
-        for (int i = 0; i < RowCount; ++i) {
-            if (isFreeRow(work, i))
-                work.Text6[i] = xWriteNumber(xTruncCents(finite(readCell(work.Text6[i]) * factor)));
-        }
-        for (int i = 0; i < RowCount; ++i) {
-            if (!isFreeRow(work, i))
-                continue;
-            const double k = xEffOdds(work, i).k;
-            const double stake = readCell(work.Text6[i]);
-            const double odds = readCell(work.Text1[i]);
-            work.Text3[i] = xWriteNumber(xTruncCents(finite(((stake * k) * (odds - 1.0)) + stake)));
-        }
-        work.Text2 = capitalText;
-        work.Text5 = capitalText;
-        for (int i = 0; i < RowCount; ++i) {
-            if (work.isFilled(i) && !xProfitRow(work, i))
-                throw ArithmeticFailure{};
-        }
+        const Exact factor = divide(readCell(grid.Text2), readCell(grid.Text5));
+        rescaleStakes(grid, isFreeRow, factor);
+        writeReturns(grid, isFreeRow);
+        grid.Text2 = capitalText;
+        grid.Text5 = capitalText;
+        writeProfits(grid);
     } catch (const ArithmeticFailure &) {
         // The capital cell never keeps the remaining capital: it shows what
         // the user typed, as at the normal end.
-        work.Text2 = capitalText;
+        grid.Text2 = capitalText;
     }
-    grid = work;
     return PressOutcome::Done;
 }
 
@@ -225,7 +215,7 @@ PressOutcome pressAlternative(CalculatorGrid &grid)
 {
     xClear1(grid);
     untickAll(grid);
-    if (!xCheckInput(grid, CheckMode::Alternative))
+    if (!xCheckInput(grid, CheckMode::Alternative).passed)
         return PressOutcome::InputErrorA;
     return xYpol_1(grid);
 }
@@ -245,7 +235,7 @@ PressOutcome pressDutch(CalculatorGrid &grid)
     clearKeepingCapital(grid);
     grid.Text3.fill(QStringLiteral("0"));
     untickAll(grid);
-    if (!xCheckInput(grid, CheckMode::Dutch))
+    if (!xCheckInput(grid, CheckMode::Dutch).passed)
         return PressOutcome::InputErrorB;
     return xDutch100_1(grid);
 }
@@ -253,7 +243,7 @@ PressOutcome pressDutch(CalculatorGrid &grid)
 PressOutcome pressTolvan(CalculatorGrid &grid)
 {
     clearKeepingCapital(grid);
-    if (!xCheckInput(grid, CheckMode::FixedRows))
+    if (!xCheckInput(grid, CheckMode::FixedRows).passed)
         return PressOutcome::InputErrorB;
     return xTolvan_1(grid);
 }

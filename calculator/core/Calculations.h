@@ -15,11 +15,28 @@ enum class PressOutcome {
 
 enum class CheckMode { Alternative, Dutch, FixedRows };
 
+// The cells that the input check reads, to name the one it refused.
+enum class CheckedColumn { Capital, Odds, WantedReturn, Commission };
+struct CheckedCell {
+    CheckedColumn column = CheckedColumn::Odds;
+    int row = 0; // 0 for the capital
+    bool operator==(const CheckedCell &) const = default;
+};
+
+// What the input check found: passed, or the first cell the user must mend.
+struct CheckResult {
+    bool passed = false;
+    CheckedCell faultyCell;
+};
+
 // Empties stakes, profits (white again), Text2 and Text5.
 void xClear1(CalculatorGrid &grid);
-// The input check; true when it passed. Writes "0" into empty commissions of
-// the filled rows it visits.
-bool xCheckInput(CalculatorGrid &grid, CheckMode mode);
+// The input check. Writes "0" into empty commissions of the filled rows it
+// visits. Refuses an empty, non-numeric or negative capital (Dutch, fixed
+// rows), a non-numeric or negative odds, wanted return or commission in a
+// filled row, no filled row at all, and effective odds of 0 or below in a
+// filled row, before anything is calculated.
+CheckResult xCheckInput(CalculatorGrid &grid, CheckMode mode);
 
 // The calculation methods; each expects the input check to have passed.
 PressOutcome xYpol_1(CalculatorGrid &grid);

@@ -2,9 +2,6 @@
 
 #include <QLocale>
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace quorvane {
@@ -14,16 +11,48 @@ QString decimalSeparator()
     return QLocale().decimalPoint();
 }
 
-std::optional<double> xReadNumber(const QString &text)
+namespace {
+
+mpz_class powerOfTen(unsigned long exponent)
+{
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+    return power;
+}
+
+// trunc(a / b) toward zero, for b > 0.
+mpz_class truncatedQuotient(const mpz_class &a, const mpz_class &b)
+{
+    mpz_class q;
+    mpz_tdiv_q(q.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+    return q;
+}
+
+mpz_class truncated(const Exact &x)
+{
+    return truncatedQuotient(x.get_num(), x.get_den());
+}
+
+// The whole number of hundredths `hundredths` as a value.
+Exact hundredthsOf(const mpz_class &hundredths)
+{
+    Exact value(hundredths, 100);
+    value.canonicalize();
+    return value;
+}
+
+} // namespace
+
+std::optional<Exact> xReadNumber(const QString &text)
 {
     const QString separator = decimalSeparator();
-    // Rebuild the numeral in the C form that from_chars reads: ASCII digits
-    // and '.', sign handled here. Any other character makes it no number.
-    std::string plain;
-    plain.reserve(size_t(text.size()) + 1);
+    // The digits of the numeral without its separator, and how many of them
+    // stand after it: the value is digits / 10^fractionDigits.
+    std::string digits;
+    digits.reserve(size_t(text.size()));
     bool negative = false;
     bool seenSeparator = false;
-    bool seenDigit = false;
+    unsigned long fractionDigits = 0;
     qsizetype pos = 0;
     if (pos < text.size() && (text[pos] == u'-' || text[pos] == u'+')) {
         negative = text[pos] == u'-';
@@ -32,58 +61,76 @@ std::optional<double> xReadNumber(const QString &text)
     while (pos < text.size()) {
         const QChar c = text[pos];
         if (c >= u'0' && c <= u'9') {
-            plain.push_back(char(c.unicode()));
-            seenDigit = true;
+            digits.push_back(char(c.unicode()));
+            if (seenSeparator)
+                ++fractionDigits;
             ++pos;
-        } else if (!seenSeparator && !separator.isEmpty() && text.mid(pos, separator.size()) == separator) {
-            plain.push_back('.');
+        } else if (!seenSeparator && !separator.isEmpty() && QStringView(text).sliced(pos).startsWith(separator)) {
             seenSeparator = true;
             pos += separator.size();
         } else {
             return std::nullopt;
         }
     }
-    if (!seenDigit)
+    if (digits.empty())
         return std::nullopt;
-    if (plain.front() == '.')
-        plain.insert(plain.begin(), '0');
-    if (plain.back() == '.')
-        plain.pop_back();
 
-    double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
-        return std::nullopt;
-    return negative ? -value : value;
+    // Only ASCII digits reach GMP, so its reading cannot depend on a locale.
+    Exact value(mpz_class(digits, 10), powerOfTen(fractionDigits));
+    value.canonicalize();
+    if (negative)
+        value = -value;
+    return value;
 }
 
-QString xWriteNumber(double value)
+QString xWriteNumber(const Exact &value)
 {
-    if (!std::isfinite(value))
-        return QString(); // callers never write these; see finite()
-    if (value == 0)
-        return QStringLiteral("0"); // also for -0
+    const int sign = sgn(value);
+    if (sign == 0)
+        return QStringLiteral("0");
+    const mpz_class num = abs(value.get_num());
+    const mpz_class &den = value.get_den();
 
-    // 15 significant digits, rounded to nearest, as d.dddddddddddddde±x.
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
-    const std::string scientific(buffer);
-    const bool negative = scientific.front() == '-';
-    const size_t mantissaStart = negative ? 1 : 0;
-    const size_t ePos = scientific.find('e');
-    std::string digits;
-    for (size_t p = mantissaStart; p < ePos; ++p) {
-        if (scientific[p] != '.')
-            digits.push_back(scientific[p]);
+    // The decimal exponent of the first significant digit: 10^e <= |value| < 10^(e+1).
+    // The digit counts give it to within one, the comparisons settle it.
+    long e = long(mpz_sizeinbase(num.get_mpz_t(), 10)) - long(mpz_sizeinbase(den.get_mpz_t(), 10));
+    const auto atLeastPowerOfTen = [&](long exponent) {
+        return exponent >= 0 ? num >= den * powerOfTen(static_cast<unsigned long>(exponent))
+                             : num * powerOfTen(static_cast<unsigned long>(-exponent)) >= den;
+    };
+    while (!atLeastPowerOfTen(e))
+        --e;
+    while (atLeastPowerOfTen(e + 1))
+        ++e;
+
+    // The 15 significant digits, rounded to nearest with ties to even.
+    constexpr long Significant = 15;
+    const long shift = Significant - 1 - e;
+    mpz_class scaledNum = num;
+    mpz_class scaledDen = den;
+    if (shift >= 0)
+        scaledNum *= powerOfTen(static_cast<unsigned long>(shift));
+    else
+        scaledDen *= powerOfTen(static_cast<unsigned long>(-shift));
+    mpz_class digitsValue;
+    mpz_class remainder;
+    mpz_tdiv_qr(digitsValue.get_mpz_t(), remainder.get_mpz_t(), scaledNum.get_mpz_t(), scaledDen.get_mpz_t());
+    const int half = cmp(mpz_class(remainder * 2), scaledDen);
+    if (half > 0 || (half == 0 && mpz_odd_p(digitsValue.get_mpz_t())))
+        ++digitsValue;
+    if (digitsValue == powerOfTen(Significant)) {
+        digitsValue = powerOfTen(Significant - 1);
+        ++e;
     }
-    const int exponent = std::stoi(scientific.substr(ePos + 1));
+
+    std::string digits = digitsValue.get_str(10);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
-    // Place the decimal point: the first digit stands at 10^exponent.
+    // Place the decimal separator: the first digit stands at 10^e.
     std::string integerPart;
     std::string fraction;
-    const int pointAfter = exponent + 1; // digits before the point
+    const long pointAfter = e + 1; // digits before the separator
     if (pointAfter <= 0) {
         integerPart = "0";
         fraction = std::string(size_t(-pointAfter), '0') + digits;
@@ -95,73 +142,79 @@ QString xWriteNumber(double value)
     }
 
     QString result;
-    if (negative)
+    if (sign < 0)
         result += u'-';
-    result += QString::fromLatin1(integerPart.data(), qsizetype(integerPart.size()));
+    result += QLatin1StringView(integerPart.data(), qsizetype(integerPart.size()));
     if (!fraction.empty()) {
         result += decimalSeparator();
-        result += QString::fromLatin1(fraction.data(), qsizetype(fraction.size()));
+        result += QLatin1StringView(fraction.data(), qsizetype(fraction.size()));
     }
     return result;
 }
 
-double readCell(const QString &text)
+std::optional<int> numberSign(const QString &text)
 {
-    const auto value = xReadNumber(text);
+    const std::optional<Exact> value = xReadNumber(text);
     if (!value)
-        throw ArithmeticFailure{};
-    return *value;
+        return std::nullopt;
+    return sgn(*value);
 }
 
-double finite(double x)
+ProfitColour profitColourOf(const QString &text)
 {
-    if (!std::isfinite(x))
+    const std::optional<int> sign = numberSign(text);
+    if (!sign)
+        return ProfitColour::Cleared;
+    return *sign >= 0 ? ProfitColour::Gain : ProfitColour::Loss;
+}
+
+Exact readCell(const QString &text)
+{
+    std::optional<Exact> value = xReadNumber(text);
+    if (!value)
         throw ArithmeticFailure{};
-    return x;
+    return std::move(*value);
+}
+
+Exact divide(const Exact &a, const Exact &b)
+{
+    if (sgn(b) == 0)
+        throw ArithmeticFailure{};
+    return Exact(a / b);
 }
 
 EffectiveOdds xEffOdds(const CalculatorGrid &grid, int i)
 {
-    const double m = readCell(grid.Text4[i]);
-    const double odds = readCell(grid.Text1[i]);
-    const double k = (100.0 - m) / 100.0;
-    const double t = odds * k;
-    const double e = (t - k) + 1.0;
-    return {k, e};
+    const Exact m = readCell(grid.Text4[i]);
+    const Exact odds = readCell(grid.Text1[i]);
+    // The steps in the calculator's own order: first the subtraction, then
+    // the division; t = O k; e = (t - k) + 1. In exact arithmetic any order
+    // gives the same value, so the order no longer changes a cent.
+    Exact k = (100 - m) / 100;
+    const Exact t = odds * k;
+    Exact e = (t - k) + 1;
+    return {std::move(k), std::move(e)};
 }
 
-namespace {
-// A value that lies within a rounding error of a whole number is that number:
-// 100 × 0.29 is 28.999999999999996 in doubles and means 29 cents.
-double snapToWhole(double y)
+Exact xTruncCents(const Exact &x)
 {
-    const double whole = std::round(y);
-    if (std::fabs(y - whole) <= 1e-9 * std::fmax(1.0, std::fabs(y)))
-        return whole;
-    return y;
-}
-} // namespace
-
-double xTruncCents(double x)
-{
-    return std::trunc(snapToWhole(finite(100.0 * x))) / 100.0;
+    return hundredthsOf(truncated(x * 100));
 }
 
-double xTruncCentsGuarded(double x)
+Exact xTruncCentsGuarded(const Exact &x)
 {
-    const double guard = 1.0 / 100.0;
-    return std::trunc(finite(100.0 * x + guard)) / 100.0;
+    const Exact guard(1, 100);
+    return hundredthsOf(truncated(x * 100 + guard));
 }
 
-double sumStakes(const CalculatorGrid &grid, const std::array<bool, RowCount> &takesPart)
+Exact sumStakes(const CalculatorGrid &grid, const std::array<bool, RowCount> &takesPart)
 {
-    // Every stake text is a whole number of cents; whole numbers add exactly.
-    double cents = 0;
+    Exact sum = 0;
     for (int i = 0; i < RowCount; ++i) {
         if (takesPart[i])
-            cents = finite(std::round(finite(readCell(grid.Text6[i]) * 100.0)) + cents);
+            sum = readCell(grid.Text6[i]) + sum;
     }
-    return cents / 100.0;
+    return sum;
 }
 
 void xSumStakes(CalculatorGrid &grid)
@@ -172,20 +225,19 @@ void xSumStakes(CalculatorGrid &grid)
     grid.Text5 = xWriteNumber(xTruncCents(sumStakes(grid, filled)));
 }
 
-bool xProfitRow(CalculatorGrid &grid, int i)
+void xProfitRow(CalculatorGrid &grid, int i)
 {
-    const double wanted = readCell(grid.Text3[i]);
-    const double capital = readCell(grid.Text5);
-    if (capital == 0)
-        return false;
-    const double q = (wanted - capital) / capital;
-    const double y = q * 10000.0;
-    if (!std::isfinite(y))
-        return false;
-    const double p = std::trunc(snapToWhole(y));
-    grid.Text7[i] = xWriteNumber(p / 100.0);
-    grid.Text7Colour[i] = p >= 0 ? ProfitColour::Gain : ProfitColour::Loss;
-    return true;
+    const Exact wanted = readCell(grid.Text3[i]);
+    const Exact capital = readCell(grid.Text5);
+    const Exact q = divide(wanted - capital, capital);
+    const mpz_class p = truncated(q * 10000);
+    grid.Text7[i] = xWriteNumber(hundredthsOf(p));
+    grid.Text7Colour[i] = sgn(p) >= 0 ? ProfitColour::Gain : ProfitColour::Loss;
+}
+
+Exact returnOf(const Exact &stake, const Exact &k, const Exact &odds)
+{
+    return xTruncCents(((stake * k) * (odds - 1)) + stake);
 }
 
 } // namespace quorvane

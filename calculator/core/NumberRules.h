@@ -1,58 +1,69 @@
 #pragma once
 
+// The number rules of the calculations, on exact rationals. Only the core
+// sees this header: everything outside it works with the cell texts.
+
 #include "CalculatorGrid.h"
+#include "NumberText.h"
+
+#include <gmpxx.h>
 
 #include <QString>
 #include <optional>
 
 namespace quorvane {
 
-// The decimal separator of the user's regional settings. The one place that
-// asks the locale: everything that reads or writes a number goes through here.
-QString decimalSeparator();
+using Exact = mpq_class;
 
-// A cell text as a number: an optional sign, digits and at most one decimal
-// separator, with at least one digit. Anything else (the empty text, blanks,
-// group separators, exponents, inf, nan) is no number.
-std::optional<double> xReadNumber(const QString &text);
+// A cell text as the exact value of its decimal numeral: an optional sign,
+// ASCII digits and at most one decimal separator, with at least one digit and
+// any number of them. Anything else (the empty text, blanks, group
+// separators, exponents, inf, nan) is no number.
+std::optional<Exact> xReadNumber(const QString &text);
 
-// A double as a cell text: plain decimal, at most 15 significant digits, no
-// exponent, no group separator, no trailing zeros, never "-0".
-QString xWriteNumber(double value);
+// A value as a cell text: plain decimal, no exponent, no group separator, no
+// trailing zeros, never "-0". A value that needs more than 15 significant
+// digits is written rounded to 15 (ties to even); every cent and hundredth the
+// calculations write below 10^13 fits exactly.
+QString xWriteNumber(const Exact &value);
 
 // Commission factor k and effective odds e of row i, from the texts of
 // Text4(i) and Text1(i). The cells must hold numbers (the input check passed).
 struct EffectiveOdds {
-    double k;
-    double e;
+    Exact k;
+    Exact e;
 };
 EffectiveOdds xEffOdds(const CalculatorGrid &grid, int i);
 
-// Plain truncation to the cent, toward zero; a value within a rounding error
-// of a whole number of cents counts as that number.
-double xTruncCents(double x);
-// Guarded truncation of a stake: trunc(100 x + 0.01) / 100.
-double xTruncCentsGuarded(double x);
+// Plain truncation to the cent: trunc(100 x) / 100, toward zero.
+Exact xTruncCents(const Exact &x);
+// Guarded truncation of a stake: trunc(100 x + 1/100) / 100.
+Exact xTruncCentsGuarded(const Exact &x);
 
-// Sum of the stake texts Text6(i) of the rows marked in `takesPart`, added as
-// whole cents and divided by 100 once, so no cent is lost to binary rounding.
-double sumStakes(const CalculatorGrid &grid, const std::array<bool, RowCount> &takesPart);
+// The sum of the stake texts Text6(i) of the rows marked in `takesPart`, each
+// added to the running sum in row order.
+Exact sumStakes(const CalculatorGrid &grid, const std::array<bool, RowCount> &takesPart);
 
-// Writes the required capital Text5: the sum of the stakes of the filled rows.
+// Writes the required capital Text5: the plain truncation of the sum of the
+// stakes of the filled rows.
 void xSumStakes(CalculatorGrid &grid);
 
 // Writes the profit percent of filled row i into Text7(i) and colours it,
-// measured against the required capital Text5. Returns false when the
-// required capital is 0 or the result is not finite (nothing written then).
-bool xProfitRow(CalculatorGrid &grid, int i);
+// measured against the required capital Text5: p = trunc(10000 (R - K) / K).
+// Throws ArithmeticFailure when the required capital is 0 (nothing written).
+void xProfitRow(CalculatorGrid &grid, int i);
+
+// The return of a stake S at odds O with commission factor k:
+// ((S k) (O - 1)) + S, truncated to the cent (plain).
+Exact returnOf(const Exact &stake, const Exact &k, const Exact &odds);
 
 // A cell text that must be a number (the input check passed); throws
 // ArithmeticFailure otherwise.
-double readCell(const QString &text);
+Exact readCell(const QString &text);
 
-// Thrown when a step of a calculation gives no finite number.
+// Thrown when a step of a calculation cannot be carried out: a division by 0.
 struct ArithmeticFailure {};
-// Returns x, or throws ArithmeticFailure when x is infinite or NaN.
-double finite(double x);
+// a / b, or ArithmeticFailure when b is 0.
+Exact divide(const Exact &a, const Exact &b);
 
 } // namespace quorvane

@@ -1,6 +1,6 @@
 #include "StateFile.h"
 
-#include "NumberRules.h"
+#include "NumberText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -172,10 +172,7 @@ CalculatorGrid readStateFrom(QIODevice &source, const CalculatorGrid &grid)
         const QString &profit = lines[next++];
         if (!profit.isEmpty()) {
             restored.Text7[i] = profit;
-            const std::optional<double> value = xReadNumber(profit);
-            restored.Text7Colour[i] = !value ? ProfitColour::Cleared
-                : *value >= 0            ? ProfitColour::Gain
-                                         : ProfitColour::Loss;
+            restored.Text7Colour[i] = profitColourOf(profit);
         }
         restoreText(restored.Text8[i], lines[next++]);
         if (const std::optional<bool> tick = readTick(lines[next++]))

@@ -1,7 +1,8 @@
 #include "Calculations.h"
 #include "GridText.h"
+#include "NumberRules.h"
 
-#include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace quorvane;
@@ -59,13 +60,11 @@ class TestCalculations : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece)); }
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
-
     void results_data();
     void results();
-    void dotLocale_data();
-    void dotLocale();
+    void exactCents_data();
+    void exactCents();
+    void dutchNeverStakesMoreThanTheCapital();
     void entrySequence_data();
     void entrySequence();
     void refusedWithoutResult_data();
@@ -120,7 +119,7 @@ void TestCalculations::results_data()
     QTest::newRow("alternative: a zero wanted return loses everything")
         << Button::Alternative << QStringList{"2|0|0", "3|30|0"} << "" << D
         << QStringList{"0|0|-100 R", "10|30|200 G"} << "10" << "";
-    // 100 × 0,29 is 28,999... in doubles: the required capital is still 0,29.
+    // 100 × 0,29 is exactly 29 hundredths: the required capital is 0,29.
     QTest::newRow("alternative: odds 1, a stake of 29 cents")
         << Button::Alternative << QStringList{"1|0,29|0"} << "" << D
         << QStringList{"0,29|0,29|0 G"} << "0,29" << "";
@@ -200,38 +199,78 @@ void TestCalculations::checkResults()
 
     CalculatorGrid grid = gridFrom(rows, capital);
     QCOMPARE(press(button, grid), outcome);
-    QCOMPARE(resultsOf(grid), padded(expected, button));
-    QCOMPARE(grid.Text5, required);
-    QCOMPARE(grid.Text2, capitalAfter);
+    QCOMPARE(resultsOf(grid), inLocale(padded(expected, button)));
+    QCOMPARE(grid.Text5, inLocale(required));
+    QCOMPARE(grid.Text2, inLocale(capitalAfter));
 }
 
-void TestCalculations::dotLocale_data()
+void TestCalculations::exactCents_data()
 {
+    // Every cent is the exact truncation of the true value, however large the
+    // amounts; worked out with exact fractions outside the program.
     addResultColumns();
     const auto D = PressOutcome::Done;
-    const QStringList sixOddsWithDots = {"11.5", "16", "7.2", "8.4", "13", "13"};
 
-    QTest::newRow("alternative")
-        << Button::Alternative << QStringList{"11.5|25|", "16|25|"} << "" << D
-        << QStringList{"2.17|25|570.24 G", "1.56|25|570.24 G"} << "3.73" << "";
-    QTest::newRow("alternative: commission 5")
-        << Button::Alternative << rowsWith(sixOddsWithDots, {"54.5", "52.5", "142", "49.5", "125", "155"}, "5")
-        << "" << D
-        << QStringList{"4.96|54.5|-5.61 R", "3.44|52.5|-9.07 R", "20.6|142|145.93 G",
-                       "6.16|49.5|-14.27 R", "10.08|125|116.48 G", "12.5|155|168.44 G"}
-        << "57.74" << "";
-    QTest::newRow("dutch: 100 over odds 1.5 and 4")
-        << Button::Dutch << QStringList{"1.5||0", "4||0"} << "100" << D
-        << QStringList{"72.72|109.08|9.09 G", "27.27|109.08|9.09 G"} << "99.99" << "100";
-    QTest::newRow("a comma is no decimal separator here")
-        << Button::Alternative << QStringList{"11,5|25|0"} << "" << PressOutcome::InputErrorA
-        << QStringList{"|25|"} << "" << "";
+    // The return is exactly 74135,559984375.
+    QTest::newRow("dutch: a return just below a cent")
+        << Button::Dutch << QStringList{"14,61||3,125"} << "5226,45" << D
+        << QStringList{"5226,45|74135,55|1318,46 G"} << "5226,45" << "5226,45";
+    // The return is exactly 7500000,015, the profit 49,9999...
+    QTest::newRow("dutch: millions at odds 1,5")
+        << Button::Dutch << QStringList{"1,5||0"} << "5000000,01" << D
+        << QStringList{"5000000,01|7500000,01|49,99 G"} << "5000000,01" << "5000000,01";
+    QTest::newRow("alternative: a profit just below a hundredth")
+        << Button::Alternative << QStringList{"16,47|9499,49|0", "20,21|81008,45|0", "19,95|41598,16|0"} << "" << D
+        << QStringList{"576,77|9499,49|42,41 G", "4008,33|81008,45|1114,47 G", "2085,12|41598,16|523,63 G"}
+        << "6670,22" << "";
+    // R - K is 520541,45 on a capital of 473219500: exactly 0,11 %, which
+    // binary arithmetic computes as 10,99999999999975 hundredths.
+    QTest::newRow("alternative: a profit after cancellation in R - K")
+        << Button::Alternative << QStringList{"1000|473740041,45|0", "1|472745759,96|0"} << "" << D
+        << QStringList{"473740,04|473740041,45|0,11 G", "472745759,96|472745759,96|-0,1 R"} << "473219500" << "";
+    QTest::newRow("alternative: a commission of 400 zeros and a one")
+        << Button::Alternative << QStringList{"2|10|0," + QString(400, u'0') + "1"} << "" << D
+        << QStringList{"5|10|100 G"} << "5" << "";
+    const QString capital = "1" + QString(999, u'0');
+    QTest::newRow("dutch: a capital of 1000 digits")
+        << Button::Dutch << QStringList{"2||0"} << capital << D
+        << QStringList{capital + "|2" + QString(999, u'0') + "|100 G"} << capital << capital;
 }
 
-void TestCalculations::dotLocale()
+void TestCalculations::exactCents()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     checkResults();
+}
+
+namespace {
+Exact fraction(qint64 numerator, long denominator)
+{
+    Exact value(long(numerator), denominator);
+    value.canonicalize();
+    return value;
+}
+} // namespace
+
+void TestCalculations::dutchNeverStakesMoreThanTheCapital()
+{
+    QRandomGenerator random(20261213);
+    for (int n = 0; n < 2000; ++n) {
+        CalculatorGrid grid = gridFrom({}, QString());
+        const int rows = 1 + int(random.bounded(RowCount));
+        for (int i = 0; i < rows; ++i) {
+            grid.Text1[i] = xWriteNumber(fraction(101 + random.bounded(100000), 100));
+            grid.Text4[i] = xWriteNumber(fraction(random.bounded(100001), 1000));
+        }
+        grid.Text2 = xWriteNumber(fraction(random.bounded(Q_INT64_C(100000000000)), 100));
+        QCOMPARE(pressDutch(grid), PressOutcome::Done);
+        const Exact capital = xReadNumber(grid.Text2).value();
+        const Exact staked = xReadNumber(grid.Text5).value();
+        QVERIFY2(staked <= capital, qPrintable(grid.Text5 + " staked of " + grid.Text2));
+        Exact sum = 0;
+        for (int i = 0; i < rows; ++i)
+            sum += xReadNumber(grid.Text6[i]).value();
+        QVERIFY2(sum <= capital, qPrintable(grid.Text2));
+    }
 }
 
 void TestCalculations::entrySequence_data()
@@ -309,32 +348,30 @@ void TestCalculations::entrySequence()
 
 void TestCalculations::refusedWithoutResult_data()
 {
-    // Presses that pass the check but cannot give a sound result: refused as
-    // input errors, with nothing written.
+    // Effective odds of 0 or below cannot carry a stake: refused as input
+    // errors, with nothing written.
     QTest::addColumn<Button>("button");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("capital");
     QTest::addColumn<PressOutcome>("outcome");
 
-    const QString huge = QStringLiteral("1") + QString(308, u'0');
     QTest::newRow("alternative: odds 0") << Button::Alternative << QStringList{"2|10|0", "0|10|0"} << ""
                                          << PressOutcome::InputErrorA;
     QTest::newRow("alternative: commission 250") << Button::Alternative << QStringList{"2|10|250"} << ""
                                                  << PressOutcome::InputErrorA;
     QTest::newRow("alternative: commission 200 at odds 2 gives effective odds 0")
         << Button::Alternative << QStringList{"2|10|200"} << "" << PressOutcome::InputErrorA;
-    QTest::newRow("alternative: a stake beyond doubles") << Button::Alternative
-                                                         << QStringList{"1,5|" + huge + "|0"} << ""
-                                                         << PressOutcome::InputErrorA;
     QTest::newRow("dutch: odds 0") << Button::Dutch << QStringList{"2||0", "0||0"} << "100"
                                    << PressOutcome::InputErrorB;
-    QTest::newRow("dutch: a capital beyond doubles") << Button::Dutch << QStringList{"1,5||0"} << huge
-                                                     << PressOutcome::InputErrorB;
     QTest::newRow("tolvan: fixed row at odds 0") << Button::Tolvan << QStringList{"0|10|0|x", "2|10|0"} << "100"
                                                  << PressOutcome::InputErrorB;
     QTest::newRow("tolvan: free row with commission 300") << Button::Tolvan
                                                           << QStringList{"2|10|0|x", "2|10|300"} << "100"
                                                           << PressOutcome::InputErrorB;
+    // The fixed row alone needs more than the capital, but the refusal of the
+    // free row's effective odds comes first.
+    QTest::newRow("tolvan: unusable odds before the no-result message")
+        << Button::Tolvan << QStringList{"2|10|0|x", "2|10|200"} << "4" << PressOutcome::InputErrorB;
 }
 
 void TestCalculations::refusedWithoutResult()
@@ -359,9 +396,11 @@ void TestCalculations::checkAcceptsWhatIsNotNegative_data()
     QTest::addColumn<QString>("capital");
     QTest::addColumn<bool>("passes");
 
-    QTest::newRow("odds 0") << QStringList{"0|10|0"} << "100" << true;
-    QTest::newRow("commission 250") << QStringList{"2|10|250"} << "100" << true;
+    QTest::newRow("odds 1 with commission 100") << QStringList{"1|10|100"} << "100" << true;
+    QTest::newRow("commission 150 at odds 1,5") << QStringList{"1,5|10|150"} << "100" << true;
     QTest::newRow("capital 0") << QStringList{"2|10|0"} << "0" << true;
+    QTest::newRow("odds 0: effective odds 0") << QStringList{"0|10|0"} << "100" << false;
+    QTest::newRow("commission 250: effective odds below 0") << QStringList{"2|10|250"} << "100" << false;
     QTest::newRow("leading and trailing separator") << QStringList{",5|5,|0"} << "100" << true;
     QTest::newRow("a blank counts as filled and is no number") << QStringList{"2| |0"} << "100" << false;
     QTest::newRow("a group separator is no number") << QStringList{"1.5|10|0"} << "100" << false;
@@ -375,7 +414,7 @@ void TestCalculations::checkAcceptsWhatIsNotNegative()
     QFETCH(bool, passes);
 
     CalculatorGrid grid = gridFrom(rows, capital);
-    QCOMPARE(xCheckInput(grid, CheckMode::Dutch), passes);
+    QCOMPARE(xCheckInput(grid, CheckMode::Dutch).passed, passes);
 }
 
 void TestCalculations::clearKeepsLabelsAndTicks()

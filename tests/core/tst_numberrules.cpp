@@ -1,27 +1,31 @@
+// Reading and writing cell texts as exact numbers, the effective odds and the
+// two truncations. The tables are written with the decimal comma; GridText's
+// inLocale turns them into the locale this run has (LANG, set by ctest).
+
+#include "GridText.h"
 #include "NumberRules.h"
 
-#include <QLocale>
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <bit>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-
 using namespace quorvane;
+using namespace quorvane::testing;
 
 namespace {
-const QLocale greek(QLocale::Greek, QLocale::Greece);
-const QLocale english(QLocale::English, QLocale::UnitedStates);
 
-QString inLocale(QString text, const QLocale &locale)
+// "n/d" or "n", as GMP writes a canonical fraction.
+Exact exact(const char *fraction)
 {
-    // Tables are written with the comma; under the dot locale swap it.
-    if (locale.decimalPoint() == QStringLiteral("."))
-        text.replace(u',', u'.');
-    return text;
+    Exact value(fraction, 10);
+    value.canonicalize();
+    return value;
 }
+
+QString fractionText(const Exact &value)
+{
+    return QString::fromStdString(value.get_str(10));
+}
+
 } // namespace
 
 class TestNumberRules : public QObject
@@ -29,16 +33,13 @@ class TestNumberRules : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
-
     void readsNumbers_data();
     void readsNumbers();
     void refusesNonNumbers_data();
     void refusesNonNumbers();
     void writesPlainNumerals_data();
     void writesPlainNumerals();
-    void roundTrips_data();
-    void roundTrips();
+    void centsRoundTrip();
     void effectiveOdds_data();
     void effectiveOdds();
     void truncation_data();
@@ -47,139 +48,111 @@ private slots:
 
 void TestNumberRules::readsNumbers_data()
 {
-    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("value"); // the exact value as a fraction
 
-    for (const QLocale &locale : {greek, english}) {
-        const QByteArray name = locale.name().toLatin1() + ": ";
-        QTest::newRow(name + "whole") << locale << "25" << 25.0;
-        QTest::newRow(name + "decimal") << locale << inLocale("11,5", locale) << 11.5;
-        QTest::newRow(name + "trailing zeros kept as typed") << locale << inLocale("1,70", locale) << 1.7;
-        QTest::newRow(name + "leading separator") << locale << inLocale(",5", locale) << 0.5;
-        QTest::newRow(name + "trailing separator") << locale << inLocale("5,", locale) << 5.0;
-        QTest::newRow(name + "minus") << locale << inLocale("-5,59", locale) << -5.59;
-        QTest::newRow(name + "plus") << locale << "+3" << 3.0;
-        QTest::newRow(name + "minus zero") << locale << "-0" << 0.0;
-        QTest::newRow(name + "many digits") << locale << "000123456789012345678" << 123456789012345678.0;
-    }
+    QTest::newRow("whole") << "25" << "25";
+    QTest::newRow("decimal") << "11,5" << "23/2";
+    QTest::newRow("trailing zeros kept as typed") << "1,70" << "17/10";
+    QTest::newRow("leading separator") << ",5" << "1/2";
+    QTest::newRow("trailing separator") << "5," << "5";
+    QTest::newRow("minus") << "-5,59" << "-559/100";
+    QTest::newRow("plus") << "+3" << "3";
+    QTest::newRow("minus zero") << "-0" << "0";
+    QTest::newRow("many digits") << "000123456789012345678" << "123456789012345678";
+    QTest::newRow("a tenth is exact") << "0,1" << "1/10";
+    QTest::newRow("400 nines") << QString(400, u'9') << QString(400, u'9');
+    QTest::newRow("400 zeros and a one")
+        << "0," + QString(400, u'0') + "1" << "1/1" + QString(401, u'0');
 }
 
 void TestNumberRules::readsNumbers()
 {
-    QFETCH(QLocale, locale);
     QFETCH(QString, text);
-    QFETCH(double, value);
-    QLocale::setDefault(locale);
-    const auto read = xReadNumber(text);
+    QFETCH(QString, value);
+    const std::optional<Exact> read = xReadNumber(inLocale(text));
     QVERIFY(read.has_value());
-    QVERIFY(*read == value);
+    QCOMPARE(fractionText(*read), value);
 }
 
 void TestNumberRules::refusesNonNumbers_data()
 {
-    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
 
-    for (const QLocale &locale : {greek, english}) {
-        const QByteArray name = locale.name().toLatin1() + ": ";
-        QTest::newRow(name + "empty") << locale << "";
-        QTest::newRow(name + "blank") << locale << " ";
-        QTest::newRow(name + "blank around") << locale << " 5";
-        QTest::newRow(name + "blank inside") << locale << "1 000";
-        QTest::newRow(name + "separator alone") << locale << inLocale(",", locale);
-        QTest::newRow(name + "sign alone") << locale << "-";
-        QTest::newRow(name + "two separators") << locale << inLocale("1,5,0", locale);
-        QTest::newRow(name + "two signs") << locale << "--5";
-        QTest::newRow(name + "exponent") << locale << "1e5";
-        QTest::newRow(name + "inf") << locale << "inf";
-        QTest::newRow(name + "nan") << locale << "nan";
-        QTest::newRow(name + "letters") << locale << "abc";
-        QTest::newRow(name + "hex") << locale << "0x10";
-        QTest::newRow(name + "Arabic-Indic digit") << locale << QString(QChar(0x0665));
-        QTest::newRow(name + "beyond doubles") << locale << QString(400, u'9');
-    }
-    // The other locale's separator is a group separator, never a decimal one.
-    QTest::newRow("el_GR: group separator") << greek << "1.5";
-    QTest::newRow("el_GR: thousands") << greek << "1.000";
-    QTest::newRow("en_US: group separator") << english << "1,5";
+    QTest::newRow("empty") << "";
+    QTest::newRow("blank") << " ";
+    QTest::newRow("blank around") << " 5";
+    QTest::newRow("blank inside") << "1 000";
+    QTest::newRow("separator alone") << ",";
+    QTest::newRow("sign alone") << "-";
+    QTest::newRow("two separators") << "1,5,0";
+    QTest::newRow("two signs") << "--5";
+    QTest::newRow("exponent") << "1e5";
+    QTest::newRow("inf") << "inf";
+    QTest::newRow("nan") << "nan";
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("hex") << "0x10";
+    QTest::newRow("Arabic-Indic digit") << QString(QChar(0x0665));
+    // The other mark is a group separator, never a decimal one.
+    QTest::newRow("group separator") << "1.5";
+    QTest::newRow("thousands") << "1.000";
+    QTest::newRow("thousands and decimals") << "1.000,5";
 }
 
 void TestNumberRules::refusesNonNumbers()
 {
-    QFETCH(QLocale, locale);
     QFETCH(QString, text);
-    QLocale::setDefault(locale);
-    QVERIFY(!xReadNumber(text).has_value());
+    QVERIFY(!xReadNumber(inLocale(text)).has_value());
 }
 
 void TestNumberRules::writesPlainNumerals_data()
 {
-    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("value"); // an exact fraction
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("12.5") << 12.5 << "12,5";
-    QTest::newRow("14.7") << 14.7 << "14,7";
-    QTest::newRow("35.63") << 35.63 << "35,63";
-    QTest::newRow("-5.59") << -5.59 << "-5,59";
-    QTest::newRow("zero") << 0.0 << "0";
-    QTest::newRow("minus zero") << -0.0 << "0";
-    QTest::newRow("whole") << 100.0 << "100";
-    QTest::newRow("below one") << 0.29 << "0,29";
-    QTest::newRow("above minus one") << -0.5 << "-0,5";
-    QTest::newRow("sum with binary error") << 0.1 + 0.2 << "0,3";
-    QTest::newRow("15 digits rounded") << 1.0 / 3.0 << "0,333333333333333";
-    QTest::newRow("15th digit rounds up") << 2.0 / 3.0 << "0,666666666666667";
-    QTest::newRow("large without exponent") << 1e20 << "100000000000000000000";
-    QTest::newRow("large with 15 digits") << 123456789012345678.0 << "123456789012346000";
-    QTest::newRow("small without exponent") << 1e-7 << "0,0000001";
-    QTest::newRow("small negative") << -2.5e-5 << "-0,000025";
-    QTest::newRow("rounding carries a digit") << 9.9999999999999999 << "10";
+    QTest::newRow("12.5") << "25/2" << "12,5";
+    QTest::newRow("14.7") << "147/10" << "14,7";
+    QTest::newRow("35.63") << "3563/100" << "35,63";
+    QTest::newRow("-5.59") << "-559/100" << "-5,59";
+    QTest::newRow("zero") << "0" << "0";
+    QTest::newRow("whole") << "100" << "100";
+    QTest::newRow("twelve, not twelve with a separator") << "12" << "12";
+    QTest::newRow("below one") << "29/100" << "0,29";
+    QTest::newRow("above minus one") << "-1/2" << "-0,5";
+    QTest::newRow("15 digits rounded") << "1/3" << "0,333333333333333";
+    QTest::newRow("15th digit rounds up") << "2/3" << "0,666666666666667";
+    QTest::newRow("a tie rounds to even, down") << "1234567890123445" << "1234567890123440";
+    QTest::newRow("a tie rounds to even, up") << "1234567890123455" << "1234567890123460";
+    QTest::newRow("large without exponent") << "100000000000000000000" << "100000000000000000000";
+    QTest::newRow("large with 15 digits") << "123456789012345678" << "123456789012346000";
+    QTest::newRow("cents below 10^13 are exact") << "999999999999999/100" << "9999999999999,99";
+    QTest::newRow("cents from 10^13 are rounded") << "1000000000000001/100" << "10000000000000";
+    QTest::newRow("small without exponent") << "1/10000000" << "0,0000001";
+    QTest::newRow("small negative") << "-1/40000" << "-0,000025";
+    QTest::newRow("rounding carries a digit") << "9999999999999999/1000000000000000" << "10";
 }
 
 void TestNumberRules::writesPlainNumerals()
 {
-    QFETCH(double, value);
+    QFETCH(QString, value);
     QFETCH(QString, text);
-    QLocale::setDefault(greek);
-    QCOMPARE(xWriteNumber(value), text);
-    QLocale::setDefault(english);
-    QCOMPARE(xWriteNumber(value), QString(text).replace(u',', u'.'));
+    const QString written = xWriteNumber(exact(qPrintable(value)));
+    QCOMPARE(written, inLocale(text));
+    // Nothing but an optional minus, ASCII digits and the locale's separator.
+    for (const QChar c : written)
+        QVERIFY2((c >= u'0' && c <= u'9') || c == u'-' || QString(c) == decimalSeparator(), qPrintable(written));
 }
 
-void TestNumberRules::roundTrips_data()
+void TestNumberRules::centsRoundTrip()
 {
-    QTest::addColumn<QLocale>("locale");
-    QTest::newRow("el_GR") << greek;
-    QTest::newRow("en_US") << english;
-}
-
-void TestNumberRules::roundTrips()
-{
-    QFETCH(QLocale, locale);
-    QLocale::setDefault(locale);
+    // Every amount in cents below 10^13 is written in full and reads back as
+    // the same value.
     QRandomGenerator random(20261212);
-
     for (int n = 0; n < 20000; ++n) {
-        // Every cent value comes back as the same double.
-        const double cents = double(random.bounded(-100000000000LL, 100000000000LL)) / 100.0;
-        const QString centText = xWriteNumber(cents);
-        QVERIFY2(xReadNumber(centText).value() == cents, qPrintable(centText));
-
-        // So does every value of at most 15 significant digits.
-        char decimal[64];
-        std::snprintf(decimal, sizeof decimal, "%lld.0e%d", (long long)random.bounded(1LL, 1000000000000000LL),
-                      random.bounded(-40, 25));
-        const double short15 = std::strtod(decimal, nullptr);
-        QVERIFY2(xReadNumber(xWriteNumber(short15)).value() == short15, decimal);
-
-        // Writing is stable for any finite double, however many digits it needs.
-        double any = std::bit_cast<double>(random.generate64());
-        if (!std::isfinite(any) || std::fabs(any) > 1e40 || std::fabs(any) < 1e-40)
-            any = random.generateDouble() * 1e6 - 5e5;
-        const QString written = xWriteNumber(any);
-        QVERIFY2(!written.contains(u'e') && !written.contains(u'E'), qPrintable(written));
-        QCOMPARE(xWriteNumber(xReadNumber(written).value()), written);
+        Exact cents(long(random.bounded(Q_INT64_C(-1000000000000000), Q_INT64_C(1000000000000000))), 100);
+        cents.canonicalize();
+        const QString text = xWriteNumber(cents);
+        QVERIFY2(xReadNumber(text).value() == cents, qPrintable(text));
     }
 }
 
@@ -187,54 +160,55 @@ void TestNumberRules::effectiveOdds_data()
 {
     QTest::addColumn<QString>("odds");
     QTest::addColumn<QString>("commission");
-    QTest::addColumn<double>("k");
-    QTest::addColumn<double>("e");
+    QTest::addColumn<QString>("k");
+    QTest::addColumn<QString>("e");
 
-    QTest::newRow("no commission") << "11,5" << "0" << 1.0 << 11.5;
-    QTest::newRow("commission 5") << "11,5" << "5" << 0.95 << 10.975;
-    // (t - k) + 1 in this order; folded as 1 + (O - 1) k it differs in the last bit.
-    QTest::newRow("order of operations") << "7,2" << "5" << 0.95 << (7.2 * 0.95 - 0.95) + 1.0;
+    QTest::newRow("no commission") << "11,5" << "0" << "1" << "23/2";
+    QTest::newRow("commission 5") << "11,5" << "5" << "19/20" << "439/40"; // 10,975
+    QTest::newRow("commission 3,125") << "14,61" << "3,125" << "31/32" << "45391/3200";
+    QTest::newRow("commission above 100") << "2" << "200" << "-1" << "0";
 }
 
 void TestNumberRules::effectiveOdds()
 {
     QFETCH(QString, odds);
     QFETCH(QString, commission);
-    QFETCH(double, k);
-    QFETCH(double, e);
-    QLocale::setDefault(greek);
+    QFETCH(QString, k);
+    QFETCH(QString, e);
     CalculatorGrid grid;
-    grid.Text1[2] = odds;
-    grid.Text4[2] = commission;
+    grid.Text1[2] = inLocale(odds);
+    grid.Text4[2] = inLocale(commission);
     const EffectiveOdds result = xEffOdds(grid, 2);
-    // Exact, to the last bit: QCOMPARE on doubles would be fuzzy.
-    QVERIFY(result.k == k);
-    QVERIFY(result.e == e);
+    QCOMPARE(fractionText(result.k), k);
+    QCOMPARE(fractionText(result.e), e);
 }
 
 void TestNumberRules::truncation_data()
 {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("plain");
-    QTest::addColumn<double>("guarded");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("guarded");
 
-    QTest::newRow("never rounded to nearest") << 2.976 << 2.97 << 2.97;
-    QTest::newRow("toward zero") << -5.595 << -5.59 << -5.59;
-    QTest::newRow("25 / 8.4") << 25.0 / 8.4 << 2.97 << 2.97;
-    QTest::newRow("54.5 / 10.975") << 54.5 / 10.975 << 4.96 << 4.96;
-    // 100 × 0.29 is 28.999999999999996: both forms give 29 cents.
-    QTest::newRow("a binary shortfall") << 0.29 << 0.29 << 0.29;
-    QTest::newRow("a real shortfall stays") << 0.2898 << 0.28 << 0.28;
-    QTest::newRow("the guard lifts a hundredth") << 0.28991 << 0.28 << 0.29;
+    QTest::newRow("never rounded to nearest") << "2976/1000" << "2,97" << "2,97";
+    QTest::newRow("toward zero") << "-5595/1000" << "-5,59" << "-5,59";
+    QTest::newRow("25 / 8,4") << "125/42" << "2,97" << "2,97";
+    QTest::newRow("54,5 / 10,975") << "2180/439" << "4,96" << "4,96";
+    QTest::newRow("a whole number of cents") << "29/100" << "0,29" << "0,29";
+    QTest::newRow("a real shortfall stays") << "2898/10000" << "0,28" << "0,28";
+    QTest::newRow("the guard lifts the last hundredth of a cent") << "2899/10000" << "0,28" << "0,29";
+    QTest::newRow("the guard lifts no more") << "28989/100000" << "0,28" << "0,28";
+    QTest::newRow("a fraction just below a cent stays below")
+        << "74135559984375/1000000000" << "74135,55" << "74135,56";
 }
 
 void TestNumberRules::truncation()
 {
-    QFETCH(double, value);
-    QFETCH(double, plain);
-    QFETCH(double, guarded);
-    QVERIFY2(xTruncCents(value) == plain, qPrintable(QString::number(xTruncCents(value), 'g', 17)));
-    QVERIFY2(xTruncCentsGuarded(value) == guarded, qPrintable(QString::number(xTruncCentsGuarded(value), 'g', 17)));
+    QFETCH(QString, value);
+    QFETCH(QString, plain);
+    QFETCH(QString, guarded);
+    const Exact x = exact(qPrintable(value));
+    QCOMPARE(xWriteNumber(xTruncCents(x)), inLocale(plain));
+    QCOMPARE(xWriteNumber(xTruncCentsGuarded(x)), inLocale(guarded));
 }
 
 QTEST_GUILESS_MAIN(TestNumberRules)

@@ -20,7 +20,7 @@ grid() { # LINE_END CAPITAL
 for signal in TERM HUP; do
   grid '\n' '250' >xKelt9.txt
   grid '\r\n' '4321' >expected.txt
-  LANG=C.UTF-8 LC_NUMERIC=el_GR.UTF-8 ./quorvane >out.log 2>&1 &
+  ./quorvane >out.log 2>&1 &
   pid=$!
   wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1) || true
   [ -n "$wid" ] || { echo "SIG$signal: no window"; cat out.log; exit 1; }

@@ -15,7 +15,7 @@ header='\0323\0364\0357\0351\0367\0345\0351\0341 Quorvane'
 } >xKelt9.txt
 cp xKelt9.txt "$work/old.txt"
 
-LANG=C.UTF-8 LC_NUMERIC=el_GR.UTF-8 ./quorvane >"$work/out.log" 2>&1 &
+./quorvane >"$work/out.log" 2>&1 &
 pid=$!
 wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1) || true
 [ -n "$wid" ] || { echo "no window"; cat "$work/out.log"; exit 1; }

@@ -2,6 +2,11 @@
 # Runs a command inside a private X server (Xvfb) with a light window manager
 # (openbox), then stops both. Usage: with-x.sh COMMAND [ARG ...]
 set -eu
+# The program runs under the locale that LANG names; it must be installed, or
+# the C library would quietly stay in the C locale.
+if [ -n "${LANG:-}" ] && [ "$LANG" != C ] && [ "$LANG" != POSIX ]; then
+  sh "$(dirname "$0")/../../tools/generate-locales.sh" --check "$LANG"
+fi
 tmp=$(mktemp -d)
 trap 'kill $wm $xvfb 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$tmp"' EXIT INT TERM
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NumberRules.h"
+#include "NumberText.h"
 #include "StateFile.h"
 
 #include <QBuffer>
@@ -24,12 +24,7 @@ inline QString stateFileFault(const QByteArray &input)
             if (text->contains(u'\r') || text->contains(u'\n'))
                 return QStringLiteral("row %1 holds a line break").arg(i);
         }
-        ProfitColour colour = ProfitColour::Cleared;
-        if (!grid.Text7[i].isEmpty()) {
-            if (const std::optional<double> value = xReadNumber(grid.Text7[i]))
-                colour = *value >= 0 ? ProfitColour::Gain : ProfitColour::Loss;
-        }
-        if (grid.Text7Colour[i] != colour)
+        if (grid.Text7Colour[i] != profitColourOf(grid.Text7[i]))
             return QStringLiteral("row %1 has the wrong profit colour").arg(i);
     }
     for (const QString *text : {&grid.Text2, &grid.Text5}) {

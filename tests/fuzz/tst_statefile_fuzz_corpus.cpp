@@ -13,8 +13,6 @@ class TestStateFileFuzzCorpus : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece)); }
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
     void keepsItsPromises_data();
     void keepsItsPromises();
 };

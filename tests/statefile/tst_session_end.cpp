@@ -134,9 +134,7 @@ void TestSessionEnd::signalSavesTheGridOfARunningProgram()
 
     CalculatorGrid expected = sampleGrid();
     expected.Text1[0] = QStringLiteral("7,25");
-    QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
     const CalculatorGrid saved = readStateFile(path, CalculatorGrid());
-    QLocale::setDefault(QLocale::c());
     QCOMPARE(saved, expected);
 }
 

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "StateFile.h"
+#include "TestLocale.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -67,9 +68,11 @@ QStringList entries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+// The system's reason as the program's file layer words it, in the user's
+// language where the system has one.
 QString systemReason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return qt_error_string(error);
 }
 
 } // namespace
@@ -78,8 +81,9 @@ class TestStateFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece)); }
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    // The suite runs under Greek settings (LANG); a row that needs other
+    // settings switches them and cleanup() puts the environment's back.
+    void cleanup() { restoreEnvironmentLocale(); }
 
     void encodesInWindows1253_data();
     void encodesInWindows1253();
@@ -245,7 +249,7 @@ void TestStateFile::survivesWriteAndRead()
     QFETCH(QLocale, locale);
     QFETCH(CalculatorGrid, grid);
     QFETCH(CalculatorGrid, expected);
-    QLocale::setDefault(locale);
+    QVERIFY(switchLocale(locale));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = stateFilePath(folder.path());
@@ -355,7 +359,7 @@ void TestStateFile::profitColourOnReading()
     QFETCH(QLocale, locale);
     QFETCH(QString, profit);
     QFETCH(ProfitColour, colour);
-    QLocale::setDefault(locale);
+    QVERIFY(switchLocale(locale));
     CalculatorGrid before;
     before.Text7Colour[4] = ProfitColour::Loss; // whatever was there is replaced
     CalculatorGrid grid;

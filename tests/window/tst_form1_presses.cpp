@@ -2,6 +2,7 @@
 // and when, and the saved grid at close and start.
 
 #include "GridCell.h"
+#include "GridText.h"
 #include "Messages.h"
 #include "WindowFixture.h"
 
@@ -15,6 +16,7 @@
 #include <optional>
 
 using namespace quorvane;
+using quorvane::testing::inLocale;
 
 namespace {
 
@@ -31,13 +33,9 @@ class TestForm1Presses : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        applyLookOnce();
-        QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
-    }
-
-    void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
+    // Numbers are written with the decimal comma and turned into this run's
+    // locale (LANG, set by ctest) with inLocale.
+    void initTestCase() { applyLookOnce(); }
 
     void init()
     {
@@ -59,7 +57,7 @@ private slots:
     void alternativeOnTwoRows()
     {
         Form1 &form = this->form();
-        form.Text1[0]->setText(QStringLiteral("11,5"));
+        form.Text1[0]->setText(inLocale(QStringLiteral("11,5")));
         form.Text1[1]->setText(QStringLiteral("16"));
         form.Text3[0]->setText(QStringLiteral("25"));
         form.Text3[1]->setText(QStringLiteral("25"));
@@ -69,11 +67,11 @@ private slots:
 
         QTest::mouseClick(form.Command1, Qt::LeftButton);
 
-        QCOMPARE(form.Text6[0]->text(), QStringLiteral("2,17"));
-        QCOMPARE(form.Text6[1]->text(), QStringLiteral("1,56"));
-        QCOMPARE(form.Text5->text(), QStringLiteral("3,73"));
+        QCOMPARE(form.Text6[0]->text(), inLocale(QStringLiteral("2,17")));
+        QCOMPARE(form.Text6[1]->text(), inLocale(QStringLiteral("1,56")));
+        QCOMPARE(form.Text5->text(), inLocale(QStringLiteral("3,73")));
         for (int i : {0, 1}) {
-            QCOMPARE(form.Text7[i]->text(), QStringLiteral("570,24"));
+            QCOMPARE(form.Text7[i]->text(), inLocale(QStringLiteral("570,24")));
             QCOMPARE(baseOf(form.Text7[i]), Green);
             QCOMPARE(textOf(form.Text7[i]), QColor(1, 0, 0));
             QCOMPARE(form.Text4[i]->text(), QStringLiteral("0"));
@@ -93,9 +91,9 @@ private slots:
         form.Text1[1]->setText(QStringLiteral("2"));
         form.Text3[1]->setText(QStringLiteral("8"));
         QTest::mouseClick(form.Command1, Qt::LeftButton);
-        QCOMPARE(form.Text7[0]->text(), QStringLiteral("11,11"));
+        QCOMPARE(form.Text7[0]->text(), inLocale(QStringLiteral("11,11")));
         QCOMPARE(baseOf(form.Text7[0]), Green);
-        QCOMPARE(form.Text7[1]->text(), QStringLiteral("-11,11"));
+        QCOMPARE(form.Text7[1]->text(), inLocale(QStringLiteral("-11,11")));
         QCOMPARE(baseOf(form.Text7[1]), Red);
         QCOMPARE(textOf(form.Text7[1]), QColor(255, 255, 0));
     }
@@ -104,17 +102,17 @@ private slots:
     {
         Form1 &form = this->form();
         form.Text2->setText(QStringLiteral("100"));
-        form.Text1[0]->setText(QStringLiteral("1,5"));
+        form.Text1[0]->setText(inLocale(QStringLiteral("1,5")));
         form.Text1[1]->setText(QStringLiteral("4"));
         form.Text3[5]->setText(QStringLiteral("77"));
         QTest::mouseClick(form.Command7, Qt::LeftButton);
-        QCOMPARE(form.Text6[0]->text(), QStringLiteral("72,72"));
-        QCOMPARE(form.Text6[1]->text(), QStringLiteral("27,27"));
-        QCOMPARE(form.Text5->text(), QStringLiteral("99,99"));
-        QCOMPARE(form.Text3[0]->text(), QStringLiteral("109,08"));
+        QCOMPARE(form.Text6[0]->text(), inLocale(QStringLiteral("72,72")));
+        QCOMPARE(form.Text6[1]->text(), inLocale(QStringLiteral("27,27")));
+        QCOMPARE(form.Text5->text(), inLocale(QStringLiteral("99,99")));
+        QCOMPARE(form.Text3[0]->text(), inLocale(QStringLiteral("109,08")));
         QCOMPARE(form.Text3[5]->text(), QStringLiteral("0"));
         QCOMPARE(form.Text2->text(), QStringLiteral("100"));
-        QCOMPARE(form.Text7[1]->text(), QStringLiteral("9,09"));
+        QCOMPARE(form.Text7[1]->text(), inLocale(QStringLiteral("9,09")));
     }
 
     void inputErrorMessages_data()
@@ -134,7 +132,7 @@ private slots:
         QFETCH(QString, capital);
         QFETCH(QString, prompt);
         Form1 &form = this->form();
-        form.Text6[3]->setText(QStringLiteral("9,99"));
+        form.Text6[3]->setText(inLocale(QStringLiteral("9,99")));
         form.Text1[0]->setText(QStringLiteral("2"));
         form.Text2->setText(capital);
         m_boxes->expect(MessageAnswer::Ok);
@@ -157,7 +155,7 @@ private slots:
         const char *odds[] = {"11,5", "16", "7,2", "8,4", "13", "13"};
         const char *returns[] = {"25", "30", "50", "50", "15", "50"};
         for (int i = 0; i < 6; ++i) {
-            form.Text1[i]->setText(QString::fromUtf8(odds[i]));
+            form.Text1[i]->setText(inLocale(QString::fromUtf8(odds[i])));
             form.Text3[i]->setText(QString::fromUtf8(returns[i]));
             form.Text4[i]->setText(QStringLiteral("5"));
         }
@@ -288,13 +286,13 @@ private slots:
     void closeSavesAndTheNextStartRestores()
     {
         Form1 &form = this->form();
-        form.Text1[0]->setText(QStringLiteral("11,5"));
-        form.Text3[0]->setText(QStringLiteral("54,5"));
+        form.Text1[0]->setText(inLocale(QStringLiteral("11,5")));
+        form.Text3[0]->setText(inLocale(QStringLiteral("54,5")));
         form.Text4[0]->setText(QStringLiteral("5"));
         form.Text1[1]->setText(QStringLiteral("2"));
         form.Text3[1]->setText(QStringLiteral("100"));
         QTest::mouseClick(form.Command1, Qt::LeftButton);
-        QCOMPARE(form.Text7[0]->text(), QStringLiteral("-0,83"));
+        QCOMPARE(form.Text7[0]->text(), inLocale(QStringLiteral("-0,83")));
         form.Check1[0]->setChecked(true);
         form.Text8[0]->setText(QStringLiteral("3-1"));
         form.Text2->setText(QStringLiteral("38"));
@@ -346,7 +344,7 @@ private:
     static void fillForClear(Form1 &form)
     {
         for (int i = 0; i < RowCount; ++i) {
-            form.Text1[i]->setText(QStringLiteral("%1,5").arg(i + 2));
+            form.Text1[i]->setText(inLocale(QStringLiteral("%1,5").arg(i + 2)));
             form.Text3[i]->setText(QStringLiteral("25"));
             form.Text4[i]->setText(QStringLiteral("5"));
         }

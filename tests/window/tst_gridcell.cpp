@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLocale>
 #include <QTest>
 
 #include <limits>
@@ -116,6 +117,43 @@ private slots:
         QGuiApplication::clipboard()->clear();
         QTest::keySequence(&cell, QKeySequence::Copy);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("570,24"));
+    }
+
+    // The keypad's decimal key types this run's decimal separator (LANG, set
+    // by ctest); the main keyboard's keys stay as typed.
+    void keypadDecimalKeyTypesTheSeparator_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<bool>("separator"); // else the key's own character
+        QTest::newRow("keypad period") << int(Qt::Key_Period) << true << true;
+        QTest::newRow("keypad comma") << int(Qt::Key_Comma) << true << true;
+        QTest::newRow("main period") << int(Qt::Key_Period) << false << false;
+        QTest::newRow("main comma") << int(Qt::Key_Comma) << false << false;
+    }
+
+    void keypadDecimalKeyTypesTheSeparator()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(bool, separator);
+        const QChar own = key == Qt::Key_Period ? u'.' : u',';
+        GridCell cell;
+        cell.setText(QStringLiteral("2"));
+        cell.setCursorPosition(1);
+        QTest::keyClick(&cell, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier, own.toLatin1());
+        QTest::keyClicks(&cell, QStringLiteral("10"));
+        const QString expected = QStringLiteral("2") + (separator ? QLocale().decimalPoint() : QString(own)) + "10";
+        QCOMPARE(cell.text(), expected);
+    }
+
+    void keypadDecimalKeyLeavesAReadOnlyCell()
+    {
+        GridCell cell;
+        cell.setText(QStringLiteral("5"));
+        cell.setReadOnly(true);
+        QTest::keyClick(&cell, Qt::Key_Period, Qt::KeypadModifier, '.');
+        QCOMPARE(cell.text(), QStringLiteral("5"));
     }
 };
 

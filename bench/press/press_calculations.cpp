@@ -1,0 +1,66 @@
+// Prints how long one press of "Alternative", "Dutch" and "Tolvan" takes on
+// eight filled rows with commissions, through the core: the entry sequence,
+// the input check and the calculation, as a user pressing again would.
+
+#include "Calculations.h"
+#include "CalculatorGrid.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QTextStream>
+
+using namespace quorvane;
+
+namespace {
+
+CalculatorGrid eightRows()
+{
+    // Written with the user's decimal separator.
+    const QString separator = QLocale().decimalPoint();
+    const char *odds[RowCount] = {"11,5", "16", "7,2", "8,4", "13", "13", "3,25", "1,7"};
+    const char *returns[RowCount] = {"54,5", "52,5", "142", "49,5", "125", "155", "40", "25"};
+    CalculatorGrid grid;
+    for (int i = 0; i < RowCount; ++i) {
+        grid.Text1[i] = QString::fromUtf8(odds[i]).replace(u',', separator);
+        grid.Text3[i] = QString::fromUtf8(returns[i]).replace(u',', separator);
+        grid.Text4[i] = QStringLiteral("5");
+        grid.Check1[i] = i % 3 == 0; // fixed rows for "Tolvan"
+    }
+    grid.Text2 = QStringLiteral("1000");
+    return grid;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    const CalculatorGrid filled = eightRows();
+    const struct {
+        const char *name;
+        PressOutcome (*press)(CalculatorGrid &);
+    } presses[] = {{"Alternative", pressAlternative}, {"Dutch", pressDutch}, {"Tolvan", pressTolvan}};
+
+    constexpr int Iterations = 20000;
+    for (const auto &press : presses) {
+        for (int round = 0; round < 3; ++round) {
+            QString required;
+            QElapsedTimer timer;
+            timer.start();
+            for (int n = 0; n < Iterations; ++n) {
+                CalculatorGrid grid = filled;
+                if (press.press(grid) != PressOutcome::Done) {
+                    QTextStream(stderr) << "the press of " << press.name << " did not calculate\n";
+                    return 1;
+                }
+                required = grid.Text5;
+            }
+            const double micros = double(timer.nsecsElapsed()) / 1000.0 / Iterations;
+            out << "press " << press.name << ", 8 rows: " << QString::number(micros, 'f', 2) << " us per press ("
+                << Iterations << " presses, required capital " << required << ")\n";
+        }
+    }
+    return 0;
+}
