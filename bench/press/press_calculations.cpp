@@ -1,6 +1,7 @@
 // Prints how long one press of "Alternative", "Dutch" and "Tolvan" takes on
 // eight filled rows with commissions, through the core: the entry sequence,
 // the input check and the calculation, as a user pressing again would.
+//   bench_press [PRESSES_PER_FIGURE]
 
 #include "Calculations.h"
 #include "CalculatorGrid.h"
@@ -43,7 +44,8 @@ int main(int argc, char **argv)
         PressOutcome (*press)(CalculatorGrid &);
     } presses[] = {{"Alternative", pressAlternative}, {"Dutch", pressDutch}, {"Tolvan", pressTolvan}};
 
-    constexpr int Iterations = 20000;
+    // The number of presses per figure; fewer for a run under a profiler.
+    const int Iterations = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 20000;
     for (const auto &press : presses) {
         for (int round = 0; round < 3; ++round) {
             QString required;

@@ -213,6 +213,7 @@ PressOutcome xTolvan_1(CalculatorGrid &grid)
 
 PressOutcome pressAlternative(CalculatorGrid &grid)
 {
+    const SeparatorHold separator;
     xClear1(grid);
     untickAll(grid);
     if (!xCheckInput(grid, CheckMode::Alternative).passed)
@@ -232,6 +233,7 @@ void clearKeepingCapital(CalculatorGrid &grid)
 
 PressOutcome pressDutch(CalculatorGrid &grid)
 {
+    const SeparatorHold separator;
     clearKeepingCapital(grid);
     grid.Text3.fill(QStringLiteral("0"));
     untickAll(grid);
@@ -242,6 +244,7 @@ PressOutcome pressDutch(CalculatorGrid &grid)
 
 PressOutcome pressTolvan(CalculatorGrid &grid)
 {
+    const SeparatorHold separator;
     clearKeepingCapital(grid);
     if (!xCheckInput(grid, CheckMode::FixedRows).passed)
         return PressOutcome::InputErrorB;

@@ -1,14 +1,36 @@
 #include "NumberRules.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 
+#include <charconv>
+#include <numeric>
 #include <string>
 
 namespace quorvane {
 
+namespace {
+// The separator held for the length of one calculation (see SeparatorHold).
+thread_local const QString *heldSeparator = nullptr;
+} // namespace
+
 QString decimalSeparator()
 {
+    if (heldSeparator)
+        return *heldSeparator;
     return QLocale().decimalPoint();
+}
+
+SeparatorHold::SeparatorHold()
+    : m_separator(decimalSeparator())
+    , m_outer(heldSeparator)
+{
+    heldSeparator = &m_separator;
+}
+
+SeparatorHold::~SeparatorHold()
+{
+    heldSeparator = m_outer;
 }
 
 namespace {
@@ -17,6 +39,15 @@ mpz_class powerOfTen(unsigned long exponent)
 {
     mpz_class power;
     mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+    return power;
+}
+
+// 10^exponent for exponent <= 18, in a machine word.
+unsigned long powerOfTenWord(unsigned long exponent)
+{
+    unsigned long power = 1;
+    while (exponent-- > 0)
+        power *= 10;
     return power;
 }
 
@@ -46,10 +77,12 @@ Exact hundredthsOf(const mpz_class &hundredths)
 std::optional<Exact> xReadNumber(const QString &text)
 {
     const QString separator = decimalSeparator();
-    // The digits of the numeral without its separator, and how many of them
-    // stand after it: the value is digits / 10^fractionDigits.
-    std::string digits;
-    digits.reserve(size_t(text.size()));
+    // The value is digits / 10^fractionDigits, the digits being those of the
+    // numeral without its separator. Up to 18 digits are gathered in a
+    // machine word; longer numerals go to GMP as their ASCII digits, so its
+    // reading cannot depend on a locale.
+    QVarLengthArray<char, 32> digits;
+    long whole = 0;
     bool negative = false;
     bool seenSeparator = false;
     unsigned long fractionDigits = 0;
@@ -59,9 +92,11 @@ std::optional<Exact> xReadNumber(const QString &text)
         ++pos;
     }
     while (pos < text.size()) {
-        const QChar c = text[pos];
+        const char16_t c = text[pos].unicode();
         if (c >= u'0' && c <= u'9') {
-            digits.push_back(char(c.unicode()));
+            if (digits.size() < 18)
+                whole = whole * 10 + (c - u'0');
+            digits.append(char(c));
             if (seenSeparator)
                 ++fractionDigits;
             ++pos;
@@ -72,22 +107,94 @@ std::optional<Exact> xReadNumber(const QString &text)
             return std::nullopt;
         }
     }
-    if (digits.empty())
+    if (digits.isEmpty())
         return std::nullopt;
 
-    // Only ASCII digits reach GMP, so its reading cannot depend on a locale.
-    Exact value(mpz_class(digits, 10), powerOfTen(fractionDigits));
+    Exact value;
+    if (digits.size() <= 18 && fractionDigits <= 18) {
+        // Lowest terms in machine words, so GMP has nothing left to reduce.
+        unsigned long numerator = (unsigned long)whole;
+        unsigned long denominator = powerOfTenWord(fractionDigits);
+        const unsigned long common = std::gcd(numerator, denominator);
+        numerator /= common;
+        denominator /= common;
+        mpz_set_ui(value.get_num_mpz_t(), numerator);
+        mpz_set_ui(value.get_den_mpz_t(), denominator);
+        if (negative)
+            mpz_neg(value.get_num_mpz_t(), value.get_num_mpz_t());
+        return value;
+    }
+    digits.append('\0');
+    mpz_class numerator(digits.constData(), 10);
+    value = Exact(negative ? mpz_class(-numerator) : numerator, powerOfTen(fractionDigits));
     value.canonicalize();
-    if (negative)
-        value = -value;
     return value;
 }
+
+namespace {
+
+// Places the decimal separator in the significant digits `digits` (no
+// trailing zeros) whose first digit stands at 10^e.
+QString placeSeparator(bool negative, const std::string &digits, long e)
+{
+    std::string integerPart;
+    std::string fraction;
+    const long pointAfter = e + 1; // digits before the separator
+    if (pointAfter <= 0) {
+        integerPart = "0";
+        fraction = std::string(size_t(-pointAfter), '0') + digits;
+    } else if (size_t(pointAfter) >= digits.size()) {
+        integerPart = digits + std::string(size_t(pointAfter) - digits.size(), '0');
+    } else {
+        integerPart = digits.substr(0, size_t(pointAfter));
+        fraction = digits.substr(size_t(pointAfter));
+    }
+
+    QString result;
+    if (negative)
+        result += u'-';
+    result += QLatin1StringView(integerPart.data(), qsizetype(integerPart.size()));
+    if (!fraction.empty()) {
+        result += decimalSeparator();
+        result += QLatin1StringView(fraction.data(), qsizetype(fraction.size()));
+    }
+    return result;
+}
+
+// The usual result, a whole number of hundredths of at most 15 digits, is
+// written without any big-number arithmetic.
+std::optional<QString> writeHundredths(const Exact &value)
+{
+    constexpr long Limit = 1000000000000000L; // 10^15 hundredths: 15 digits
+    const mpz_class &den = value.get_den();
+    const mpz_class &num = value.get_num();
+    if (!den.fits_ulong_p() || 100 % den.get_ui() != 0 || !num.fits_slong_p())
+        return std::nullopt;
+    const long numerator = num.get_si();
+    if (numerator <= -Limit || numerator >= Limit)
+        return std::nullopt;
+    const long hundredths = numerator * long(100 / den.get_ui());
+    const long magnitude = hundredths < 0 ? -hundredths : hundredths;
+    if (magnitude >= Limit)
+        return std::nullopt;
+    char buffer[24];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
+    std::string digits(buffer, written.ptr);
+    const long e = long(digits.size()) - 3; // the first digit stands at 10^e
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    return placeSeparator(hundredths < 0, digits, e);
+}
+
+} // namespace
 
 QString xWriteNumber(const Exact &value)
 {
     const int sign = sgn(value);
     if (sign == 0)
         return QStringLiteral("0");
+    if (std::optional<QString> text = writeHundredths(value))
+        return std::move(*text);
     const mpz_class num = abs(value.get_num());
     const mpz_class &den = value.get_den();
 
@@ -126,30 +233,7 @@ QString xWriteNumber(const Exact &value)
     std::string digits = digitsValue.get_str(10);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
-
-    // Place the decimal separator: the first digit stands at 10^e.
-    std::string integerPart;
-    std::string fraction;
-    const long pointAfter = e + 1; // digits before the separator
-    if (pointAfter <= 0) {
-        integerPart = "0";
-        fraction = std::string(size_t(-pointAfter), '0') + digits;
-    } else if (size_t(pointAfter) >= digits.size()) {
-        integerPart = digits + std::string(size_t(pointAfter) - digits.size(), '0');
-    } else {
-        integerPart = digits.substr(0, size_t(pointAfter));
-        fraction = digits.substr(size_t(pointAfter));
-    }
-
-    QString result;
-    if (sign < 0)
-        result += u'-';
-    result += QLatin1StringView(integerPart.data(), qsizetype(integerPart.size()));
-    if (!fraction.empty()) {
-        result += decimalSeparator();
-        result += QLatin1StringView(fraction.data(), qsizetype(fraction.size()));
-    }
-    return result;
+    return placeSeparator(sign < 0, digits, e);
 }
 
 std::optional<int> numberSign(const QString &text)

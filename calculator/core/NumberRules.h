@@ -15,6 +15,21 @@ namespace quorvane {
 
 using Exact = mpq_class;
 
+// Asks the locale for the decimal separator once and answers every
+// decimalSeparator() from that while it lives: one calculation reads and
+// writes dozens of cells under the same settings.
+class SeparatorHold {
+public:
+    SeparatorHold();
+    ~SeparatorHold();
+    SeparatorHold(const SeparatorHold &) = delete;
+    SeparatorHold &operator=(const SeparatorHold &) = delete;
+
+private:
+    const QString m_separator;
+    const QString *m_outer;
+};
+
 // A cell text as the exact value of its decimal numeral: an optional sign,
 // ASCII digits and at most one decimal separator, with at least one digit and
 // any number of them. Anything else (the empty text, blanks, group
