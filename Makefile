@@ -7,7 +7,7 @@ BUILD_SAN  ?= build-asan
 JOBS       ?= $(shell nproc)
 
 RUN_PACKAGES  = cmake make g++ pkgconf qt6-base-dev libgl-dev libgmp-dev fonts-dejavu-core fonts-liberation2
-TEST_PACKAGES = $(RUN_PACKAGES) locales xvfb xauth openbox wmctrl xdotool x11-utils clang libclang-rt-14-dev
+TEST_PACKAGES = $(RUN_PACKAGES) locales xvfb xauth openbox wmctrl xdotool x11-utils x11-xkb-utils clang libclang-rt-14-dev
 # The tests run under the users' Greek settings, and under English and German.
 TEST_LOCALES  = el_GR.UTF-8 en_US.UTF-8 de_DE.UTF-8
 

@@ -15,11 +15,15 @@
 #include "frmNFScroll.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -124,6 +128,7 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     buildButtons();
     buildPin();
     setTabOrderFromLayout();
+    buildClipboardAndShortcuts();
 
     showGrid(CalculatorGrid());
     Arxi();
@@ -137,19 +142,14 @@ void Form1::buildLabels()
     const LabelLayout labels[] = {
         {&Form1::Label15, "Label15", QString(), {-240, 3880, 8055, 495}, QString()},
         {&Form1::Label16, "Label16", VersionStrip, {240, 4005, 7095, 255}, QString()},
-        {&Form1::Label1, "Label1", QStringLiteral("Σημείο"), {480, 240, 615, 255},
-         QStringLiteral("Σκόρ, 1-Χ-2, Over, Under")},
-        {&Form1::Label7, "Label7", QStringLiteral("Απόδοση"), {1440, 240, 735, 255},
-         QStringLiteral("η απόδοση του σημείου")},
-        {&Form1::Label12, "Label12", QStringLiteral("Ζητούμενη Επιστροφή"), {2400, 80, 855, 495},
+        {&Form1::Label1, "Label1", LabelHeading, {480, 240, 615, 255}, QStringLiteral("Σκόρ, 1-Χ-2, Over, Under")},
+        {&Form1::Label7, "Label7", OddsHeading, {1440, 240, 735, 255}, QStringLiteral("η απόδοση του σημείου")},
+        {&Form1::Label12, "Label12", WantedReturnHeading, {2400, 80, 855, 495},
          QStringLiteral("ζητούμενη επιστροφή χρημάτων")},
-        {&Form1::Label11, "Label11", QStringLiteral("Προμήθεια"), {3720, 240, 855, 255},
-         QStringLiteral("αν υπάρχει αλλιώς 0")},
-        {&Form1::Label9, "Label9", QStringLiteral("Ποσον       Στοιχηματος"), {4800, 75, 1095, 375},
-         QStringLiteral("το ποσόν που θα παίξουμε")},
-        {&Form1::Label8, "Label8", QStringLiteral("Κερδος    Ζημια (%)"), {6840, 80, 735, 375},
-         QStringLiteral("καθαρό κέρδος ή ζημία")},
-        {&Form1::Label10, "Label10", QStringLiteral("Απαιτούμενο Κεφάλαιο"), {4920, 3480, 1815, 255}, QString()},
+        {&Form1::Label11, "Label11", CommissionHeading, {3720, 240, 855, 255}, QStringLiteral("αν υπάρχει αλλιώς 0")},
+        {&Form1::Label9, "Label9", StakeHeading, {4800, 75, 1095, 375}, QStringLiteral("το ποσόν που θα παίξουμε")},
+        {&Form1::Label8, "Label8", ProfitHeading, {6840, 80, 735, 375}, QStringLiteral("καθαρό κέρδος ή ζημία")},
+        {&Form1::Label10, "Label10", RequiredCapitalHeading, {4920, 3480, 1815, 255}, QString()},
     };
     const QColor stripBackground(255, 192, 192);
     for (const LabelLayout &layout : labels) {
@@ -366,14 +366,21 @@ void Form1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void Form1::press(PressOutcome (*calculation)(CalculatorGrid &))
+void Form1::press(PressResult (*calculation)(CalculatorGrid &))
 {
     CalculatorGrid cells = grid();
-    const PressOutcome outcome = calculation(cells);
+    const PressResult result = calculation(cells);
     // The grid is shown first, so a message appears over the cells as the
     // calculation left them.
     showGrid(cells);
-    showOutcomeMessage(outcome);
+    showOutcomeMessage(result.outcome);
+    // After an input error the cell to mend first has the focus, its text
+    // selected to be typed over.
+    if (result.outcome == PressOutcome::InputErrorA || result.outcome == PressOutcome::InputErrorB) {
+        GridCell *faulty = inputCell(result.faultyCell);
+        faulty->setFocus(Qt::OtherFocusReason);
+        faulty->selectAll();
+    }
 }
 
 void Form1::showOutcomeMessage(PressOutcome outcome)
@@ -419,6 +426,103 @@ void Form1::Command2_Click()
     CalculatorGrid cells = grid();
     clearAll(cells);
     showGrid(cells);
+}
+
+GridCell *Form1::inputCell(InputCell cell) const
+{
+    switch (cell.column) {
+    case InputColumn::Capital:
+        break;
+    case InputColumn::Odds:
+        return Text1[cell.row];
+    case InputColumn::WantedReturn:
+        return Text3[cell.row];
+    case InputColumn::Commission:
+        return Text4[cell.row];
+    }
+    return Text2;
+}
+
+void Form1::buildClipboardAndShortcuts()
+{
+    // A pasted block in the odds, wanted-return or commission column fills
+    // the cells below and to the right.
+    const std::pair<std::array<GridCell *, RowCount> Form1::*, InputColumn> spreading[] = {
+        {&Form1::Text1, InputColumn::Odds},
+        {&Form1::Text3, InputColumn::WantedReturn},
+        {&Form1::Text4, InputColumn::Commission},
+    };
+    for (const auto &[cells, column] : spreading) {
+        for (int i = 0; i < RowCount; ++i) {
+            GridCell *cell = (this->*cells)[i];
+            cell->setSpreadsPastes(true);
+            connect(cell, &GridCell::blockPasted, this,
+                    [this, target = InputCell{column, i}](const QString &text) { pasteBlock(target, text); });
+        }
+    }
+    for (GridCell *cell : findChildren<GridCell *>())
+        connect(cell, &GridCell::copyTableRequested, this, &Form1::copyTable);
+
+    // Every button from the keyboard, wherever the focus is in the window.
+    // A shortcut clicks its button, so it does exactly what a click does.
+    // Each letter also has its key's place on a PC keyboard (the X keyboard
+    // code), so that the same physical keys work under a layout whose keys
+    // type other letters there, as the Greek layout does.
+    const auto click = [](QAbstractButton *button) { return [button] { button->click(); }; };
+    m_keyShortcuts = {
+        {Qt::AltModifier, Qt::Key_A, 38, click(Command1)},
+        {Qt::AltModifier, Qt::Key_D, 40, click(Command7)},
+        {Qt::AltModifier, Qt::Key_T, 28, click(Command8)},
+        {Qt::AltModifier, Qt::Key_C, 54, click(Command2)},
+        {Qt::AltModifier, Qt::Key_B, 56, click(Command3)},
+        {Qt::NoModifier, Qt::Key_F1, 0, click(Command4)},
+        {Qt::AltModifier, Qt::Key_P, 33, [this] { emit OnTop1->Click(); }},
+        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C, 54, [this] { copyTable(); }},
+    };
+    for (const KeyShortcut &shortcut : m_keyShortcuts)
+        connect(new QShortcut(QKeySequence(shortcut.modifiers | shortcut.key), this), &QShortcut::activated, this,
+                shortcut.action);
+    qApp->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    // A key that types no Latin letter never matches a letter's shortcut:
+    // its place on the keyboard decides then.
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
+        return false;
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    for (const KeyShortcut &shortcut : m_keyShortcuts) {
+        if (shortcut.physicalKey != 0 && shortcut.physicalKey == key->nativeScanCode()
+            && shortcut.modifiers == modifiers) {
+            shortcut.action();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Form1::copyTable()
+{
+    QGuiApplication::clipboard()->setText(gridAsTable(grid()));
+}
+
+void Form1::pasteBlock(InputCell target, const QString &text)
+{
+    // Each cell takes its piece as typed text, so each keeps its own undo.
+    const std::vector<PastePiece> pieces = spreadPaste(target, text);
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        GridCell *cell = inputCell(pieces[k].cell);
+        if (k > 0)
+            cell->selectAll();
+        cell->insert(pieces[k].text);
+    }
 }
 
 void Form1::buildPin()

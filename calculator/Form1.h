@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class OnTop;
 class QCheckBox;
@@ -75,6 +76,7 @@ public:
     OnTop *OnTop1 = nullptr;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
@@ -98,10 +100,25 @@ private:
     void Arxi();
     void Ejodos();
 
-    void press(PressOutcome (*calculation)(CalculatorGrid &));
+    void buildClipboardAndShortcuts();
+    void copyTable();
+    void pasteBlock(InputCell target, const QString &text);
+    GridCell *inputCell(InputCell cell) const;
+
+    void press(PressResult (*calculation)(CalculatorGrid &));
     void showOutcomeMessage(PressOutcome outcome);
     void setProfitColour(int row, ProfitColour colour);
     void applyResizeRule();
+
+    // A keyboard shortcut: the keys, the X keyboard code of the letter's key
+    // (0: none), and what it does.
+    struct KeyShortcut {
+        Qt::KeyboardModifiers modifiers;
+        Qt::Key key;
+        quint32 physicalKey;
+        std::function<void()> action;
+    };
+    std::vector<KeyShortcut> m_keyShortcuts;
 
     std::array<ProfitColour, RowCount> m_text7Colour{};
     QString m_programFolderChoice;

@@ -2,7 +2,10 @@
 
 #include "NumberText.h"
 
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPalette>
 #include <QValidator>
 
@@ -65,8 +68,55 @@ GridCell::GridCell(QWidget *parent)
     setValidator(new SingleLineValidator(this));
 }
 
+bool GridCell::spreadBlock(QClipboard::Mode mode)
+{
+    if (!m_spreadsPastes || isReadOnly())
+        return false;
+    const QString text = QGuiApplication::clipboard()->text(mode);
+    if (!text.contains(u'\t') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return false;
+    emit blockPasted(text);
+    return true;
+}
+
+void GridCell::pasteClipboard()
+{
+    if (!spreadBlock(QClipboard::Clipboard))
+        paste();
+}
+
+void GridCell::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (QAction *pasteAction = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        disconnect(pasteAction, &QAction::triggered, nullptr, nullptr);
+        connect(pasteAction, &QAction::triggered, this, &GridCell::pasteClipboard);
+    }
+    menu->addSeparator();
+    QAction *copyTable = menu->addAction(QStringLiteral("Αντιγραφή πίνακα"));
+    copyTable->setObjectName(QStringLiteral("copy-table"));
+    connect(copyTable, &QAction::triggered, this, &GridCell::copyTableRequested);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void GridCell::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the X selection.
+    if (event->button() == Qt::MiddleButton && spreadBlock(QClipboard::Selection)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
 void GridCell::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Paste) && spreadBlock(QClipboard::Clipboard)) {
+        event->accept();
+        return;
+    }
     const bool keypadDecimal = event->modifiers().testFlag(Qt::KeypadModifier)
         && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
     if (keypadDecimal && !isReadOnly()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace quorvane {
@@ -9,7 +10,8 @@ namespace quorvane {
 // its first CR or LF, as a one-line box does. A read-only cell still takes
 // the focus and lets its text be selected and copied. The numeric keypad's
 // decimal key types the user's decimal separator, whatever the keyboard
-// layout puts on it, as spreadsheets do.
+// layout puts on it, as spreadsheets do. Its context menu also offers to
+// copy the whole grid as a table.
 class GridCell : public QLineEdit {
     Q_OBJECT
 public:
@@ -18,8 +20,25 @@ public:
     // Background and text colour, as 0x00RRGGBB.
     void setColours(unsigned background, unsigned text);
 
+    // A cell that spreads pastes hands a pasted block (text with a line
+    // break or a tab) to blockPasted instead of keeping its first line.
+    void setSpreadsPastes(bool spreads) { m_spreadsPastes = spreads; }
+
+signals:
+    void blockPasted(const QString &text);
+    void copyTableRequested();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    // True when the clipboard's text went to blockPasted.
+    bool spreadBlock(QClipboard::Mode mode);
+    void pasteClipboard();
+
+    bool m_spreadsPastes = false;
 };
 
 } // namespace quorvane

@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QTextStream>
 
+#include <type_traits>
+
 using namespace quorvane;
 
 namespace {
@@ -32,6 +34,15 @@ CalculatorGrid eightRows()
     return grid;
 }
 
+// What a press ended with; the same source builds against an earlier core
+// whose presses returned the outcome alone.
+const auto outcomeOf = [](const auto &result) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(result)>, PressOutcome>)
+        return result;
+    else
+        return result.outcome;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -41,7 +52,7 @@ int main(int argc, char **argv)
     const CalculatorGrid filled = eightRows();
     const struct {
         const char *name;
-        PressOutcome (*press)(CalculatorGrid &);
+        decltype(&pressAlternative) press;
     } presses[] = {{"Alternative", pressAlternative}, {"Dutch", pressDutch}, {"Tolvan", pressTolvan}};
 
     // The number of presses per figure; fewer for a run under a profiler.
@@ -53,7 +64,7 @@ int main(int argc, char **argv)
             timer.start();
             for (int n = 0; n < Iterations; ++n) {
                 CalculatorGrid grid = filled;
-                if (press.press(grid) != PressOutcome::Done) {
+                if (outcomeOf(press.press(grid)) != PressOutcome::Done) {
                     QTextStream(stderr) << "the press of " << press.name << " did not calculate\n";
                     return 1;
                 }

@@ -59,20 +59,20 @@ void writeProfits(CalculatorGrid &grid)
     }
 }
 
-CheckResult refused(CheckedColumn column, int row)
+CheckResult refused(InputColumn column, int row)
 {
     return {false, {column, row}};
 }
 
 // Effective odds of 0 or below cannot carry a stake. The cell to mend is the
 // commission when it is above 100 (it turns the odds round), else the odds.
-std::optional<CheckedCell> unusableEffectiveOdds(const CalculatorGrid &grid)
+std::optional<InputCell> unusableEffectiveOdds(const CalculatorGrid &grid)
 {
     for (int i = 0; i < RowCount; ++i) {
         if (!grid.isFilled(i) || sgn(xEffOdds(grid, i).e) > 0)
             continue;
         const bool commissionTurnsOdds = readCell(grid.Text4[i]) > 100;
-        return CheckedCell{commissionTurnsOdds ? CheckedColumn::Commission : CheckedColumn::Odds, i};
+        return InputCell{commissionTurnsOdds ? InputColumn::Commission : InputColumn::Odds, i};
     }
     return std::nullopt;
 }
@@ -95,12 +95,12 @@ CheckResult xCheckInput(CalculatorGrid &grid, CheckMode mode)
     if (mode != CheckMode::Alternative) {
         const std::optional<int> capital = numberSign(grid.Text2);
         if (!capital || *capital < 0)
-            return refused(CheckedColumn::Capital, 0);
+            return refused(InputColumn::Capital, 0);
     }
 
     // The first refused cell; a negative value lets the visit go on, a text
     // that is no number ends it.
-    std::optional<CheckedCell> firstFault;
+    std::optional<InputCell> firstFault;
     bool filled = false;
     for (int i = 0; i < RowCount; ++i) {
         if (!grid.isFilled(i))
@@ -108,16 +108,16 @@ CheckResult xCheckInput(CalculatorGrid &grid, CheckMode mode)
         filled = true;
         if (grid.Text4[i].isEmpty())
             grid.Text4[i] = QStringLiteral("0");
-        const std::pair<CheckedColumn, const QString *> cells[] = {
-            {CheckedColumn::Odds, &grid.Text1[i]},
-            {CheckedColumn::WantedReturn, &grid.Text3[i]},
-            {CheckedColumn::Commission, &grid.Text4[i]},
+        const std::pair<InputColumn, const QString *> cells[] = {
+            {InputColumn::Odds, &grid.Text1[i]},
+            {InputColumn::WantedReturn, &grid.Text3[i]},
+            {InputColumn::Commission, &grid.Text4[i]},
         };
         for (const auto &[column, text] : cells) {
             const std::optional<int> sign = numberSign(*text);
             if (!sign || *sign < 0) {
                 if (!firstFault)
-                    firstFault = CheckedCell{column, i};
+                    firstFault = InputCell{column, i};
                 if (!sign)
                     return refused(firstFault->column, firstFault->row);
             }
@@ -126,8 +126,8 @@ CheckResult xCheckInput(CalculatorGrid &grid, CheckMode mode)
     if (firstFault)
         return refused(firstFault->column, firstFault->row);
     if (!filled)
-        return refused(CheckedColumn::Odds, 0);
-    if (const std::optional<CheckedCell> odds = unusableEffectiveOdds(grid))
+        return refused(InputColumn::Odds, 0);
+    if (const std::optional<InputCell> odds = unusableEffectiveOdds(grid))
         return refused(odds->column, odds->row);
     return {true, {}};
 }
@@ -211,14 +211,14 @@ PressOutcome xTolvan_1(CalculatorGrid &grid)
     return PressOutcome::Done;
 }
 
-PressOutcome pressAlternative(CalculatorGrid &grid)
+PressResult pressAlternative(CalculatorGrid &grid)
 {
     const SeparatorHold separator;
     xClear1(grid);
     untickAll(grid);
-    if (!xCheckInput(grid, CheckMode::Alternative).passed)
-        return PressOutcome::InputErrorA;
-    return xYpol_1(grid);
+    if (const CheckResult check = xCheckInput(grid, CheckMode::Alternative); !check.passed)
+        return {PressOutcome::InputErrorA, check.faultyCell};
+    return {xYpol_1(grid), {}};
 }
 
 namespace {
@@ -231,24 +231,24 @@ void clearKeepingCapital(CalculatorGrid &grid)
 }
 } // namespace
 
-PressOutcome pressDutch(CalculatorGrid &grid)
+PressResult pressDutch(CalculatorGrid &grid)
 {
     const SeparatorHold separator;
     clearKeepingCapital(grid);
     grid.Text3.fill(QStringLiteral("0"));
     untickAll(grid);
-    if (!xCheckInput(grid, CheckMode::Dutch).passed)
-        return PressOutcome::InputErrorB;
-    return xDutch100_1(grid);
+    if (const CheckResult check = xCheckInput(grid, CheckMode::Dutch); !check.passed)
+        return {PressOutcome::InputErrorB, check.faultyCell};
+    return {xDutch100_1(grid), {}};
 }
 
-PressOutcome pressTolvan(CalculatorGrid &grid)
+PressResult pressTolvan(CalculatorGrid &grid)
 {
     const SeparatorHold separator;
     clearKeepingCapital(grid);
-    if (!xCheckInput(grid, CheckMode::FixedRows).passed)
-        return PressOutcome::InputErrorB;
-    return xTolvan_1(grid);
+    if (const CheckResult check = xCheckInput(grid, CheckMode::FixedRows); !check.passed)
+        return {PressOutcome::InputErrorB, check.faultyCell};
+    return {xTolvan_1(grid), {}};
 }
 
 void clearAll(CalculatorGrid &grid)

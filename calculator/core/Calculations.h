@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalculatorGrid.h"
+#include "GridTable.h"
 
 namespace quorvane {
 
@@ -15,18 +16,16 @@ enum class PressOutcome {
 
 enum class CheckMode { Alternative, Dutch, FixedRows };
 
-// The cells that the input check reads, to name the one it refused.
-enum class CheckedColumn { Capital, Odds, WantedReturn, Commission };
-struct CheckedCell {
-    CheckedColumn column = CheckedColumn::Odds;
-    int row = 0; // 0 for the capital
-    bool operator==(const CheckedCell &) const = default;
-};
-
 // What the input check found: passed, or the first cell the user must mend.
 struct CheckResult {
     bool passed = false;
-    CheckedCell faultyCell;
+    InputCell faultyCell;
+};
+
+// What a press ends with; after an input error, the cell to mend first.
+struct PressResult {
+    PressOutcome outcome = PressOutcome::Done;
+    InputCell faultyCell;
 };
 
 // Empties stakes, profits (white again), Text2 and Text5.
@@ -45,9 +44,9 @@ PressOutcome xTolvan_1(CalculatorGrid &grid);
 
 // The presses of "Alternative" (Command1), "Dutch" (Command7) and "Tolvan"
 // (Command8): entry sequence, input check, calculation.
-PressOutcome pressAlternative(CalculatorGrid &grid);
-PressOutcome pressDutch(CalculatorGrid &grid);
-PressOutcome pressTolvan(CalculatorGrid &grid);
+PressResult pressAlternative(CalculatorGrid &grid);
+PressResult pressDutch(CalculatorGrid &grid);
+PressResult pressTolvan(CalculatorGrid &grid);
 
 // The confirmed "Clear" (Command2): inputs and outputs emptied, labels and
 // ticks kept.

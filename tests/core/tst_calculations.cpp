@@ -14,7 +14,7 @@ namespace {
 
 enum class Button { Alternative, Dutch, Tolvan };
 
-PressOutcome press(Button button, CalculatorGrid &grid)
+PressResult press(Button button, CalculatorGrid &grid)
 {
     switch (button) {
     case Button::Alternative:
@@ -54,6 +54,7 @@ QStringList tolvanRows()
 } // namespace
 
 Q_DECLARE_METATYPE(Button)
+Q_DECLARE_METATYPE(quorvane::InputCell)
 
 class TestCalculations : public QObject
 {
@@ -69,6 +70,8 @@ private slots:
     void entrySequence();
     void refusedWithoutResult_data();
     void refusedWithoutResult();
+    void refusalNamesTheCellToMend_data();
+    void refusalNamesTheCellToMend();
     void checkAcceptsWhatIsNotNegative_data();
     void checkAcceptsWhatIsNotNegative();
     void clearKeepsLabelsAndTicks();
@@ -198,7 +201,7 @@ void TestCalculations::checkResults()
     QFETCH(QString, capitalAfter);
 
     CalculatorGrid grid = gridFrom(rows, capital);
-    QCOMPARE(press(button, grid), outcome);
+    QCOMPARE(press(button, grid).outcome, outcome);
     QCOMPARE(resultsOf(grid), inLocale(padded(expected, button)));
     QCOMPARE(grid.Text5, inLocale(required));
     QCOMPARE(grid.Text2, inLocale(capitalAfter));
@@ -262,7 +265,7 @@ void TestCalculations::dutchNeverStakesMoreThanTheCapital()
             grid.Text4[i] = xWriteNumber(fraction(random.bounded(100001), 1000));
         }
         grid.Text2 = xWriteNumber(fraction(random.bounded(Q_INT64_C(100000000000)), 100));
-        QCOMPARE(pressDutch(grid), PressOutcome::Done);
+        QCOMPARE(pressDutch(grid).outcome, PressOutcome::Done);
         const Exact capital = xReadNumber(grid.Text2).value();
         const Exact staked = xReadNumber(grid.Text5).value();
         QVERIFY2(staked <= capital, qPrintable(grid.Text5 + " staked of " + grid.Text2));
@@ -332,7 +335,7 @@ void TestCalculations::entrySequence()
     QFETCH(QString, ticks);
 
     CalculatorGrid grid = gridFrom(rows, capital);
-    QCOMPARE(press(button, grid), outcome);
+    QCOMPARE(press(button, grid).outcome, outcome);
     QCOMPARE(QStringList(grid.Text4.begin(), grid.Text4.end()), commissions);
     QCOMPARE(QStringList(grid.Text3.begin(), grid.Text3.end()), wanted);
     QString tickText;
@@ -382,12 +385,63 @@ void TestCalculations::refusedWithoutResult()
     QFETCH(PressOutcome, outcome);
 
     CalculatorGrid grid = gridFrom(rows, capital);
-    QCOMPARE(press(button, grid), outcome);
+    QCOMPARE(press(button, grid).outcome, outcome);
     for (int i = 0; i < RowCount; ++i) {
         QCOMPARE(grid.Text6[i], QString());
         QCOMPARE(profitText(grid, i), QString());
     }
     QCOMPARE(grid.Text5, QString());
+}
+
+void TestCalculations::refusalNamesTheCellToMend_data()
+{
+    QTest::addColumn<Button>("button");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("capital");
+    QTest::addColumn<InputCell>("cell");
+
+    const auto at = [](InputColumn column, int row) { return InputCell{column, row}; };
+    const InputCell capital = at(InputColumn::Capital, 0);
+    QTest::newRow("dutch: empty capital") << Button::Dutch << QStringList{"2||0"} << "" << capital;
+    QTest::newRow("dutch: capital with letters") << Button::Dutch << QStringList{"2|1|x"} << "10e" << capital;
+    QTest::newRow("tolvan: negative capital") << Button::Tolvan << QStringList{"2|1|0"} << "-1" << capital;
+    QTest::newRow("alternative: no filled row") << Button::Alternative << QStringList{"2||0", "|5|0"} << ""
+                                                << at(InputColumn::Odds, 0);
+    QTest::newRow("dutch: no odds at all") << Button::Dutch << QStringList{"||0"} << "100" << at(InputColumn::Odds, 0);
+    QTest::newRow("alternative: odds with letters") << Button::Alternative << QStringList{"2|1|0", "2|1|0", "x|1|0"}
+                                                    << "" << at(InputColumn::Odds, 2);
+    QTest::newRow("alternative: a blank wanted return") << Button::Alternative << QStringList{"2| |0"} << ""
+                                                        << at(InputColumn::WantedReturn, 0);
+    QTest::newRow("alternative: the first fault, not the one that ends the visit")
+        << Button::Alternative << QStringList{"2|1|0", "2|1|0", "2|1|0", "2|-5|0", "2|1|0", "x|1|0"} << ""
+        << at(InputColumn::WantedReturn, 3);
+    QTest::newRow("tolvan: commission with letters") << Button::Tolvan << QStringList{"2|1|0", "2|1|y|x"} << "100"
+                                                     << at(InputColumn::Commission, 1);
+    QTest::newRow("alternative: odds 0") << Button::Alternative << QStringList{"2|1|0", "0|1|0"} << ""
+                                         << at(InputColumn::Odds, 1);
+    QTest::newRow("alternative: odds 0 with commission 100 is no refusal, odds 0 alone is")
+        << Button::Alternative << QStringList{"0|1|100", "0|1|0"} << "" << at(InputColumn::Odds, 1);
+    QTest::newRow("alternative: commission 250") << Button::Alternative << QStringList{"2|1|0", "2|1|0", "2|1|250"}
+                                                 << "" << at(InputColumn::Commission, 2);
+    QTest::newRow("tolvan: a free row's commission turns its odds") << Button::Tolvan
+                                                                    << QStringList{"2|10|0|x", "2|10|200"} << "4"
+                                                                    << at(InputColumn::Commission, 1);
+    QTest::newRow("dutch: odds 0 in row 4") << Button::Dutch << QStringList{"2||0", "2||0", "2||0", "2||0", "0||0"}
+                                            << "100" << at(InputColumn::Odds, 4);
+}
+
+void TestCalculations::refusalNamesTheCellToMend()
+{
+    QFETCH(Button, button);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, capital);
+    QFETCH(InputCell, cell);
+
+    CalculatorGrid grid = gridFrom(rows, capital);
+    const PressResult result = press(button, grid);
+    QCOMPARE_NE(result.outcome, PressOutcome::Done);
+    QCOMPARE(int(result.faultyCell.column), int(cell.column));
+    QCOMPARE(result.faultyCell.row, cell.row);
 }
 
 void TestCalculations::checkAcceptsWhatIsNotNegative_data()
@@ -421,7 +475,7 @@ void TestCalculations::clearKeepsLabelsAndTicks()
 {
     CalculatorGrid grid = gridFrom({"2|10|5|x", "3|20|0"}, "100");
     grid.Text8[0] = QStringLiteral("1-1");
-    QCOMPARE(pressTolvan(grid), PressOutcome::Done);
+    QCOMPARE(pressTolvan(grid).outcome, PressOutcome::Done);
     clearAll(grid);
 
     CalculatorGrid expected = gridFrom({"||", "||"}, "");

@@ -1,0 +1,43 @@
+#!/bin/sh
+# Alt+A presses "Alternative" under the Greek keyboard layout too: the
+# shortcut follows the physical key, which types a Greek alpha there. A saved
+# grid with two filled rows is restored, Alt+A is pressed on the key that the
+# Greek layout calls Greek_alpha, and the grid saved at close must hold the
+# results.
+# Usage (inside with-x.sh): shortcut_greek_layout.sh PATH_TO_QUORVANE
+set -eu
+. "$(dirname "$0")/program-copy.inc"
+enter_program_copy "$1"
+
+header='\0323\0364\0357\0351\0367\0345\0351\0341 Quorvane'
+lines() {
+  for line in "$@"; do printf '%b\r\n' "$line"; done
+}
+rows() { # the first two rows' results, then the empty rows
+  lines '11,5' '25' '0' "$1" "$2" '0-0' ' 0 '
+  lines '16' '25' '0' "$3" "$4" '0-0' ' 0 '
+  for _ in 2 3 4 5 6 7; do lines '' '' '0' '' '' '0-0' ' 0 '; done
+}
+{ lines "$header"; rows '' '' '' ''; lines '' '100'; } >xKelt9.txt
+{ lines "$header"; rows '2,17' '570,24' '1,56' '570,24'; lines '3,73' ''; } >expected.txt
+
+setxkbmap gr
+./quorvane >out.log 2>&1 &
+pid=$!
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1) || true
+[ -n "$wid" ] || { echo "no window"; cat out.log; exit 1; }
+timeout 20 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+sleep 0.5
+
+# The physical A key, which the Greek layout maps to alpha.
+timeout 20 xdotool key --window "$wid" --clearmodifiers alt+Greek_alpha
+sleep 0.5
+timeout 20 wmctrl -c Quorvane
+expect_program_end "the close request"
+
+if ! cmp -s expected.txt xKelt9.txt; then
+  echo "Alt+A on the Greek layout did not calculate; saved grid:"
+  od -c xKelt9.txt | head -n 20
+  exit 1
+fi
+echo "Alt+A calculated under the Greek layout"

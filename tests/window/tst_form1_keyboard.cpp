@@ -1,0 +1,232 @@
+// The main window from the keyboard and the clipboard: a shortcut for every
+// button, the cell to mend in focus after an input error, the grid copied
+// as a table, and pasted blocks spread over the input cells.
+
+#include "GridCell.h"
+#include "GridTable.h"
+#include "OnTop.h"
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <optional>
+
+using namespace quorvane;
+
+class TestForm1Keyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyLookOnce(); }
+
+    void init()
+    {
+        m_window.emplace();
+        m_formPointer = m_window->form.get();
+        m_boxes.emplace(&m_formPointer);
+        form().show();
+        form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(m_boxes->unexpected, 0);
+        QVERIFY(m_boxes->allAnswered());
+        m_boxes.reset();
+        m_formPointer = nullptr;
+        m_window.reset();
+    }
+
+    void shortcutClicksItsButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("boxes"); // message boxes the click shows
+        const int alt = Qt::AltModifier;
+        QTest::newRow("Alt+A: Alternative") << int(Qt::Key_A) << alt << "Text1(0)" << "Command1" << 1;
+        QTest::newRow("Alt+D: Dutch") << int(Qt::Key_D) << alt << "Text4(5)" << "Command7" << 1;
+        QTest::newRow("Alt+T: Tolvan") << int(Qt::Key_T) << alt << "Text2" << "Command8" << 1;
+        QTest::newRow("Alt+C: Clear asks") << int(Qt::Key_C) << alt << "Text7(3)" << "Command2" << 1;
+        QTest::newRow("Alt+B: About") << int(Qt::Key_B) << alt << "Text8(0)" << "Command3" << 0;
+        QTest::newRow("F1: Help") << int(Qt::Key_F1) << 0 << "Text3(7)" << "Command4" << 0;
+        QTest::newRow("Alt+P: the pin") << int(Qt::Key_P) << alt << "Text1(0)" << "OnTop1" << 0;
+    }
+
+    void shortcutClicksItsButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, focus);
+        QFETCH(QString, button);
+        QFETCH(int, boxes);
+        QWidget *focused = form().findChild<QWidget *>(focus);
+        QVERIFY(focused);
+        focused->setFocus();
+        QObject *target = form().findChild<QObject *>(button);
+        QVERIFY(target);
+        QSignalSpy clicks(target, button == u"OnTop1" ? SIGNAL(Click()) : SIGNAL(clicked()));
+        for (int n = 0; n < boxes; ++n)
+            m_boxes->expect(MessageAnswer::Cancel);
+
+        QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(m_boxes->shown.size(), boxes);
+        if (button == u"OnTop1")
+            QCOMPARE(form().OnTop1->property("Display").toBool(), true);
+        if (button == u"Command3" || button == u"Command4") {
+            // The window that the click opened, over the hidden main window.
+            QVERIFY(!form().isVisible());
+            QWidget *opened = nullptr;
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && window != &form())
+                    opened = window;
+            }
+            QVERIFY(opened);
+            QCOMPARE(opened->windowTitle(), button == u"Command3" ? QStringLiteral("About") : QStringLiteral("Help"));
+            opened->close();
+            QVERIFY(form().isVisible());
+        }
+    }
+
+    void inputErrorFocusesTheCellToMend_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("capital");
+        QTest::addColumn<QString>("row1"); // odds|wanted return|commission of row 1
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("Dutch: capital with letters") << "Command7" << "1o0" << "2||0" << "Text2";
+        QTest::newRow("Alternative: no filled row") << "Command1" << "" << "2||0" << "Text1(0)";
+        QTest::newRow("Alternative: odds with letters") << "Command1" << "" << "2,x|10|0" << "Text1(1)";
+        QTest::newRow("Tolvan: a negative wanted return") << "Command8" << "100" << "2|-10|0" << "Text3(1)";
+        QTest::newRow("Alternative: commission 300") << "Command1" << "" << "2|10|300" << "Text4(1)";
+    }
+
+    void inputErrorFocusesTheCellToMend()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, capital);
+        QFETCH(QString, row1);
+        QFETCH(QString, cell);
+        const QStringList fields = row1.split(u'|');
+        form().Text1[1]->setText(fields[0]);
+        form().Text3[1]->setText(fields[1]);
+        form().Text4[1]->setText(fields[2]);
+        form().Text2->setText(capital);
+        form().Text8[4]->setFocus();
+        m_boxes->expect(MessageAnswer::Ok);
+
+        QTest::mouseClick(form().findChild<QPushButton *>(button), Qt::LeftButton);
+
+        QCOMPARE(m_boxes->shown.size(), 1);
+        auto *mend = form().findChild<GridCell *>(cell);
+        QCOMPARE(QApplication::focusWidget(), mend);
+        QCOMPARE(mend->selectedText(), mend->text());
+        // Typing replaces the faulty text at once.
+        QTest::keyClicks(mend, QStringLiteral("7"));
+        QCOMPARE(mend->text(), QStringLiteral("7"));
+    }
+
+    void copyTableShortcutAndMenu()
+    {
+        form().Text1[0]->setText(QStringLiteral("11,5"));
+        form().Text3[0]->setText(QStringLiteral("25"));
+        form().Text1[1]->setText(QStringLiteral("16"));
+        form().Text3[1]->setText(QStringLiteral("25"));
+        QTest::mouseClick(form().Command1, Qt::LeftButton);
+        const QString table = gridAsTable(form().grid());
+        QVERIFY(table.contains(QStringLiteral("\n0-0\t11,5\t25\t0\t2,17\t570,24\n")));
+
+        QGuiApplication::clipboard()->clear();
+        form().Text6[3]->setFocus();
+        QTest::keyClick(form().Text6[3], Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), table);
+
+        // The same from a cell's context menu.
+        QGuiApplication::clipboard()->clear();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), form().Text8[2]->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form().Text8[2], &menuEvent);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction *copyTable = menu->findChild<QAction *>(QStringLiteral("copy-table"));
+        QVERIFY(copyTable);
+        QCOMPARE(copyTable->text(), QStringLiteral("Αντιγραφή πίνακα"));
+        copyTable->trigger();
+        menu->close();
+        QCOMPARE(QGuiApplication::clipboard()->text(), table);
+    }
+
+    void pasteSpreadsOverTheInputCells_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QStringList>("rows"); // odds|wanted return|commission of rows 0 to 7
+        QTest::addColumn<QString>("capital");
+        const QString untouched = QStringLiteral("||0");
+        QTest::newRow("a column of three odds into Text1(2)")
+            << "Text1(2)" << "2,1\n3,4\n3,6\n"
+            << QStringList{untouched, untouched, "2,1||0", "3,4||0", "3,6||0", untouched, untouched, untouched} << "100";
+        QTest::newRow("a block of 2 x 3 fields from a spreadsheet")
+            << "Text1(6)" << "2,1\t10\t5\r\n3,4\t20\t0\r\n4\t30\t1\r\n"
+            << QStringList{untouched, untouched, untouched, untouched, untouched, untouched, "2,1|10|5", "3,4|20|0"}
+            << "100";
+        QTest::newRow("returns and commissions into Text3(0)")
+            << "Text3(0)" << "25\t5\n30\t"
+            << QStringList{"|25|5", "|30|", untouched, untouched, untouched, untouched, untouched, untouched} << "100";
+        QTest::newRow("the capital keeps the first line")
+            << "Text2" << "250\n300"
+            << QStringList{untouched, untouched, untouched, untouched, untouched, untouched, untouched, untouched}
+            << "250";
+    }
+
+    void pasteSpreadsOverTheInputCells()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, clipboard);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, capital);
+        auto *target = form().findChild<GridCell *>(cell);
+        target->setFocus();
+        target->selectAll();
+        QGuiApplication::clipboard()->setText(clipboard);
+
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+
+        QStringList shown;
+        for (int i = 0; i < RowCount; ++i)
+            shown << form().Text1[i]->text() + u'|' + form().Text3[i]->text() + u'|' + form().Text4[i]->text();
+        QCOMPARE(shown, rows);
+        QCOMPARE(form().Text2->text(), capital);
+    }
+
+    // Each cell keeps its own undo: undoing in a cell below the target gives
+    // back what it held before the paste.
+    void pastedCellsUndoOneByOne()
+    {
+        form().Text1[3]->setText(QStringLiteral("9"));
+        form().Text1[2]->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("2\n3"));
+        QTest::keyClick(form().Text1[2], Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form().Text1[3]->text(), QStringLiteral("3"));
+        form().Text1[3]->undo();
+        QCOMPARE(form().Text1[3]->text(), QStringLiteral("9"));
+        QCOMPARE(form().Text1[2]->text(), QStringLiteral("2"));
+    }
+
+private:
+    Form1 &form() { return *m_window->form; }
+
+    std::optional<WindowUnderTest> m_window;
+    const Form1 *m_formPointer = nullptr;
+    std::optional<ScriptedMessageBoxes> m_boxes;
+};
+
+QTEST_MAIN(TestForm1Keyboard)
+#include "tst_form1_keyboard.moc"
