@@ -335,18 +335,28 @@ void TestCalculations::entrySequence()
     QFETCH(QString, ticks);
 
     CalculatorGrid grid = gridFrom(rows, capital);
+    // What an earlier press left in every row.
+    for (int i = 0; i < RowCount; ++i) {
+        grid.Text6[i] = QStringLiteral("9");
+        grid.Text7[i] = QStringLiteral("12");
+        grid.Text7Colour[i] = ProfitColour::Gain;
+    }
+    grid.Text5 = QStringLiteral("77");
     QCOMPARE(press(button, grid).outcome, outcome);
-    QCOMPARE(QStringList(grid.Text4.begin(), grid.Text4.end()), commissions);
-    QCOMPARE(QStringList(grid.Text3.begin(), grid.Text3.end()), wanted);
+    QCOMPARE(QStringList(grid.Text4.begin(), grid.Text4.end()), inLocale(commissions));
+    QCOMPARE(QStringList(grid.Text3.begin(), grid.Text3.end()), inLocale(wanted));
     QString tickText;
     for (bool ticked : grid.Check1)
         tickText += ticked ? u'x' : u'.';
     QCOMPARE(tickText, ticks);
-    // Whatever the outcome, no profit of an earlier press survives.
+    // Whatever the outcome, no stake or profit of the earlier press survives.
     for (int i = 0; i < RowCount; ++i) {
-        if (!grid.isFilled(i))
+        if (outcome != PressOutcome::Done || !grid.isFilled(i)) {
+            QCOMPARE(grid.Text6[i], QString());
             QCOMPARE(profitText(grid, i), QString());
+        }
     }
+    QVERIFY(grid.Text5 != QStringLiteral("77"));
 }
 
 void TestCalculations::refusedWithoutResult_data()

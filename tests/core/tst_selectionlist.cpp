@@ -46,23 +46,33 @@ void TestSelectionList::steps()
 
 void TestSelectionList::listRunsThroughEveryEntryOnce()
 {
-    // Forward from the first entry visits 47 distinct labels and stops.
-    QStringList seen{QStringLiteral("0-0")};
-    for (QString label = seen.front();;) {
-        const QString next = selectionStepForward(label);
-        if (next == label)
+    // The whole list, written out: forward from the first entry visits these
+    // 47 labels in this order and stops; back from the last visits them in
+    // reverse.
+    const QStringList expected = {
+        "0-0", "1-1", "2-2", "3-3",
+        "1-0", "2-0", "2-1", "3-0", "3-1", "3-2", "4-0", "4-1", "4-2", "4-3", "5-0", "5-1", "5-2", "5-3", "5-4",
+        "0-1", "0-2", "1-2", "0-3", "1-3", "2-3", "0-4", "1-4", "2-4", "3-4", "0-5", "1-5", "2-5", "3-5", "4-5",
+        "1", "X", "2",
+        "o0,5", "u0,5", "o1,5", "u1,5", "o2,5", "u2,5", "o3,5", "u3,5", "o4,5", "u4,5",
+    };
+    QStringList forward{expected.front()};
+    for (int k = 0; k < 60; ++k) {
+        const QString next = selectionStepForward(forward.back());
+        if (next == forward.back())
             break;
-        QVERIFY2(!seen.contains(next), qPrintable(next));
-        seen << next;
-        label = next;
+        forward << next;
     }
-    QCOMPARE(seen.size(), 47);
-    QCOMPARE(seen.back(), QStringLiteral("u4,5"));
-    // And back again lands on the first entry.
-    QString label = seen.back();
-    for (int k = 0; k < 46; ++k)
-        label = selectionStepBack(label);
-    QCOMPARE(label, QStringLiteral("0-0"));
+    QCOMPARE(forward, expected);
+
+    QStringList back{expected.back()};
+    for (int k = 0; k < 60; ++k) {
+        const QString previous = selectionStepBack(back.back());
+        if (previous == back.back())
+            break;
+        back << previous;
+    }
+    QCOMPARE(back, QStringList(expected.rbegin(), expected.rend()));
 }
 
 QTEST_GUILESS_MAIN(TestSelectionList)
