@@ -34,9 +34,16 @@ public:
     explicit Form1(const QString &programFolder = QString(), QWidget *parent = nullptr);
     ~Form1() override;
 
-    // The cells' texts, ticks and profit colours, and the other way round.
-    CalculatorGrid grid() const;
+    // The cells' texts, ticks and profit colours, kept current after every
+    // edit, tick and calculation, so the grid can be saved without reading
+    // a widget; and the other way round.
+    const CalculatorGrid &grid() const { return m_grid; }
     void showGrid(const CalculatorGrid &grid);
+
+    // Saves the grid as closing does, for an end of the process where no
+    // window can be shown (the display is gone): a failure is reported on
+    // standard error. Does nothing once the grid has been saved at close.
+    void saveWithoutWindow();
 
     QString programFolder() const { return m_programFolder; }
 
@@ -94,6 +101,7 @@ private:
     void buildButtons();
     void buildPin();
     void setTabOrderFromLayout();
+    void bindCellsToGrid();
 
     void Arxi();
     void Ejodos();
@@ -103,7 +111,7 @@ private:
     void setProfitColour(int row, ProfitColour colour);
     void applyResizeRule();
 
-    std::array<ProfitColour, RowCount> m_text7Colour{};
+    CalculatorGrid m_grid;
     QString m_programFolderChoice;
     QString m_programFolder;
     std::function<void()> m_programEnd;

@@ -14,6 +14,9 @@ int main(int argc, char **argv)
 
     quorvane::Form1 form;
     quorvane::watchSessionEnd([&form] { form.close(); });
+    // Losing the display ends the process without a close: the grid is
+    // saved all the same.
+    const quorvane::SaveAtAbruptEnd abruptEnd([&form] { form.saveWithoutWindow(); });
     form.show();
     return app.exec();
 }

@@ -94,7 +94,9 @@ QByteArray toWindows1253(const QString &text)
     // pick a look-alike byte that reads back as another character; the code
     // page's convention is "?". So a character is written only as the byte
     // that the converter itself reads back as that very character.
-    static const QHash<char16_t, char> byteOf = [] {
+    // Never destroyed: a save from an exit handler may run after the
+    // destructors of static objects.
+    static const QHash<char16_t, char> &byteOf = *new QHash<char16_t, char>([] {
         QHash<char16_t, char> bytes;
         for (int b = 0; b < 256; ++b) {
             const QString character = fromWindows1253(QByteArray(1, char(b)));
@@ -102,7 +104,7 @@ QByteArray toWindows1253(const QString &text)
                 bytes.insert(character[0].unicode(), char(b));
         }
         return bytes;
-    }();
+    }());
 
     QByteArray bytes;
     bytes.reserve(text.size());
