@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <sys/stat.h>
 
 namespace quorvane {
 
@@ -66,6 +67,32 @@ void restoreText(QString &cell, const QString &line)
 QString failureMessage(const QString &path, const QString &reason)
 {
     return QStringLiteral("Το αρχείο %1 δεν αποθηκεύτηκε: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Why the file at `path` (or what its link points to) must not be replaced:
+// anything but a regular file (a device, a fifo, a socket, a folder) would
+// be swapped for a regular file by the save. Nothing when there is no file
+// yet or it is a regular one.
+std::optional<QString> notRegularFileReason(const QString &path)
+{
+    struct stat target {};
+    if (::stat(QFile::encodeName(path).constData(), &target) != 0 || S_ISREG(target.st_mode))
+        return std::nullopt;
+    QString kind = QStringLiteral("ειδικό αρχείο");
+    if (S_ISDIR(target.st_mode))
+        kind = QStringLiteral("φάκελος");
+    else if (S_ISCHR(target.st_mode) || S_ISBLK(target.st_mode))
+        kind = QStringLiteral("συσκευή");
+    else if (S_ISFIFO(target.st_mode))
+        kind = QStringLiteral("σωλήνωση (fifo)");
+    else if (S_ISSOCK(target.st_mode))
+        kind = QStringLiteral("υποδοχή (socket)");
+    const QFileInfo link(path);
+    if (link.isSymLink()) {
+        return QStringLiteral("οδηγεί στο %1, που δεν είναι κανονικό αρχείο αλλά %2")
+            .arg(QDir::toNativeSeparators(link.canonicalFilePath()), kind);
+    }
+    return QStringLiteral("δεν είναι κανονικό αρχείο αλλά %1").arg(kind);
 }
 
 } // namespace
@@ -202,6 +229,8 @@ CalculatorGrid readStateFile(const QString &path, const CalculatorGrid &grid)
 
 std::optional<QString> writeStateFile(const QString &path, const CalculatorGrid &grid)
 {
+    if (const std::optional<QString> reason = notRegularFileReason(path))
+        return failureMessage(path, *reason);
     const QByteArray content = encodeStateFile(grid);
 
     // The new contents go into a temporary file beside the old one, which is

@@ -27,9 +27,11 @@ QString stateFilePath(const QString &programFolder);
 // less.
 CalculatorGrid readStateFile(const QString &path, const CalculatorGrid &grid);
 
-// Saves `grid` at `path`, replacing the old file in one step. On failure the
-// old file is left as it was, no temporary file remains, and the result is
-// the message for the user (the file's name and the system's reason).
+// Saves `grid` at `path`, replacing the old file in one step. Only a regular
+// file is replaced: when `path`, or what its link points to, is a device, a
+// fifo, a socket or a folder, nothing is written. On failure the old file is
+// left as it was, no temporary file remains, and the result is the message
+// for the user (the file's name and the reason).
 std::optional<QString> writeStateFile(const QString &path, const CalculatorGrid &grid);
 
 // The same reading from any device (at most 59 lines are read from it).

@@ -11,7 +11,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace quorvane;
 using namespace quorvane::testing;
@@ -112,6 +116,8 @@ private slots:
     void creationFailsInProcess();
     void failingWritesKeepTheOldFile_data();
     void failingWritesKeepTheOldFile();
+    void onlyARegularFileIsReplaced_data();
+    void onlyARegularFileIsReplaced();
 
     void stateFilePathHasOneSeparator_data();
     void stateFilePathHasOneSeparator();
@@ -571,6 +577,74 @@ void TestStateFile::failingWritesKeepTheOldFile()
     QVERIFY2(output.contains(path), qPrintable(output));
     QVERIFY2(output.endsWith(reason), qPrintable(output));
     QCOMPARE(fileBytes(path), old);
+}
+
+void TestStateFile::onlyARegularFileIsReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<QString>("why"); // empty: the save goes through
+    QTest::newRow("a fifo") << "fifo" << false << "δεν είναι κανονικό αρχείο αλλά σωλήνωση (fifo)";
+    QTest::newRow("a socket") << "socket" << false << "δεν είναι κανονικό αρχείο αλλά υποδοχή (socket)";
+    QTest::newRow("a device node") << "device" << false << "δεν είναι κανονικό αρχείο αλλά συσκευή";
+    QTest::newRow("a link to a fifo") << "fifo" << true << "που δεν είναι κανονικό αρχείο αλλά σωλήνωση (fifo)";
+    QTest::newRow("a link to a device node") << "device" << true << "που δεν είναι κανονικό αρχείο αλλά συσκευή";
+    QTest::newRow("a link to a regular file") << "file" << true << QString();
+}
+
+// Anything but a regular file of the grid's name, or at the end of its link,
+// stays exactly what it was; a link to a regular file saves into its target.
+void TestStateFile::onlyARegularFileIsReplaced()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, throughLink);
+    QFETCH(QString, why);
+    if (kind == u"device" && ::geteuid() != 0)
+        QSKIP("making a device node needs root");
+    QTemporaryDir folder;
+    const QString path = stateFilePath(folder.path());
+    const QString node = throughLink ? folder.filePath(QStringLiteral("node")) : path;
+    const QByteArray nodeName = QFile::encodeName(node);
+    if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(nodeName.constData(), 0600), 0);
+    } else if (kind == u"device") {
+        // The numbers of the null device, made inside the test's own folder.
+        QCOMPARE(::mknod(nodeName.constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    } else if (kind == u"socket") {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(socket >= 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(nodeName.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, nodeName.constData(), size_t(nodeName.size()));
+        QCOMPARE(::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ::close(socket);
+    } else {
+        QVERIFY(putFile(node, "old"));
+    }
+    if (throughLink)
+        QVERIFY(QFile::link(node, path));
+    struct stat before {};
+    QCOMPARE(::stat(nodeName.constData(), &before), 0);
+    const QStringList entriesBefore = entries(folder.path());
+
+    const std::optional<QString> message = writeStateFile(path, sampleGrid());
+
+    QCOMPARE(entries(folder.path()), entriesBefore);
+    QCOMPARE(QFileInfo(path).isSymLink(), throughLink);
+    struct stat after {};
+    QCOMPARE(::stat(nodeName.constData(), &after), 0);
+    QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    if (why.isEmpty()) {
+        QVERIFY2(!message, qPrintable(message.value_or(QString())));
+        QCOMPARE(fileBytes(node), encodeStateFile(sampleGrid()));
+        return;
+    }
+    QVERIFY(message);
+    QVERIFY2(message->contains(path), qPrintable(*message));
+    QVERIFY2(message->endsWith(why), qPrintable(*message));
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_rdev, before.st_rdev);
 }
 
 void TestStateFile::stateFilePathHasOneSeparator_data()
