@@ -95,6 +95,24 @@ std::optional<QString> notRegularFileReason(const QString &path)
     return QStringLiteral("δεν είναι κανονικό αρχείο αλλά %1").arg(kind);
 }
 
+// One line with its line end, but at most `maxBytes` bytes of it. Read in
+// pieces, so memory follows what the file holds, not the bound.
+QByteArray readLineUpTo(QIODevice &source, qint64 maxBytes)
+{
+    constexpr qint64 Piece = 64 * 1024;
+    QByteArray line;
+    while (line.size() < maxBytes) {
+        const qsizetype start = line.size();
+        const qint64 room = qMin(Piece, maxBytes - start);
+        line.resize(start + room + 1); // and the NUL that readLine adds
+        const qint64 length = source.readLine(line.data() + start, room + 1);
+        line.resize(start + qMax(length, qint64(0)));
+        if (length <= 0 || line.endsWith('\n'))
+            break;
+    }
+    return line;
+}
+
 } // namespace
 
 QString programFolderPath()
@@ -144,7 +162,7 @@ QByteArray toWindows1253(const QString &text)
     return bytes;
 }
 
-QString fromWindows1253(const QByteArray &bytes)
+QString fromWindows1253(QByteArrayView bytes)
 {
     // Undefined bytes come back as whatever the converter makes of them; its
     // error flag is deliberately ignored, so no line is ever dropped for it.
@@ -174,20 +192,33 @@ QByteArray encodeStateFile(const CalculatorGrid &grid)
     return toWindows1253(content);
 }
 
-CalculatorGrid readStateFrom(QIODevice &source, const CalculatorGrid &grid)
+CalculatorGrid readStateFrom(QIODevice &source, const CalculatorGrid &grid, const StateFileLimits &limits)
 {
+    // A damaged file must not hold up the start or exhaust memory: its size
+    // is known before anything is read, and no line is read past its bound.
+    if (!source.isSequential() && source.size() > limits.fileBytes)
+        return grid;
+
     // A line ends at LF; a CR before it belongs to the line end, so files
     // with CR LF and with LF alone read alike. A line that cannot be read
     // counts as empty.
     std::array<QString, StateFileLineCount> lines;
+    qint64 total = 0;
     for (QString &line : lines) {
         if (!source.isReadable() || source.atEnd())
             break;
-        QByteArray raw = source.readLine();
+        // One byte past the longest line and its CR LF tells a longer line.
+        const QByteArray read = readLineUpTo(source, limits.lineBytes + 3);
+        if (read.isEmpty())
+            break;
+        total += read.size();
+        QByteArrayView raw(read);
         if (raw.endsWith('\n'))
             raw.chop(1);
         if (raw.endsWith('\r'))
             raw.chop(1);
+        if (raw.size() > limits.lineBytes || total > limits.fileBytes)
+            return grid;
         line = singleLine(fromWindows1253(raw));
     }
 

@@ -22,6 +22,8 @@ using namespace quorvane::testing;
 
 Q_DECLARE_METATYPE(quorvane::CalculatorGrid)
 Q_DECLARE_METATYPE(quorvane::ProfitColour)
+using FilePieces = QList<QPair<qint64, QByteArray>>;
+Q_DECLARE_METATYPE(FilePieces)
 
 namespace {
 
@@ -111,6 +113,8 @@ private slots:
     void damagedFiles();
     void filesThatCannotBeRead_data();
     void filesThatCannotBeRead();
+    void oversizedFiles_data();
+    void oversizedFiles();
 
     void creationFailsInProcess_data();
     void creationFailsInProcess();
@@ -504,6 +508,66 @@ void TestStateFile::filesThatCannotBeRead()
 
     // Whatever the window shows stays.
     QCOMPARE(readStateFile(path, sampleGrid()), sampleGrid());
+}
+
+void TestStateFile::oversizedFiles_data()
+{
+    // The file: pieces of bytes at their offsets, the rest a hole of NUL
+    // bytes up to its size, so nothing large is ever written out.
+    using Pieces = QList<QPair<qint64, QByteArray>>;
+    QTest::addColumn<Pieces>("pieces");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<CalculatorGrid>("expected");
+    const StateFileLimits limits;
+    const QByteArray sample = encodeStateFile(sampleGrid());
+    const QList<QByteArray> lines = linesOf(sample);
+    const QByteArray header = lines[0] + "\r\n";
+    const QByteArray afterLine2 = "\r\n" + joined(lines.mid(2), "\r\n");
+    const CalculatorGrid defaults;
+
+    QTest::newRow("exactly the file limit") << Pieces{{0, sample}} << limits.fileBytes << sampleGrid();
+    QTest::newRow("one byte over the file limit") << Pieces{{0, sample}} << limits.fileBytes + 1 << defaults;
+    QTest::newRow("1 GiB without a line break") << Pieces() << (qint64(1) << 30) << defaults;
+
+    // Line 2, the odds of row 0, as a hole of NUL bytes of the given length.
+    CalculatorGrid longest = sampleGrid();
+    longest.Text1[0] = QString(limits.lineBytes, QChar(0));
+    const qint64 longestEnd = header.size() + limits.lineBytes;
+    QTest::newRow("a line of exactly the line limit")
+        << Pieces{{0, header}, {longestEnd, afterLine2}} << longestEnd + afterLine2.size() << longest;
+    QTest::newRow("a line one byte over the line limit")
+        << Pieces{{0, header}, {longestEnd + 1, afterLine2}} << longestEnd + 1 + afterLine2.size() << defaults;
+    QTest::newRow("line 59 over the line limit, without a line end")
+        << Pieces{{0, sample.chopped(2)}} << sample.size() - 2 + limits.lineBytes << defaults;
+    // Only 59 lines are ever read.
+    QTest::newRow("a long line after line 59") << Pieces{{0, sample}} << sample.size() + limits.lineBytes + 1 << sampleGrid();
+}
+
+// Damaged files far larger than any grid give the defaults at once: sparse
+// files, made with truncate and never written out.
+void TestStateFile::oversizedFiles()
+{
+    using Pieces = QList<QPair<qint64, QByteArray>>;
+    QFETCH(Pieces, pieces);
+    QFETCH(qint64, size);
+    QFETCH(CalculatorGrid, expected);
+    QTemporaryDir folder;
+    const QString path = stateFilePath(folder.path());
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(size));
+        for (const auto &[offset, bytes] : pieces) {
+            QVERIFY(file.seek(offset));
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        QCOMPARE(file.size(), size);
+    }
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QVERIFY2(info.st_blocks * 512 < (qint64(1) << 20), "the file was written out, not left sparse");
+
+    QCOMPARE(readStateFile(path, CalculatorGrid()), expected);
 }
 
 void TestStateFile::creationFailsInProcess_data()
