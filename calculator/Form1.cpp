@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -350,7 +352,8 @@ void Form1::Arxi()
     m_programFolder = m_programFolderChoice.isEmpty() ? programFolderPath() : m_programFolderChoice;
     if (!m_programFolder.endsWith(u'/'))
         m_programFolder += u'/';
-    showGrid(readStateFile(stateFilePath(m_programFolder), grid()));
+    m_stateLocation = stateLocation(m_programFolder);
+    showGrid(readStateFile(m_stateLocation.filePath, grid()));
 }
 
 void Form1::Ejodos()
@@ -358,10 +361,19 @@ void Form1::Ejodos()
     if (m_ended)
         return;
     m_ended = true;
-    if (const std::optional<QString> failure = writeStateFile(stateFilePath(m_programFolder), m_grid))
+    if (const std::optional<QString> failure = saveGrid())
         showMessageBox(this, {ErrorTitle, paddedPrompt(*failure), MessageButtons::Ok, MessageAnswer::Ok});
     if (m_programEnd)
         m_programEnd();
+}
+
+std::optional<QString> Form1::saveGrid() const
+{
+    // The user's data folder may not exist before the first save; a failure
+    // to make it shows as the file's failure.
+    if (m_stateLocation.inUserDataFolder)
+        QDir().mkpath(QFileInfo(m_stateLocation.filePath).path());
+    return writeStateFile(m_stateLocation.filePath, m_grid);
 }
 
 void Form1::saveWithoutWindow()
@@ -369,7 +381,7 @@ void Form1::saveWithoutWindow()
     if (m_ended)
         return;
     m_ended = true;
-    if (const std::optional<QString> failure = writeStateFile(stateFilePath(m_programFolder), m_grid)) {
+    if (const std::optional<QString> failure = saveGrid()) {
         const QByteArray line = failure->toUtf8() + '\n';
         std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
         std::fflush(stderr);

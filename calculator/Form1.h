@@ -2,6 +2,7 @@
 
 #include "CalculatorGrid.h"
 #include "Calculations.h"
+#include "StateFile.h"
 
 #include <QString>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class OnTop;
 class QCheckBox;
@@ -46,6 +48,8 @@ public:
     void saveWithoutWindow();
 
     QString programFolder() const { return m_programFolder; }
+    // Where the grid was read from and is saved (see stateLocation()).
+    QString savedGridPath() const { return m_stateLocation.filePath; }
 
     // What ends the program after the grid is saved at close; by default the
     // application's event loop is left, which takes every window with it.
@@ -105,6 +109,7 @@ private:
 
     void Arxi();
     void Ejodos();
+    std::optional<QString> saveGrid() const;
 
     void press(PressOutcome (*calculation)(CalculatorGrid &));
     void showOutcomeMessage(PressOutcome outcome);
@@ -114,6 +119,7 @@ private:
     CalculatorGrid m_grid;
     QString m_programFolderChoice;
     QString m_programFolder;
+    StateLocation m_stateLocation;
     std::function<void()> m_programEnd;
     bool m_ended = false;
     // Created at their first opening, then only hidden and shown.

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QIODevice>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <array>
@@ -131,6 +132,16 @@ QString stateFilePath(const QString &programFolder)
     if (!path.endsWith(u'/'))
         path += u'/';
     return path + QStringLiteral("xKelt9.txt");
+}
+
+StateLocation stateLocation(const QString &programFolder)
+{
+    const QString besideProgram = stateFilePath(programFolder);
+    const QFileInfo folder(programFolder);
+    const QFileInfo grid(besideProgram);
+    if (folder.isWritable() || grid.exists() || grid.isSymLink())
+        return {besideProgram, false};
+    return {stateFilePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)), true};
 }
 
 QByteArray toWindows1253(const QString &text)

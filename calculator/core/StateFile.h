@@ -29,6 +29,16 @@ QString programFolderPath();
 // the name.
 QString stateFilePath(const QString &programFolder);
 
+// Where the grid is read and saved. Beside the program when the user may
+// write its folder or the folder already holds the grid (a portable copy);
+// otherwise, as for an installed program, in the user's data folder
+// (~/.local/share/Quorvane), which is made when the grid is first saved.
+struct StateLocation {
+    QString filePath;
+    bool inUserDataFolder = false;
+};
+StateLocation stateLocation(const QString &programFolder);
+
 // Restores what the file at `path` holds over `grid` (the grid of a first
 // start, or whatever the window shows); anything not read keeps its value.
 // A missing, unreadable, short or damaged file never fails: it only restores
