@@ -13,18 +13,18 @@ stop_terminal() { terminal kill-server 2>/dev/null || true; }
 trap 'stop_terminal; cleanup' EXIT
 
 prepare_grids 4321
+# The shell in the pane only catches Ctrl+C for itself (the program starts
+# with the default action) so that it lives to write down the status.
 terminal new-session -d -x 80 -y 24 \
-  "cd '$PWD' && LANG=C.UTF-8 LC_NUMERIC=el_GR.UTF-8 exec ./quorvane 2>out.log"
-terminal set-option -g remain-on-exit on
+  "cd '$PWD' && trap : INT && LANG=C.UTF-8 LC_NUMERIC=el_GR.UTF-8 ./quorvane 2>out.log; echo \$? >status"
 type_capital 4321 out.log
 terminal send-keys C-c
 
 i=0
-until [ "$(terminal display-message -p '#{pane_dead}')" = 1 ]; do
+until [ -s status ]; do
   i=$((i + 1))
   if [ $i -gt 300 ]; then echo "the program did not end after Ctrl+C"; exit 1; fi
   sleep 0.1
 done
-status=$(terminal display-message -p '#{pane_dead_status}')
-[ "$status" = 0 ] || { echo "the program ended with status '$status' after Ctrl+C"; cat out.log; exit 1; }
+[ "$(cat status)" = 0 ] || { echo "the program ended with status $(cat status) after Ctrl+C"; cat out.log; exit 1; }
 expect_saved_grid "Ctrl+C"
