@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QMessageBox>
@@ -336,11 +337,14 @@ private slots:
         QCOMPARE(textOf(m_window->form->Text7[0]), QColor(255, 255, 0));
     }
 
-    // A folder that cannot take the file: the error box, then the end.
+    // A grid that cannot be saved (a folder holds its name): the error box,
+    // then the end.
     void closeReportsAFailedSave()
     {
         m_formPointer = nullptr;
-        m_window->form = std::make_unique<Form1>(m_window->folder.filePath(QStringLiteral("missing/")));
+        m_window->form.reset();
+        QVERIFY(QDir(m_window->folder.path()).mkdir(QStringLiteral("xKelt9.txt")));
+        m_window->form = std::make_unique<Form1>(m_window->folder.path());
         m_formPointer = m_window->form.get();
         int ends = 0;
         int boxesAtEnd = -1;
