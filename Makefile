@@ -1,20 +1,29 @@
-# make run   installs what is missing, builds and starts the calculator
-# make test  the same set-up, then every test: once plainly, once under
-#            AddressSanitizer and UndefinedBehaviorSanitizer
+# make run   installs what is missing, builds the calculator alone and starts it
+# make test  the same set-up, then builds everything and runs every test: once
+#            plainly, once under AddressSanitizer and UndefinedBehaviorSanitizer
+# make deb   builds the Debian package quorvane_*.deb in the build folder
+# make clean removes the build folders but keeps the grid saved in them
 
 BUILD      ?= build
 BUILD_SAN  ?= build-asan
 JOBS       ?= $(shell nproc)
 
 RUN_PACKAGES  = cmake make g++ pkgconf qt6-base-dev libgl-dev libgmp-dev fonts-dejavu-core fonts-liberation2
-TEST_PACKAGES = $(RUN_PACKAGES) locales xvfb xauth openbox wmctrl xdotool x11-utils x11-xkb-utils clang libclang-rt-14-dev
+# CPack's Debian generator reads the program's library needs with
+# dpkg-shlibdeps (dpkg-dev), which calls file.
+DEB_PACKAGES  = $(RUN_PACKAGES) dpkg-dev file
+TEST_PACKAGES = $(DEB_PACKAGES) locales xvfb xauth openbox wmctrl xdotool x11-utils x11-xkb-utils tmux \
+                clang libclang-rt-14-dev desktop-file-utils appstream
 # The tests run under the users' Greek settings, and under English and German.
 TEST_LOCALES  = el_GR.UTF-8 en_US.UTF-8 de_DE.UTF-8
 
-.PHONY: run test deps-run deps-test build build-san check check-san fuzz help-pages clean
+.PHONY: run test deb deps-run deps-test deps-deb configure program build build-san check check-san fuzz help-pages clean
 
-run: deps-run build
+run: deps-run program
 	./$(BUILD)/quorvane
+
+deb: deps-deb program
+	cd $(BUILD) && cpack -G DEB
 
 test: deps-test build build-san check check-san
 
@@ -25,8 +34,16 @@ deps-test:
 	@sh tools/install-packages.sh $(TEST_PACKAGES)
 	@sh tools/generate-locales.sh $(TEST_LOCALES)
 
-build:
+deps-deb:
+	@sh tools/install-packages.sh $(DEB_PACKAGES)
+
+configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quorvane
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-san:
@@ -48,5 +65,11 @@ fuzz: deps-test
 help-pages: deps-run
 	sh tools/help-pages/regenerate.sh $(BUILD)
 
+# The grid that `make run` saved beside the program stays.
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	@for folder in $(BUILD) $(BUILD_SAN); do \
+	  if [ -d "$$folder" ]; then \
+	    find "$$folder" -mindepth 1 -maxdepth 1 ! -name xKelt9.txt -exec rm -rf {} +; \
+	    rmdir "$$folder" 2>/dev/null || true; \
+	  fi; \
+	done

@@ -18,6 +18,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -27,6 +29,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -129,6 +132,7 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     buildPin();
     setTabOrderFromLayout();
     buildClipboardAndShortcuts();
+    bindCellsToGrid();
 
     showGrid(CalculatorGrid());
     Arxi();
@@ -289,22 +293,24 @@ void Form1::setTabOrderFromLayout()
         setTabOrder(order[k - 1].second, order[k].second);
 }
 
-CalculatorGrid Form1::grid() const
+void Form1::bindCellsToGrid()
 {
-    CalculatorGrid grid;
+    // Every change of a cell, by the user or by the program, reaches the
+    // grid at once; a widget never has to be read to know what it shows.
+    auto bind = [this](GridCell *cell, QString &kept) {
+        connect(cell, &QLineEdit::textChanged, this, [&kept](const QString &text) { kept = text; });
+    };
     for (int i = 0; i < RowCount; ++i) {
-        grid.Text8[i] = Text8[i]->text();
-        grid.Text1[i] = Text1[i]->text();
-        grid.Text3[i] = Text3[i]->text();
-        grid.Check1[i] = Check1[i]->isChecked();
-        grid.Text4[i] = Text4[i]->text();
-        grid.Text6[i] = Text6[i]->text();
-        grid.Text7[i] = Text7[i]->text();
-        grid.Text7Colour[i] = m_text7Colour[i];
+        bind(Text8[i], m_grid.Text8[i]);
+        bind(Text1[i], m_grid.Text1[i]);
+        bind(Text3[i], m_grid.Text3[i]);
+        bind(Text4[i], m_grid.Text4[i]);
+        bind(Text6[i], m_grid.Text6[i]);
+        bind(Text7[i], m_grid.Text7[i]);
+        connect(Check1[i], &QCheckBox::toggled, this, [this, i](bool ticked) { m_grid.Check1[i] = ticked; });
     }
-    grid.Text2 = Text2->text();
-    grid.Text5 = Text5->text();
-    return grid;
+    bind(Text2, m_grid.Text2);
+    bind(Text5, m_grid.Text5);
 }
 
 void Form1::showGrid(const CalculatorGrid &grid)
@@ -331,7 +337,7 @@ void Form1::showGrid(const CalculatorGrid &grid)
 
 void Form1::setProfitColour(int row, ProfitColour colour)
 {
-    m_text7Colour[row] = colour;
+    m_grid.Text7Colour[row] = colour;
     const ProfitColours colours = profitColours(colour);
     Text7[row]->setColours(colours.background, colours.text);
 }
@@ -346,7 +352,8 @@ void Form1::Arxi()
     m_programFolder = m_programFolderChoice.isEmpty() ? programFolderPath() : m_programFolderChoice;
     if (!m_programFolder.endsWith(u'/'))
         m_programFolder += u'/';
-    showGrid(readStateFile(stateFilePath(m_programFolder), grid()));
+    m_stateLocation = stateLocation(m_programFolder);
+    showGrid(readStateFile(m_stateLocation.filePath, grid()));
 }
 
 void Form1::Ejodos()
@@ -354,10 +361,31 @@ void Form1::Ejodos()
     if (m_ended)
         return;
     m_ended = true;
-    if (const std::optional<QString> failure = writeStateFile(stateFilePath(m_programFolder), grid()))
+    if (const std::optional<QString> failure = saveGrid())
         showMessageBox(this, {ErrorTitle, paddedPrompt(*failure), MessageButtons::Ok, MessageAnswer::Ok});
     if (m_programEnd)
         m_programEnd();
+}
+
+std::optional<QString> Form1::saveGrid() const
+{
+    // The user's data folder may not exist before the first save; a failure
+    // to make it shows as the file's failure.
+    if (m_stateLocation.inUserDataFolder)
+        QDir().mkpath(QFileInfo(m_stateLocation.filePath).path());
+    return writeStateFile(m_stateLocation.filePath, m_grid);
+}
+
+void Form1::saveWithoutWindow()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    if (const std::optional<QString> failure = saveGrid()) {
+        const QByteArray line = failure->toUtf8() + '\n';
+        std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+        std::fflush(stderr);
+    }
 }
 
 void Form1::closeEvent(QCloseEvent *event)

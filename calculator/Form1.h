@@ -2,6 +2,7 @@
 
 #include "CalculatorGrid.h"
 #include "Calculations.h"
+#include "StateFile.h"
 
 #include <QString>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class OnTop;
@@ -35,11 +37,20 @@ public:
     explicit Form1(const QString &programFolder = QString(), QWidget *parent = nullptr);
     ~Form1() override;
 
-    // The cells' texts, ticks and profit colours, and the other way round.
-    CalculatorGrid grid() const;
+    // The cells' texts, ticks and profit colours, kept current after every
+    // edit, tick and calculation, so the grid can be saved without reading
+    // a widget; and the other way round.
+    const CalculatorGrid &grid() const { return m_grid; }
     void showGrid(const CalculatorGrid &grid);
 
+    // Saves the grid as closing does, for an end of the process where no
+    // window can be shown (the display is gone): a failure is reported on
+    // standard error. Does nothing once the grid has been saved at close.
+    void saveWithoutWindow();
+
     QString programFolder() const { return m_programFolder; }
+    // Where the grid was read from and is saved (see stateLocation()).
+    QString savedGridPath() const { return m_stateLocation.filePath; }
 
     // What ends the program after the grid is saved at close; by default the
     // application's event loop is left, which takes every window with it.
@@ -96,9 +107,11 @@ private:
     void buildButtons();
     void buildPin();
     void setTabOrderFromLayout();
+    void bindCellsToGrid();
 
     void Arxi();
     void Ejodos();
+    std::optional<QString> saveGrid() const;
 
     void buildClipboardAndShortcuts();
     void copyTable();
@@ -120,9 +133,10 @@ private:
     };
     std::vector<KeyShortcut> m_keyShortcuts;
 
-    std::array<ProfitColour, RowCount> m_text7Colour{};
+    CalculatorGrid m_grid;
     QString m_programFolderChoice;
     QString m_programFolder;
+    StateLocation m_stateLocation;
     std::function<void()> m_programEnd;
     bool m_ended = false;
     // Created at their first opening, then only hidden and shown.

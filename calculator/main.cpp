@@ -1,19 +1,31 @@
 #include "ApplicationLook.h"
+#include "DisplayStart.h"
 #include "Form1.h"
 #include "SessionEnd.h"
 
 #include <QApplication>
+
+#include <optional>
 
 int main(int argc, char **argv)
 {
     // A file-size limit must make saving fail with a message, not end the
     // program silently before the grid is written.
     quorvane::ignoreFileSizeSignal();
-    QApplication app(argc, argv);
+    // The user's data folder, where an installed program keeps the grid, is
+    // named after the application: ~/.local/share/Quorvane.
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    std::optional<QApplication> application;
+    quorvane::createApplicationOrExit([&] { application.emplace(argc, argv); });
+    QApplication &app = *application;
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Quorvane"));
     quorvane::applyApplicationLook(app);
 
     quorvane::Form1 form;
     quorvane::watchSessionEnd([&form] { form.close(); });
+    // Losing the display ends the process without a close: the grid is
+    // saved all the same.
+    const quorvane::SaveAtAbruptEnd abruptEnd([&form] { form.saveWithoutWindow(); });
     form.show();
     return app.exec();
 }

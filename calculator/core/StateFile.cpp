@@ -8,9 +8,11 @@
 #include <QHash>
 #include <QIODevice>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <array>
+#include <sys/stat.h>
 
 namespace quorvane {
 
@@ -68,6 +70,50 @@ QString failureMessage(const QString &path, const QString &reason)
     return QStringLiteral("Το αρχείο %1 δεν αποθηκεύτηκε: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
+// Why the file at `path` (or what its link points to) must not be replaced:
+// anything but a regular file (a device, a fifo, a socket, a folder) would
+// be swapped for a regular file by the save. Nothing when there is no file
+// yet or it is a regular one.
+std::optional<QString> notRegularFileReason(const QString &path)
+{
+    struct stat target {};
+    if (::stat(QFile::encodeName(path).constData(), &target) != 0 || S_ISREG(target.st_mode))
+        return std::nullopt;
+    QString kind = QStringLiteral("ειδικό αρχείο");
+    if (S_ISDIR(target.st_mode))
+        kind = QStringLiteral("φάκελος");
+    else if (S_ISCHR(target.st_mode) || S_ISBLK(target.st_mode))
+        kind = QStringLiteral("συσκευή");
+    else if (S_ISFIFO(target.st_mode))
+        kind = QStringLiteral("σωλήνωση (fifo)");
+    else if (S_ISSOCK(target.st_mode))
+        kind = QStringLiteral("υποδοχή (socket)");
+    const QFileInfo link(path);
+    if (link.isSymLink()) {
+        return QStringLiteral("οδηγεί στο %1, που δεν είναι κανονικό αρχείο αλλά %2")
+            .arg(QDir::toNativeSeparators(link.canonicalFilePath()), kind);
+    }
+    return QStringLiteral("δεν είναι κανονικό αρχείο αλλά %1").arg(kind);
+}
+
+// One line with its line end, but at most `maxBytes` bytes of it. Read in
+// pieces, so memory follows what the file holds, not the bound.
+QByteArray readLineUpTo(QIODevice &source, qint64 maxBytes)
+{
+    constexpr qint64 Piece = 64 * 1024;
+    QByteArray line;
+    while (line.size() < maxBytes) {
+        const qsizetype start = line.size();
+        const qint64 room = qMin(Piece, maxBytes - start);
+        line.resize(start + room + 1); // and the NUL that readLine adds
+        const qint64 length = source.readLine(line.data() + start, room + 1);
+        line.resize(start + qMax(length, qint64(0)));
+        if (length <= 0 || line.endsWith('\n'))
+            break;
+    }
+    return line;
+}
+
 } // namespace
 
 QString programFolderPath()
@@ -88,13 +134,25 @@ QString stateFilePath(const QString &programFolder)
     return path + QStringLiteral("xKelt9.txt");
 }
 
+StateLocation stateLocation(const QString &programFolder)
+{
+    const QString besideProgram = stateFilePath(programFolder);
+    const QFileInfo folder(programFolder);
+    const QFileInfo grid(besideProgram);
+    if (folder.isWritable() || grid.exists() || grid.isSymLink())
+        return {besideProgram, false};
+    return {stateFilePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)), true};
+}
+
 QByteArray toWindows1253(const QString &text)
 {
     // Qt's converter writes 0x1A for a character the code page lacks, and may
     // pick a look-alike byte that reads back as another character; the code
     // page's convention is "?". So a character is written only as the byte
     // that the converter itself reads back as that very character.
-    static const QHash<char16_t, char> byteOf = [] {
+    // Never destroyed: a save from an exit handler may run after the
+    // destructors of static objects.
+    static const QHash<char16_t, char> &byteOf = *new QHash<char16_t, char>([] {
         QHash<char16_t, char> bytes;
         for (int b = 0; b < 256; ++b) {
             const QString character = fromWindows1253(QByteArray(1, char(b)));
@@ -102,7 +160,7 @@ QByteArray toWindows1253(const QString &text)
                 bytes.insert(character[0].unicode(), char(b));
         }
         return bytes;
-    }();
+    }());
 
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -115,7 +173,7 @@ QByteArray toWindows1253(const QString &text)
     return bytes;
 }
 
-QString fromWindows1253(const QByteArray &bytes)
+QString fromWindows1253(QByteArrayView bytes)
 {
     // Undefined bytes come back as whatever the converter makes of them; its
     // error flag is deliberately ignored, so no line is ever dropped for it.
@@ -145,20 +203,33 @@ QByteArray encodeStateFile(const CalculatorGrid &grid)
     return toWindows1253(content);
 }
 
-CalculatorGrid readStateFrom(QIODevice &source, const CalculatorGrid &grid)
+CalculatorGrid readStateFrom(QIODevice &source, const CalculatorGrid &grid, const StateFileLimits &limits)
 {
+    // A damaged file must not hold up the start or exhaust memory: its size
+    // is known before anything is read, and no line is read past its bound.
+    if (!source.isSequential() && source.size() > limits.fileBytes)
+        return grid;
+
     // A line ends at LF; a CR before it belongs to the line end, so files
     // with CR LF and with LF alone read alike. A line that cannot be read
     // counts as empty.
     std::array<QString, StateFileLineCount> lines;
+    qint64 total = 0;
     for (QString &line : lines) {
         if (!source.isReadable() || source.atEnd())
             break;
-        QByteArray raw = source.readLine();
+        // One byte past the longest line and its CR LF tells a longer line.
+        const QByteArray read = readLineUpTo(source, limits.lineBytes + 3);
+        if (read.isEmpty())
+            break;
+        total += read.size();
+        QByteArrayView raw(read);
         if (raw.endsWith('\n'))
             raw.chop(1);
         if (raw.endsWith('\r'))
             raw.chop(1);
+        if (raw.size() > limits.lineBytes || total > limits.fileBytes)
+            return grid;
         line = singleLine(fromWindows1253(raw));
     }
 
@@ -197,6 +268,8 @@ CalculatorGrid readStateFile(const QString &path, const CalculatorGrid &grid)
 
 std::optional<QString> writeStateFile(const QString &path, const CalculatorGrid &grid)
 {
+    if (const std::optional<QString> reason = notRegularFileReason(path))
+        return failureMessage(path, *reason);
     const QByteArray content = encodeStateFile(grid);
 
     // The new contents go into a temporary file beside the old one, which is

@@ -4,9 +4,12 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <utility>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -76,10 +79,58 @@ bool installSignalPipe()
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
     return true;
 }
 
+// At namespace scope, so it is built before main and outlives every exit
+// handler registered from main.
+std::function<void()> abruptEndSave;
+QtMessageHandler previousMessageHandler = nullptr;
+bool exitHandlerRegistered = false;
+
+void runAbruptEndSave()
+{
+    // Taken out first: a fatal error inside the save must not start it again.
+    const std::function<void()> save = std::exchange(abruptEndSave, nullptr);
+    if (save)
+        save();
+}
+
+extern "C" void onProcessExit()
+{
+    runAbruptEndSave();
+}
+
+void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (previousMessageHandler)
+        previousMessageHandler(type, context, message);
+    // Qt ends the process when this returns. Another thread may be in the
+    // middle of changing the grid, so only the main thread saves.
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (type == QtFatalMsg && application && QThread::currentThread() == application->thread())
+        runAbruptEndSave();
+}
+
 } // namespace
+
+SaveAtAbruptEnd::SaveAtAbruptEnd(std::function<void()> save)
+{
+    abruptEndSave = std::move(save);
+    // Exit handlers run in reverse order of registration, so this one runs
+    // before the destructors of everything made before it, Qt's own objects
+    // of the start-up included.
+    if (!exitHandlerRegistered)
+        exitHandlerRegistered = std::atexit(onProcessExit) == 0;
+    previousMessageHandler = qInstallMessageHandler(onMessage);
+}
+
+SaveAtAbruptEnd::~SaveAtAbruptEnd()
+{
+    abruptEndSave = nullptr;
+    qInstallMessageHandler(previousMessageHandler);
+}
 
 void ignoreFileSizeSignal()
 {

@@ -23,37 +23,7 @@ wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -
 prlimit --pid "$pid" --fsize=100
 
 timeout 20 wmctrl -c Quorvane
-box=
-i=0
-while [ -z "$box" ]; do
-  i=$((i + 1))
-  if [ $i -gt 300 ]; then echo "no message box"; exit 1; fi
-  sleep 0.1
-  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    [ "$w" = "$wid" ] || box=$w
-  done
-done
-title=$(LANG=C.UTF-8 xprop -id "$box" _NET_WM_NAME)
-case "$title" in
-  *'" ΛΑΘΟΣ"'*) echo "message box shown" ;;
-  *) echo "unexpected window: $title"; exit 1 ;;
-esac
-# OK is the default button: Return on the box. Again if the key went astray
-# before the box had the focus.
-i=0
-while kill -0 "$pid" 2>/dev/null; do
-  if [ $((i % 20)) -eq 0 ]; then
-    timeout 20 xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
-    timeout 20 xdotool key Return >/dev/null 2>&1 || true
-  fi
-  i=$((i + 1))
-  if [ $i -gt 300 ]; then echo "the program did not end after OK"; exit 1; fi
-  sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || { echo "the program ended with status $status"; cat "$work/out.log"; exit 1; }
+answer_error_box "file-size limit"
 
 cmp "$work/old.txt" xKelt9.txt || { echo "the old grid was changed"; exit 1; }
 left=$(ls -A | tr '\n' ' ')

@@ -18,7 +18,9 @@ while [ ! -s "$tmp/display" ]; do
   sleep 0.05
 done
 DISPLAY=":$(cat "$tmp/display")"
-export DISPLAY
+# XVFB_PID lets a test end the X server under the program.
+XVFB_PID=$xvfb
+export DISPLAY XVFB_PID
 unset WAYLAND_DISPLAY
 
 openbox --sm-disable >"$tmp/openbox.log" 2>&1 &

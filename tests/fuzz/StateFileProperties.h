@@ -7,17 +7,24 @@
 
 namespace quorvane::testing {
 
-// What any bytes at all, read as the saved grid, must give: cells without
-// line breaks, profit colours that follow the profit texts, a file of 59
-// CR LF lines when saved again, and the same file once more when that is
-// read and saved. Returns the first broken promise, or an empty text.
-inline QString stateFileFault(const QByteArray &input)
+inline CalculatorGrid readBytes(const QByteArray &input, const StateFileLimits &limits = {})
 {
-    const CalculatorGrid defaults;
     QBuffer source;
     source.setData(input);
     source.open(QIODevice::ReadOnly);
-    const CalculatorGrid grid = readStateFrom(source, defaults);
+    return readStateFrom(source, CalculatorGrid(), limits);
+}
+
+// What any bytes at all, read as the saved grid, must give: cells without
+// line breaks, profit colours that follow the profit texts, a file of 59
+// CR LF lines when saved again, and the same file once more when that is
+// read and saved; under limits small enough for the input to cross them,
+// the defaults exactly when it is too large or one of its 59 lines too long.
+// Returns the first broken promise, or an empty text.
+inline QString stateFileFault(const QByteArray &input)
+{
+    const CalculatorGrid defaults;
+    const CalculatorGrid grid = readBytes(input);
 
     for (int i = 0; i < RowCount; ++i) {
         for (const QString *text : {&grid.Text1[i], &grid.Text3[i], &grid.Text4[i], &grid.Text6[i], &grid.Text7[i], &grid.Text8[i]}) {
@@ -34,15 +41,24 @@ inline QString stateFileFault(const QByteArray &input)
     if (!input.contains('\n') && grid != defaults)
         return QStringLiteral("a file of one line changed a cell");
 
+    const StateFileLimits small{512, 24};
+    bool overLimits = input.size() > small.fileBytes;
+    const QList<QByteArray> lines = input.split('\n');
+    for (qsizetype k = 0; k < lines.size() && k < StateFileLineCount; ++k) {
+        const QByteArray &line = lines[k];
+        if (line.size() - (line.endsWith('\r') ? 1 : 0) > small.lineBytes)
+            overLimits = true;
+    }
+    if (readBytes(input, small) != (overLimits ? defaults : grid))
+        return overLimits ? QStringLiteral("a file over the limits restored a cell")
+                          : QStringLiteral("the limits changed a file within them");
+
     const QByteArray saved = encodeStateFile(grid);
     if (saved.count("\r\n") != StateFileLineCount || saved.count('\n') != StateFileLineCount
         || saved.count('\r') != StateFileLineCount || !saved.endsWith("\r\n"))
         return QStringLiteral("the saved file is not 59 CR LF lines");
 
-    QBuffer again;
-    again.setData(saved);
-    again.open(QIODevice::ReadOnly);
-    if (encodeStateFile(readStateFrom(again, defaults)) != saved)
+    if (encodeStateFile(readBytes(saved)) != saved)
         return QStringLiteral("saving what was read changes the file");
     return QString();
 }

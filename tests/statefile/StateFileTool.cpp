@@ -6,6 +6,13 @@
 //   statefile_tool serve ODDS           reads the saved grid beside itself, types
 //                                       ODDS into Text1(0), prints "ready", and
 //                                       saves and ends when the session ends
+//   statefile_tool end HOW ODDS         reads the saved grid beside itself, types
+//                                       ODDS into Text1(0), keeps it to be saved at
+//                                       an abrupt end, and ends HOW: "exit" (exit()
+//                                       inside the event loop, as when the display
+//                                       is lost), "fatal" (a fatal error on the
+//                                       main thread), "fatal-thread" (on another
+//                                       thread) or "return" (main returns)
 // Exit codes: 0 done, 2 bad use, 3 the save failed (its message on stdout).
 #include "SampleGrid.h"
 #include "SessionEnd.h"
@@ -13,8 +20,11 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -105,6 +115,32 @@ int main(int argc, char **argv)
             QCoreApplication::exit(exitCode);
         });
         print(QStringLiteral("ready"));
+        return application.exec();
+    }
+    if (mode == QStringLiteral("end") && args.size() >= 4) {
+        const QString how = args[2];
+        const QString path = stateFilePath(programFolderPath());
+        CalculatorGrid grid = readStateFile(path, CalculatorGrid());
+        grid.Text1[0] = args[3];
+        // A crash report or core file is no part of the test.
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        const SaveAtAbruptEnd abruptEnd([&] {
+            if (const std::optional<QString> message = writeStateFile(path, grid))
+                print(*message);
+        });
+        QTimer::singleShot(0, [&] {
+            if (how == QStringLiteral("exit"))
+                std::exit(1);
+            if (how == QStringLiteral("fatal"))
+                qFatal("stopped on purpose");
+            if (how == QStringLiteral("fatal-thread")) {
+                QThread *thread = QThread::create([] { qFatal("stopped on purpose"); });
+                thread->start();
+                thread->wait();
+            }
+            QCoreApplication::exit(0);
+        });
         return application.exec();
     }
     return 2;

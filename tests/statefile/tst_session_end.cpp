@@ -40,6 +40,8 @@ private slots:
     void fileSizeSignalIsIgnored();
     void signalSavesTheGridOfARunningProgram_data();
     void signalSavesTheGridOfARunningProgram();
+    void abruptEndSavesTheGrid_data();
+    void abruptEndSavesTheGrid();
 };
 
 void TestSessionEnd::closesOnce_data()
@@ -48,6 +50,7 @@ void TestSessionEnd::closesOnce_data()
     QTest::addColumn<bool>("commitData");
     QTest::newRow("SIGTERM") << QList<int>{SIGTERM} << false;
     QTest::newRow("SIGHUP") << QList<int>{SIGHUP} << false;
+    QTest::newRow("SIGINT") << QList<int>{SIGINT} << false;
     QTest::newRow("session asks to save") << QList<int>() << true;
     QTest::newRow("burst of SIGTERM and SIGHUP") << QList<int>{SIGTERM, SIGHUP, SIGTERM} << false;
 }
@@ -111,6 +114,7 @@ void TestSessionEnd::signalSavesTheGridOfARunningProgram_data()
     QTest::addColumn<int>("signal");
     QTest::newRow("SIGTERM") << int(SIGTERM);
     QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGINT") << int(SIGINT);
 }
 
 void TestSessionEnd::signalSavesTheGridOfARunningProgram()
@@ -136,6 +140,49 @@ void TestSessionEnd::signalSavesTheGridOfARunningProgram()
     expected.Text1[0] = QStringLiteral("7,25");
     const CalculatorGrid saved = readStateFile(path, CalculatorGrid());
     QCOMPARE(saved, expected);
+}
+
+void TestSessionEnd::abruptEndSavesTheGrid_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("crashes");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("exit inside the event loop") << "exit" << true << false << 1;
+    QTest::newRow("fatal error on the main thread") << "fatal" << true << true << 0;
+    // The main thread may be changing the grid meanwhile: nothing is saved.
+    QTest::newRow("fatal error on another thread") << "fatal-thread" << false << true << 0;
+    // Returning from main is the close's business, which saved already.
+    QTest::newRow("main returns") << "return" << false << false << 0;
+}
+
+void TestSessionEnd::abruptEndSavesTheGrid()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, saved);
+    QFETCH(bool, crashes);
+    QFETCH(int, exitCode);
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("statefile_tool"));
+    QVERIFY(QFile::copy(QStringLiteral(STATEFILE_TOOL), program));
+    const QString path = stateFilePath(folder.path());
+    QVERIFY_SAVED(writeStateFile(path, sampleGrid()));
+
+    QProcess tool;
+    tool.start(program, {QStringLiteral("end"), how, QStringLiteral("7,25")});
+    QVERIFY(tool.waitForFinished(60000));
+    QVERIFY2(tool.readAllStandardOutput().isEmpty(), "the save failed");
+    QCOMPARE(tool.exitStatus(), crashes ? QProcess::CrashExit : QProcess::NormalExit);
+    if (!crashes)
+        QCOMPARE(tool.exitCode(), exitCode);
+
+    CalculatorGrid expected = sampleGrid();
+    if (saved)
+        expected.Text1[0] = QStringLiteral("7,25");
+    QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
+    const CalculatorGrid onDisk = readStateFile(path, CalculatorGrid());
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(onDisk, expected);
 }
 
 QTEST_MAIN(TestSessionEnd)

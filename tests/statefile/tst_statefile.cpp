@@ -12,13 +12,19 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace quorvane;
 using namespace quorvane::testing;
 
 Q_DECLARE_METATYPE(quorvane::CalculatorGrid)
 Q_DECLARE_METATYPE(quorvane::ProfitColour)
+using FilePieces = QList<QPair<qint64, QByteArray>>;
+Q_DECLARE_METATYPE(FilePieces)
 
 namespace {
 
@@ -111,11 +117,15 @@ private slots:
     void damagedFiles();
     void filesThatCannotBeRead_data();
     void filesThatCannotBeRead();
+    void oversizedFiles_data();
+    void oversizedFiles();
 
     void creationFailsInProcess_data();
     void creationFailsInProcess();
     void failingWritesKeepTheOldFile_data();
     void failingWritesKeepTheOldFile();
+    void onlyARegularFileIsReplaced_data();
+    void onlyARegularFileIsReplaced();
 
     void stateFilePathHasOneSeparator_data();
     void stateFilePathHasOneSeparator();
@@ -504,6 +514,66 @@ void TestStateFile::filesThatCannotBeRead()
     QCOMPARE(readStateFile(path, sampleGrid()), sampleGrid());
 }
 
+void TestStateFile::oversizedFiles_data()
+{
+    // The file: pieces of bytes at their offsets, the rest a hole of NUL
+    // bytes up to its size, so nothing large is ever written out.
+    using Pieces = QList<QPair<qint64, QByteArray>>;
+    QTest::addColumn<Pieces>("pieces");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<CalculatorGrid>("expected");
+    const StateFileLimits limits;
+    const QByteArray sample = encodeStateFile(sampleGrid());
+    const QList<QByteArray> lines = linesOf(sample);
+    const QByteArray header = lines[0] + "\r\n";
+    const QByteArray afterLine2 = "\r\n" + joined(lines.mid(2), "\r\n");
+    const CalculatorGrid defaults;
+
+    QTest::newRow("exactly the file limit") << Pieces{{0, sample}} << limits.fileBytes << sampleGrid();
+    QTest::newRow("one byte over the file limit") << Pieces{{0, sample}} << limits.fileBytes + 1 << defaults;
+    QTest::newRow("1 GiB without a line break") << Pieces() << (qint64(1) << 30) << defaults;
+
+    // Line 2, the odds of row 0, as a hole of NUL bytes of the given length.
+    CalculatorGrid longest = sampleGrid();
+    longest.Text1[0] = QString(limits.lineBytes, QChar(0));
+    const qint64 longestEnd = header.size() + limits.lineBytes;
+    QTest::newRow("a line of exactly the line limit")
+        << Pieces{{0, header}, {longestEnd, afterLine2}} << longestEnd + afterLine2.size() << longest;
+    QTest::newRow("a line one byte over the line limit")
+        << Pieces{{0, header}, {longestEnd + 1, afterLine2}} << longestEnd + 1 + afterLine2.size() << defaults;
+    QTest::newRow("line 59 over the line limit, without a line end")
+        << Pieces{{0, sample.chopped(2)}} << sample.size() - 2 + limits.lineBytes << defaults;
+    // Only 59 lines are ever read.
+    QTest::newRow("a long line after line 59") << Pieces{{0, sample}} << sample.size() + limits.lineBytes + 1 << sampleGrid();
+}
+
+// Damaged files far larger than any grid give the defaults at once: sparse
+// files, made with truncate and never written out.
+void TestStateFile::oversizedFiles()
+{
+    using Pieces = QList<QPair<qint64, QByteArray>>;
+    QFETCH(Pieces, pieces);
+    QFETCH(qint64, size);
+    QFETCH(CalculatorGrid, expected);
+    QTemporaryDir folder;
+    const QString path = stateFilePath(folder.path());
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(size));
+        for (const auto &[offset, bytes] : pieces) {
+            QVERIFY(file.seek(offset));
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        QCOMPARE(file.size(), size);
+    }
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QVERIFY2(info.st_blocks * 512 < (qint64(1) << 20), "the file was written out, not left sparse");
+
+    QCOMPARE(readStateFile(path, CalculatorGrid()), expected);
+}
+
 void TestStateFile::creationFailsInProcess_data()
 {
     QTest::addColumn<QString>("obstacle");
@@ -575,6 +645,74 @@ void TestStateFile::failingWritesKeepTheOldFile()
     QVERIFY2(output.contains(path), qPrintable(output));
     QVERIFY2(output.endsWith(reason), qPrintable(output));
     QCOMPARE(fileBytes(path), old);
+}
+
+void TestStateFile::onlyARegularFileIsReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<QString>("why"); // empty: the save goes through
+    QTest::newRow("a fifo") << "fifo" << false << "δεν είναι κανονικό αρχείο αλλά σωλήνωση (fifo)";
+    QTest::newRow("a socket") << "socket" << false << "δεν είναι κανονικό αρχείο αλλά υποδοχή (socket)";
+    QTest::newRow("a device node") << "device" << false << "δεν είναι κανονικό αρχείο αλλά συσκευή";
+    QTest::newRow("a link to a fifo") << "fifo" << true << "που δεν είναι κανονικό αρχείο αλλά σωλήνωση (fifo)";
+    QTest::newRow("a link to a device node") << "device" << true << "που δεν είναι κανονικό αρχείο αλλά συσκευή";
+    QTest::newRow("a link to a regular file") << "file" << true << QString();
+}
+
+// Anything but a regular file of the grid's name, or at the end of its link,
+// stays exactly what it was; a link to a regular file saves into its target.
+void TestStateFile::onlyARegularFileIsReplaced()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, throughLink);
+    QFETCH(QString, why);
+    if (kind == u"device" && ::geteuid() != 0)
+        QSKIP("making a device node needs root");
+    QTemporaryDir folder;
+    const QString path = stateFilePath(folder.path());
+    const QString node = throughLink ? folder.filePath(QStringLiteral("node")) : path;
+    const QByteArray nodeName = QFile::encodeName(node);
+    if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(nodeName.constData(), 0600), 0);
+    } else if (kind == u"device") {
+        // The numbers of the null device, made inside the test's own folder.
+        QCOMPARE(::mknod(nodeName.constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    } else if (kind == u"socket") {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(socket >= 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(nodeName.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, nodeName.constData(), size_t(nodeName.size()));
+        QCOMPARE(::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ::close(socket);
+    } else {
+        QVERIFY(putFile(node, "old"));
+    }
+    if (throughLink)
+        QVERIFY(QFile::link(node, path));
+    struct stat before {};
+    QCOMPARE(::stat(nodeName.constData(), &before), 0);
+    const QStringList entriesBefore = entries(folder.path());
+
+    const std::optional<QString> message = writeStateFile(path, sampleGrid());
+
+    QCOMPARE(entries(folder.path()), entriesBefore);
+    QCOMPARE(QFileInfo(path).isSymLink(), throughLink);
+    struct stat after {};
+    QCOMPARE(::stat(nodeName.constData(), &after), 0);
+    QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    if (why.isEmpty()) {
+        QVERIFY2(!message, qPrintable(message.value_or(QString())));
+        QCOMPARE(fileBytes(node), encodeStateFile(sampleGrid()));
+        return;
+    }
+    QVERIFY(message);
+    QVERIFY2(message->contains(path), qPrintable(*message));
+    QVERIFY2(message->endsWith(why), qPrintable(*message));
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_rdev, before.st_rdev);
 }
 
 void TestStateFile::stateFilePathHasOneSeparator_data()

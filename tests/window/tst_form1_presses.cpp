@@ -4,9 +4,12 @@
 #include "GridCell.h"
 #include "GridText.h"
 #include "Messages.h"
+#include "StateFile.h"
 #include "WindowFixture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QMessageBox>
@@ -26,6 +29,26 @@ const QColor White(255, 255, 255);
 
 QColor baseOf(const QWidget *w) { return w->palette().color(QPalette::Base); }
 QColor textOf(const QWidget *w) { return w->palette().color(QPalette::Text); }
+
+// What the cells show, read from the widgets themselves.
+CalculatorGrid cellsOf(const Form1 &form)
+{
+    CalculatorGrid cells;
+    for (int i = 0; i < RowCount; ++i) {
+        cells.Text8[i] = form.Text8[i]->text();
+        cells.Text1[i] = form.Text1[i]->text();
+        cells.Text3[i] = form.Text3[i]->text();
+        cells.Check1[i] = form.Check1[i]->isChecked();
+        cells.Text4[i] = form.Text4[i]->text();
+        cells.Text6[i] = form.Text6[i]->text();
+        cells.Text7[i] = form.Text7[i]->text();
+        const QColor base = baseOf(form.Text7[i]);
+        cells.Text7Colour[i] = base == Green ? ProfitColour::Gain : base == Red ? ProfitColour::Loss : ProfitColour::Cleared;
+    }
+    cells.Text2 = form.Text2->text();
+    cells.Text5 = form.Text5->text();
+    return cells;
+}
 
 } // namespace
 
@@ -312,11 +335,14 @@ private slots:
         QCOMPARE(textOf(m_window->form->Text7[0]), QColor(255, 255, 0));
     }
 
-    // A folder that cannot take the file: the error box, then the end.
+    // A grid that cannot be saved (a folder holds its name): the error box,
+    // then the end.
     void closeReportsAFailedSave()
     {
         m_formPointer = nullptr;
-        m_window->form = std::make_unique<Form1>(m_window->folder.filePath(QStringLiteral("missing/")));
+        m_window->form.reset();
+        QVERIFY(QDir(m_window->folder.path()).mkdir(QStringLiteral("xKelt9.txt")));
+        m_window->form = std::make_unique<Form1>(m_window->folder.path());
         m_formPointer = m_window->form.get();
         int ends = 0;
         int boxesAtEnd = -1;
@@ -338,8 +364,107 @@ private slots:
         QCOMPARE(boxesAtEnd, 1);
     }
 
+    // The grid that a save writes is the one the cells show, whatever
+    // changed them: typing, editing keys, the clipboard, ticks, arrows and
+    // every button.
+    void gridFollowsEveryChange_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char *step : {"type odds", "backspace", "undo", "paste with a line break", "cut the capital",
+                                 "tick by click", "untick by Space", "Alternative", "Dutch", "Tolvan", "Clear",
+                                 "arrow forward", "arrow back"})
+            QTest::newRow(step) << QString::fromLatin1(step);
+    }
+
+    void gridFollowsEveryChange()
+    {
+        QFETCH(QString, step);
+        Form1 &form = this->form();
+        fillForClear(form);
+        QCOMPARE(form.grid(), cellsOf(form));
+        const CalculatorGrid before = form.grid();
+
+        if (step == u"type odds") {
+            QTest::keyClicks(form.Text1[2], inLocale(QStringLiteral("7,5")));
+        } else if (step == u"backspace") {
+            form.Text3[0]->end(false);
+            QTest::keyClick(form.Text3[0], Qt::Key_Backspace);
+        } else if (step == u"undo") {
+            QTest::keyClicks(form.Text4[3], QStringLiteral("9"));
+            form.Text8[1]->setText(QStringLiteral("2-2"));
+            QTest::keyClick(form.Text4[3], Qt::Key_Z, Qt::ControlModifier);
+        } else if (step == u"paste with a line break") {
+            QGuiApplication::clipboard()->setText(QStringLiteral("12\n34"));
+            form.Text1[6]->setFocus();
+            QTest::keyClick(form.Text1[6], Qt::Key_V, Qt::ControlModifier);
+        } else if (step == u"cut the capital") {
+            form.Text2->selectAll();
+            QTest::keyClick(form.Text2, Qt::Key_X, Qt::ControlModifier);
+        } else if (step == u"tick by click") {
+            QTest::mouseClick(form.Check1[3], Qt::LeftButton);
+        } else if (step == u"untick by Space") {
+            QTest::keyClick(form.Check1[1], Qt::Key_Space);
+        } else if (step == u"Alternative") {
+            form.Text1[0]->setText(inLocale(QStringLiteral("1,2")));
+            QTest::mouseClick(form.Command1, Qt::LeftButton);
+        } else if (step == u"Dutch") {
+            form.Text2->setText(QStringLiteral("50"));
+            QTest::mouseClick(form.Command7, Qt::LeftButton);
+        } else if (step == u"Tolvan") {
+            form.Text2->setText(QStringLiteral("500"));
+            QTest::mouseClick(form.Command8, Qt::LeftButton);
+        } else if (step == u"Clear") {
+            m_boxes->expect(MessageAnswer::Ok);
+            QTest::mouseClick(form.Command2, Qt::LeftButton);
+        } else if (step == u"arrow forward") {
+            QTest::mouseClick(form.Command6[1], Qt::LeftButton);
+        } else if (step == u"arrow back") {
+            QTest::mouseClick(form.Command5[1], Qt::LeftButton);
+        }
+
+        QVERIFY2(form.grid() != before, "the step changed nothing");
+        QCOMPARE(form.grid(), cellsOf(form));
+    }
+
+    // With the display gone no widget may be read: the save writes the
+    // grid kept in the core, even with every cell destroyed.
+    void saveWithoutWindowNeedsNoWidget()
+    {
+        Form1 &form = this->form();
+        fillForClear(form);
+        QTest::keyClicks(form.Text1[7], QStringLiteral("3"));
+        const CalculatorGrid shown = cellsOf(form);
+        qDeleteAll(form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+
+        form.saveWithoutWindow();
+
+        const QString path = stateFilePath(m_window->folder.path());
+        QCOMPARE(readStateFile(path, CalculatorGrid()), shown);
+        QCOMPARE(m_window->programEnds, 0);
+    }
+
+    // After the close has saved, nothing is written again.
+    void saveWithoutWindowAfterTheCloseKeepsTheClosedGrid()
+    {
+        Form1 &form = this->form();
+        form.Text1[0]->setText(QStringLiteral("2"));
+        QVERIFY(form.close());
+        const QString path = stateFilePath(m_window->folder.path());
+        const QByteArray saved = fileOf(path);
+        form.Text1[0]->setText(QStringLiteral("3"));
+        form.saveWithoutWindow();
+        QCOMPARE(fileOf(path), saved);
+        QCOMPARE(m_window->programEnds, 1);
+    }
+
 private:
     Form1 &form() { return *m_window->form; }
+
+    static QByteArray fileOf(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     static void fillForClear(Form1 &form)
     {

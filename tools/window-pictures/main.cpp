@@ -1,8 +1,11 @@
 // Writes the main window's pictures as PNG files into the folder given on the
-// command line: icon.png, panel.png, arrow-left.png and arrow-right.png.
+// command line: icon.png, panel.png, arrow-left.png and arrow-right.png; and,
+// given a second folder, the desktop icon at the sizes of the hicolor theme:
+// hicolor/NxN/apps/com.example.Quorvane.png.
 
 #include <QColor>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -114,10 +117,18 @@ QImage drawArrow(bool pointsLeft)
     return image;
 }
 
+// The window icon for the desktop's menus and task lists: each of its pixels
+// a square block, so the larger sizes keep its crisp look.
+QImage scaledIcon(int size)
+{
+    return drawIcon().convertToFormat(QImage::Format_ARGB32).scaled(size, size, Qt::IgnoreAspectRatio,
+                                                                     Qt::FastTransformation);
+}
+
 bool save(const QImage &image, const QDir &folder, const QString &name)
 {
     const QString path = folder.filePath(name);
-    if (!image.save(path, "PNG")) {
+    if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -129,8 +140,8 @@ bool save(const QImage &image, const QDir &folder, const QString &name)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: window-pictures OUTPUT_FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: window-pictures OUTPUT_FOLDER [ICON_THEME_FOLDER]\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -142,5 +153,12 @@ int main(int argc, char **argv)
     ok = save(drawPanel(), folder, QStringLiteral("panel.png")) && ok;
     ok = save(drawArrow(true), folder, QStringLiteral("arrow-left.png")) && ok;
     ok = save(drawArrow(false), folder, QStringLiteral("arrow-right.png")) && ok;
+    if (argc == 3) {
+        const QDir themes(QString::fromLocal8Bit(argv[2]));
+        for (int size : {16, 32, 48, 64, 128, 256}) {
+            const QString name = QStringLiteral("hicolor/%1x%1/apps/com.example.Quorvane.png").arg(size);
+            ok = save(scaledIcon(size), themes, name) && ok;
+        }
+    }
     return ok ? 0 : 1;
 }

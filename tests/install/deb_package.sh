@@ -1,0 +1,42 @@
+#!/bin/sh
+# The Debian package that CPack builds: exactly the program and its desktop
+# files under /usr, runtime dependencies on the Qt libraries, the X11
+# platform plugin, GMP and the two font packages, and apt accepts it (a
+# simulated installation, which changes nothing).
+# Usage: deb_package.sh BUILD_FOLDER
+set -eu
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log"; exit 1; }
+set -- "$work"/quorvane_*.deb
+[ $# -eq 1 ] && [ -f "$1" ] || { echo "no package quorvane_*.deb"; ls "$work"; exit 1; }
+deb=$1
+
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort >"$work/files"
+cat >"$work/expected" <<'LIST'
+./usr/bin/quorvane
+./usr/share/applications/com.example.Quorvane.desktop
+./usr/share/icons/hicolor/128x128/apps/com.example.Quorvane.png
+./usr/share/icons/hicolor/16x16/apps/com.example.Quorvane.png
+./usr/share/icons/hicolor/256x256/apps/com.example.Quorvane.png
+./usr/share/icons/hicolor/32x32/apps/com.example.Quorvane.png
+./usr/share/icons/hicolor/48x48/apps/com.example.Quorvane.png
+./usr/share/icons/hicolor/64x64/apps/com.example.Quorvane.png
+./usr/share/metainfo/com.example.Quorvane.metainfo.xml
+LIST
+diff "$work/expected" "$work/files" || { echo "unexpected file list"; exit 1; }
+echo "file list as expected"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libgmp10 fonts-dejavu-core fonts-liberation2; do
+  echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$package" \
+    || { echo "no dependency on $package"; exit 1; }
+done
+[ "$(dpkg-deb -f "$deb" Package)" = quorvane ] || { echo "wrong package name"; exit 1; }
+
+apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 \
+  || { cat "$work/apt.log"; exit 1; }
+echo "apt accepts the package"
