@@ -40,7 +40,9 @@ void ScrollStep(PicturePanel *panel, const PixelRect &rect, qint16 step, int ali
 QList<int> DrawFrame(PicturePanel *panel, const PixelRect &rect, qint32 y, int alignment);
 
 // Draws one line of text into `dc` across `width` pixels with its top at `y`,
-// in the panel's font and text colour, transparently over what is there.
+// in the panel's font and text colour, transparently over what is there. The
+// line's glyphs are drawn once into pictures (ScrollLinePictures) that every
+// later call only blends, with the pixels that drawing the text gives.
 // Returns whether anything was drawn (not for an empty text or a hidden panel).
 bool DrawLine(const PicturePanel *panel, const QString &text, QPainter &dc, int alignment, int width, qint32 y);
 
