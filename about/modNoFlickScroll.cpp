@@ -27,6 +27,13 @@ double dotsPerInch(const QWidget *widget, bool vertical)
     return dpi > 0.0 ? dpi : 96.0;
 }
 
+// Where ScrollPos goes after a frame at `position`: up by `step`, or back to
+// the bottom edge once the whole text, `textHeight` twips, is above the top.
+qint32 nextScrollPos(qint32 position, qint32 bottom, double textHeight, qint16 step)
+{
+    return -textHeight > position ? bottom : position - step;
+}
+
 // The panel's font at its size in whole pixels, as the lines are drawn.
 QFont lineFont(const PicturePanel *panel)
 {
@@ -256,10 +263,41 @@ void ScrollStep(PicturePanel *panel, const PixelRect &rect, qint16 step, int ali
     DrawFrame(panel, rect, y, alignment);
 
     const double h = LineHeightTwips(panel);
-    if (-((ScrollLastLine + 1) * h) > ScrollPos)
-        ScrollPos = RoundToInt(InnerHeightTwips(panel));
-    else
-        ScrollPos = ScrollPos - step;
+    ScrollPos = nextScrollPos(ScrollPos, RoundToInt(InnerHeightTwips(panel)), (ScrollLastLine + 1) * h, step);
+}
+
+void ScrollAdvance(const PicturePanel *panel, qint64 steps, qint16 step)
+{
+    if (steps <= 0)
+        return;
+    const qint32 bottom = RoundToInt(InnerHeightTwips(panel));
+    if (!ScrollPosSet) {
+        ScrollPos = bottom;
+        ScrollPosSet = true;
+    }
+    const double textHeight = (ScrollLastLine + 1) * LineHeightTwips(panel);
+    qint32 position = ScrollPos;
+    const auto move = [&](qint64 count) {
+        for (; count > 0; --count)
+            position = nextScrollPos(position, bottom, textHeight, step);
+    };
+    if (step <= 0) {
+        // The position stays where it is, or at the bottom edge after a wrap.
+        move(qMin<qint64>(steps, 2));
+        ScrollPos = position;
+        return;
+    }
+    // Once at the bottom edge the position comes back to it after the same
+    // number of moves every time, so whole rounds are left out.
+    while (steps > 0 && position != bottom) {
+        move(1);
+        --steps;
+    }
+    qint64 round = 0;
+    for (qint32 p = bottom; round == 0 || p != bottom; ++round)
+        p = nextScrollPos(p, bottom, textHeight, step);
+    move(steps % round);
+    ScrollPos = position;
 }
 
 QList<int> DrawFrame(PicturePanel *panel, const PixelRect &rect, qint32 y, int alignment)

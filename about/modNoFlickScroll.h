@@ -33,6 +33,10 @@ void ReleaseBackground();
 // back to the panel's bottom edge once the whole text is above the top edge.
 void ScrollStep(PicturePanel *panel, const PixelRect &rect, qint16 step, int alignment);
 
+// Moves ScrollPos as `steps` calls of ScrollStep would, wraps included, but
+// draws nothing: the steps that fell due while nothing was shown.
+void ScrollAdvance(const PicturePanel *panel, qint64 steps, qint16 step);
+
 // Composes one frame with the top of line 0 at `y` pixels (the background,
 // then the lines that reach into the panel) and puts it on the panel in one
 // piece. Returns the indices of the lines drawn; composes nothing and returns
