@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -48,7 +49,7 @@ struct ScrollLinePicture {
 // What the line pictures were drawn for: a change of any of these draws
 // them again.
 struct ScrollLineLook {
-    QString font;
+    QFont font;
     QRgb colour = 0;
     int alignment = 0;
     int width = 0;

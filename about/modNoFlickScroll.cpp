@@ -96,9 +96,8 @@ PlacedGlyphs placeGlyphs(const QFont &font, const QString &text, int alignment, 
 // shade off. So each glyph is drawn on its own onto transparency and goes
 // into the first picture after those of the earlier glyphs it shares a pixel
 // with: blending the pictures in order blends every pixel as the text does.
-QList<ScrollLinePicture> drawLinePictures(const PicturePanel *panel, const QString &text, const ScrollLineLook &look)
+QList<ScrollLinePicture> drawLinePictures(const QString &text, const ScrollLineLook &look)
 {
-    const QFont font = lineFont(panel);
     const QSize size(look.width, look.height);
     if (size.isEmpty())
         return {};
@@ -108,7 +107,7 @@ QList<ScrollLinePicture> drawLinePictures(const PicturePanel *panel, const QStri
     QList<QImage> layers;
     QList<QRect> inkOf;
 
-    const PlacedGlyphs placed = placeGlyphs(font, text, look.alignment, look.width);
+    const PlacedGlyphs placed = placeGlyphs(look.font, text, look.alignment, look.width);
     for (const QGlyphRun &run : placed.runs) {
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
@@ -163,8 +162,7 @@ QList<ScrollLinePicture> drawLinePictures(const PicturePanel *panel, const QStri
 }
 
 // The pictures of a line in the look given, drawn at the first need.
-const QList<ScrollLinePicture> &linePictures(const PicturePanel *panel, const QString &text,
-                                             const ScrollLineLook &look)
+const QList<ScrollLinePicture> &linePictures(const QString &text, const ScrollLineLook &look)
 {
     // Lines seldom change: the credits and the empty text. A cache that has
     // grown past any such use is started afresh.
@@ -175,7 +173,7 @@ const QList<ScrollLinePicture> &linePictures(const PicturePanel *panel, const QS
     }
     auto found = ScrollLinePictures.constFind(text);
     if (found == ScrollLinePictures.constEnd())
-        found = ScrollLinePictures.insert(text, drawLinePictures(panel, text, look));
+        found = ScrollLinePictures.insert(text, drawLinePictures(text, look));
     return *found;
 }
 
@@ -311,7 +309,8 @@ QList<int> DrawFrame(PicturePanel *panel, const PixelRect &rect, qint32 y, int a
     if (ScrollFrame.size() != client.size())
         ScrollFrame = QImage(client.size(), QImage::Format_RGB32);
     QImage &frame = ScrollFrame;
-    frame.fill(Qt::black);
+    if (ScrollBackground.width() < client.width() || ScrollBackground.height() < client.height())
+        frame.fill(Qt::black);
     {
         QPainter dc(&frame);
         dc.setCompositionMode(QPainter::CompositionMode_Source);
@@ -330,7 +329,9 @@ QList<int> DrawFrame(PicturePanel *panel, const PixelRect &rect, qint32 y, int a
             }
         }
     }
-    if (rect.width() == client.width() && rect.height() == client.height())
+    if (rect.width() == client.width() && rect.height() == client.height() && rect.left == 0 && rect.top == 0)
+        panel->takeFrame(frame);
+    else if (rect.width() == client.width() && rect.height() == client.height())
         panel->presentFrame(frame, QPoint(rect.left, rect.top));
     else
         panel->presentFrame(frame.copy(0, 0, rect.width(), rect.height()), QPoint(rect.left, rect.top));
@@ -343,12 +344,12 @@ bool DrawLine(const PicturePanel *panel, const QString &text, QPainter &dc, int 
         return false;
 
     const int height = RoundToInt(LineHeightTwips(panel) / TwipsPerPixelY(panel) + y) - y;
-    const ScrollLineLook look{lineFont(panel).key(), panel->textColour().rgba(), alignment, width, height};
+    const ScrollLineLook look{lineFont(panel), panel->textColour().rgba(), alignment, width, height};
     // Accents and descenders that reach past the line's rectangle are cut
     // off, as the line's neighbours expect: the pictures end at its edges.
     const QPainter::CompositionMode mode = dc.compositionMode();
     dc.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    for (const ScrollLinePicture &picture : linePictures(panel, text, look))
+    for (const ScrollLinePicture &picture : linePictures(text, look))
         dc.drawImage(picture.at + QPoint(0, y), picture.image);
     dc.setCompositionMode(mode);
     return true;

@@ -1,67 +1,107 @@
 #!/bin/sh
-# Start-up time (from starting the program until its window is mapped) and
-# peak resident memory of the calculator, beside an empty Qt window of the
-# same size. Prints figures only.
-# Usage: bench/startup.sh [BUILD_FOLDER] [RUNS]   (default: build, 5 runs)
+# Start-up of the calculator beside plain Qt windows of the same size, side by
+# side in one run: the time from starting a program until its window is
+# mapped, the CPU time it has used by then, and its peak resident memory,
+# with the calculator's figures also as multiples of the window with text.
+# The programs take turns run by run, so that a busy machine weighs on all of
+# them alike. Prints figures only.
+# Usage: bench/startup.sh [BUILD_FOLDER] [RUNS]   (default: build, 11 runs)
 # Needs Xvfb, openbox, xdotool and wmctrl; runs under tests/e2e/with-x.sh.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "${1:-$here/../build}" && pwd)
-runs=${2:-5}
+root=$(dirname "$here")
+build=$(cd "${1:-$root/build}" && pwd)
+runs=${2:-11}
 
 if [ -z "${QUORVANE_STARTUP_INSIDE_X:-}" ]; then
-    QUORVANE_STARTUP_INSIDE_X=1 exec sh "$here/../tests/e2e/with-x.sh" sh "$0" "$build" "$runs"
+    QUORVANE_STARTUP_INSIDE_X=1 exec sh "$root/tests/e2e/with-x.sh" sh "$0" "$build" "$runs"
 fi
 
-for program in "$build/quorvane" "$build/bench/empty_window/empty_window"; do
+windows=$build/bench/empty_window/empty_window
+for program in "$build/quorvane" "$windows"; do
     [ -x "$program" ] || { echo "missing $program: build it first" >&2; exit 1; }
 done
 
-# One run: copy the program into a fresh folder, start it there, wait for its
-# window, read its peak resident memory, close it, and print
-# "milliseconds kilobytes".
+. "$root/tests/e2e/program-copy.inc"
+results=$work/results
+
+# A saved grid as the calculator leaves it after a calculation, in
+# Windows-1253: the header, two filled rows, six empty ones, the capitals.
+saved_grid() {
+    for line in '\0323\0364\0357\0351\0367\0345\0351\0341 Quorvane' \
+        '11,5' '54,5' '5' '4,96' '-5,59' '3-1' ' 1 ' \
+        '16' '25' '0' '1,56' '570,24' '1-0' ' 0 ' \
+        '' '' '0' '' '' '0-0' ' 0 ' '' '' '0' '' '' '0-0' ' 0 ' '' '' '0' '' '' '0-0' ' 0 ' \
+        '' '' '0' '' '' '0-0' ' 0 ' '' '' '0' '' '' '0-0' ' 0 ' '' '' '0' '' '' '0-0' ' 0 ' \
+        '6,52' '100'; do
+        printf '%b\r\n' "$line"
+    done
+}
+
+# CPU time in nanoseconds that all threads of $pid have used.
+cpu_ns() { cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
+
+# One run of one program, from a fresh copy in its own folder; appends
+# "row milliseconds cpu-nanoseconds peak-KiB" to the results.
 measure() {
-    program=$1 title=$2 argument=${3:-}
-    work=$(mktemp -d)
-    cp "$program" "$work/"
-    name=$(basename "$program")
-    start=$(date +%s%N)
-    (cd "$work" && exec "./$name" $argument) &
-    pid=$!
-    # Polled every few milliseconds: xdotool's own --sync waits half a second
-    # between looks.
-    window=""
-    while [ -z "$window" ]; do
-        window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1 || true)
-        [ -n "$window" ] || sleep 0.005
-    done
-    mapped=$(date +%s%N)
-    sleep 0.5
-    peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
-    wmctrl -i -c "$window"
-    wait "$pid" || true
-    echo "$(( (mapped - start) / 1000000 )) $peak"
-    rm -rf "$work"
+    row=$1 program=$2 title=$3 argument=$4 grid=$5
+    (
+        enter_program_copy "$program" "$row-$i"
+        [ "$grid" = yes ] && saved_grid >xKelt9.txt
+        start=$(date +%s%N)
+        ./quorvane $argument 2>/dev/null &
+        pid=$!
+        # Polled every few milliseconds: xdotool's own --sync waits half a
+        # second between looks.
+        window=""
+        while [ -z "$window" ]; do
+            window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1 || true)
+            [ -n "$window" ] || sleep 0.005
+        done
+        mapped=$(date +%s%N)
+        cpu=$(cpu_ns)
+        sleep 0.5
+        peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+        wmctrl -i -c "$window"
+        wait "$pid" || true
+        pid=
+        echo "$row $(((mapped - start) / 1000000)) $cpu $peak" >>"$results"
+    )
 }
 
-report() {
-    label=$1 program=$2 title=$3 argument=${4:-}
-    times="" peaks=""
-    i=0
-    while [ $i -lt "$runs" ]; do
-        set -- $(measure "$program" "$title" "$argument")
-        times="$times $1" peaks="$peaks $2"
-        i=$((i + 1))
-    done
-    echo "$times" | tr ' ' '\n' | sed '/^$/d' | sort -n | awk -v label="$label" -v runs="$runs" '
-        { t[NR] = $1; sum += $1 }
-        END { printf "%-14s start-up to mapped window: median %d ms, min %d ms, max %d ms, mean %.0f ms over %d runs\n",
-              label, t[int((NR + 1) / 2)], t[1], t[NR], sum / NR, runs }'
-    echo "$peaks" | tr ' ' '\n' | sed '/^$/d' | sort -n | awk -v label="$label" '
-        { p[NR] = $1 }
-        END { printf "%-14s peak resident memory: median %.1f MiB (%d KiB)\n", label, p[int((NR + 1) / 2)] / 1024, p[int((NR + 1) / 2)] }'
-}
+i=1
+while [ "$i" -le "$runs" ]; do
+    measure empty "$windows" '^Empty window$' '' no
+    measure text "$windows" '^Text window$' --text no
+    measure widgets "$windows" '^Widgets window$' --widgets no
+    measure first "$build/quorvane" '^Quorvane ' '' no
+    measure saved "$build/quorvane" '^Quorvane ' '' yes
+    i=$((i + 1))
+done
 
-report quorvane "$build/quorvane" '^Quorvane '
-report empty_window "$build/bench/empty_window/empty_window" '^Empty window$'
-report text_window "$build/bench/empty_window/empty_window" '^Text window$' --text
+awk -v runs="$runs" '
+    function median(list,    n, a, i, j, t) {
+        n = split(list, a, " ")
+        for (i = 2; i <= n; i++)
+            for (j = i; j > 1 && a[j - 1] + 0 > a[j] + 0; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+        return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+    }
+    { ms[$1] = ms[$1] " " $2; cpu[$1] = cpu[$1] " " $3 / 1e6; kb[$1] = kb[$1] " " $4 }
+    END {
+        split("empty text widgets first saved", order, " ")
+        name["empty"] = "an empty Qt window"
+        name["text"] = "a Qt window with one line of Greek text"
+        name["widgets"] = "a Fusion window with 80 widgets"
+        name["first"] = "quorvane, first start"
+        name["saved"] = "quorvane with a saved grid"
+        printf "medians of %d runs each        window mapped   CPU by then   peak memory\n", runs
+        for (k = 1; k <= 5; k++) {
+            r = order[k]
+            m[r] = median(ms[r]); c[r] = median(cpu[r]); p[r] = median(kb[r])
+            printf "%-40s %6.0f ms %9.1f ms %9.1f MiB\n", name[r], m[r], c[r], p[r] / 1024
+        }
+        for (k = 4; k <= 5; k++) {
+            r = order[k]
+            printf "%-40s %6.3fx   %9.3fx   %9.3fx\n", name[r] " / text", m[r] / m["text"], c[r] / c["text"], p[r] / p["text"]
+        }
+    }' "$results"
