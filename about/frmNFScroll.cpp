@@ -2,6 +2,7 @@
 
 #include "Captions.h"
 #include "PicturePanel.h"
+#include "Pictures.h"
 #include "modNoFlickScroll.h"
 
 #include <QCloseEvent>
@@ -55,7 +56,7 @@ frmNFScroll::frmNFScroll(QWidget *parent)
     picText->setFont(font);
     picText->setBackgroundColour(QColor(0, 0, 0));
     picText->setTextColour(QColor(128, 0, 0));
-    picText->setPicture(QImage(QStringLiteral(":/about/clouds.png")));
+    picText->setPicture(readPicture(QStringLiteral(":/about/clouds.png")));
 
     resize(outerSizeFor(this));
 

@@ -1,8 +1,10 @@
 #!/bin/sh
 # Start-up of the calculator beside plain Qt windows of the same size, side by
 # side in one run: the time from starting a program until its window is
-# mapped, the CPU time it has used by then, and its peak resident memory,
-# with the calculator's figures also as multiples of the window with text.
+# mapped; the CPU time it has used half a second later, when its first paint
+# is long over (a busy machine stretches the time to the window far more than
+# the CPU time); and its peak resident memory. The calculator's figures are
+# also given as multiples of the window with text.
 # The programs take turns run by run, so that a busy machine weighs on all of
 # them alike. Prints figures only.
 # Usage: bench/startup.sh [BUILD_FOLDER] [RUNS]   (default: build, 11 runs)
@@ -59,8 +61,8 @@ measure() {
             [ -n "$window" ] || sleep 0.005
         done
         mapped=$(date +%s%N)
-        cpu=$(cpu_ns)
         sleep 0.5
+        cpu=$(cpu_ns)
         peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
         wmctrl -i -c "$window"
         wait "$pid" || true
@@ -94,14 +96,14 @@ awk -v runs="$runs" '
         name["widgets"] = "a Fusion window with 80 widgets"
         name["first"] = "quorvane, first start"
         name["saved"] = "quorvane with a saved grid"
-        printf "medians of %d runs each        window mapped   CPU by then   peak memory\n", runs
+        printf "medians of %d runs each        window mapped   start-up CPU   peak memory\n", runs
         for (k = 1; k <= 5; k++) {
             r = order[k]
             m[r] = median(ms[r]); c[r] = median(cpu[r]); p[r] = median(kb[r])
-            printf "%-40s %6.0f ms %9.1f ms %9.1f MiB\n", name[r], m[r], c[r], p[r] / 1024
+            printf "%-40s %6.0f ms %10.1f ms %9.1f MiB\n", name[r], m[r], c[r], p[r] / 1024
         }
         for (k = 4; k <= 5; k++) {
             r = order[k]
-            printf "%-40s %6.3fx   %9.3fx   %9.3fx\n", name[r] " / text", m[r] / m["text"], c[r] / c["text"], p[r] / p["text"]
+            printf "%-40s %6.3fx    %9.3fx   %9.3fx\n", name[r] " / text", m[r] / m["text"], c[r] / c["text"], p[r] / p["text"]
         }
     }' "$results"
