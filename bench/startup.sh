@@ -25,20 +25,8 @@ for program in "$build/quorvane" "$windows"; do
 done
 
 . "$root/tests/e2e/program-copy.inc"
+. "$here/saved-grid.inc"
 results=$work/results
-
-# A saved grid as the calculator leaves it after a calculation, in
-# Windows-1253: the header, two filled rows, six empty ones, the capitals.
-saved_grid() {
-    for line in '\0323\0364\0357\0351\0367\0345\0351\0341 Quorvane' \
-        '11,5' '54,5' '5' '4,96' '-5,59' '3-1' ' 1 ' \
-        '16' '25' '0' '1,56' '570,24' '1-0' ' 0 ' \
-        '' '' '0' '' '' '0-0' ' 0 ' '' '' '0' '' '' '0-0' ' 0 ' '' '' '0' '' '' '0-0' ' 0 ' \
-        '' '' '0' '' '' '0-0' ' 0 ' '' '' '0' '' '' '0-0' ' 0 ' '' '' '0' '' '' '0-0' ' 0 ' \
-        '6,52' '100'; do
-        printf '%b\r\n' "$line"
-    done
-}
 
 # CPU time in nanoseconds that all threads of $pid have used.
 cpu_ns() { cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
