@@ -7,7 +7,7 @@ BUILD_SAN  ?= build-asan
 JOBS       ?= $(shell nproc)
 
 RUN_PACKAGES  = cmake make g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2
-TEST_PACKAGES = $(RUN_PACKAGES) xvfb xauth openbox wmctrl xdotool x11-utils clang libclang-rt-14-dev
+TEST_PACKAGES = $(RUN_PACKAGES) xvfb xauth openbox wmctrl xdotool x11-utils clang libclang-rt-14-dev valgrind
 
 .PHONY: run test deps-run deps-test build build-san check check-san fuzz help-pages clean
 
