@@ -50,7 +50,18 @@ void PicturePanel::presentFrame(const QImage &frame, QPoint at)
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(at, frame);
     }
-    update(QRect(at, frame.size()));
+    // On screen at once, in this one paint.
+    repaint(QRect(at, frame.size()));
+}
+
+void PicturePanel::takeFrame(QImage &frame)
+{
+    if (frame.size() != size() || frame.format() != QImage::Format_RGB32) {
+        presentFrame(frame, QPoint(0, 0));
+        return;
+    }
+    m_shown.swap(frame);
+    repaint();
 }
 
 void PicturePanel::paintEvent(QPaintEvent *event)

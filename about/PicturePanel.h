@@ -32,6 +32,10 @@ public:
 
     // Puts a finished frame on the panel with its top-left corner at `at`.
     void presentFrame(const QImage &frame, QPoint at);
+    // Puts a finished frame of the panel's size on the panel without copying
+    // it: `frame` gets the panel's previous frame in exchange, as a surface
+    // for the next one.
+    void takeFrame(QImage &frame);
 
     // What the panel shows.
     const QImage &shownImage() const { return m_shown; }

@@ -2,6 +2,7 @@
 
 #include "Captions.h"
 #include "PicturePanel.h"
+#include "Pictures.h"
 #include "modNoFlickScroll.h"
 
 #include <QCloseEvent>
@@ -55,7 +56,7 @@ frmNFScroll::frmNFScroll(QWidget *parent)
     picText->setFont(font);
     picText->setBackgroundColour(QColor(0, 0, 0));
     picText->setTextColour(QColor(128, 0, 0));
-    picText->setPicture(QImage(QStringLiteral(":/about/clouds.png")));
+    picText->setPicture(readPicture(QStringLiteral(":/about/clouds.png")));
 
     resize(outerSizeFor(this));
 
@@ -63,7 +64,8 @@ frmNFScroll::frmNFScroll(QWidget *parent)
     m_clock = [this] { return m_monotonic.elapsed(); };
     timScroll->setObjectName(QStringLiteral("timScroll"));
     // Each tick sets the timer for the moment the next step falls due, so the
-    // program wakes about 16 times a second, shown or hidden, and no more.
+    // program wakes about 16 times a second while the window is shown, and
+    // not at all while it is hidden.
     timScroll->setSingleShot(true);
     timScroll->setTimerType(Qt::PreciseTimer);
     connect(timScroll, &QTimer::timeout, this, &frmNFScroll::timScroll_Timer);
@@ -169,11 +171,34 @@ void frmNFScroll::timScroll_Timer()
     }
     // A 64-bit millisecond count does not wrap within any run.
     if (m_clock() - LastTick > StepIntervalMs) {
-        ScrollStep(picText, ScrollRect, qint16(RoundToInt(TwipsPerPixelY(picText))), AlignCentreCode);
+        ScrollStep(picText, ScrollRect, stepTwips(), AlignCentreCode);
         LastTick = m_clock();
     }
+    if (isVisible())
+        startTimerForNextStep();
+}
+
+qint16 frmNFScroll::stepTwips() const
+{
+    // One pixel.
+    return qint16(RoundToInt(TwipsPerPixelY(picText)));
+}
+
+void frmNFScroll::startTimerForNextStep()
+{
     const qint64 due = LastTick + StepIntervalMs + 1 - m_clock();
     timScroll->start(int(qBound<qint64>(1, due, StepIntervalMs + 1)));
+}
+
+void frmNFScroll::catchUpSteps()
+{
+    // A timer that ran on would have stepped at every 61st millisecond after
+    // the last step, drawing frames that nobody saw.
+    const qint64 due = (m_clock() - LastTick) / (StepIntervalMs + 1);
+    if (due <= 0)
+        return;
+    ScrollAdvance(picText, due, stepTwips());
+    LastTick += due * (StepIntervalMs + 1);
 }
 
 void frmNFScroll::closeEvent(QCloseEvent *event)
@@ -222,8 +247,20 @@ void frmNFScroll::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     holdOuterSize();
-    if (!m_scrollerSetUp)
+    if (!m_scrollerSetUp) {
         timScroll->start(0);
+        return;
+    }
+    // Before the opening sets the credits: the steps due were taken with the
+    // text that the hidden window held.
+    catchUpSteps();
+    startTimerForNextStep();
+}
+
+void frmNFScroll::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    timScroll->stop();
 }
 
 } // namespace quorvane

@@ -15,8 +15,10 @@ namespace quorvane {
 class PicturePanel;
 
 // The About window: the credits rise over a picture of clouds. It is made
-// once, on the first opening, and afterwards only hidden and shown; its timer
-// runs from its creation until the program ends.
+// once, on the first opening, and afterwards only hidden and shown. The
+// credits move on while it is hidden, as if its timer ran on: the steps that
+// fell due meanwhile are taken at once when it shows again, so that the
+// hidden window never wakes the program.
 class frmNFScroll : public QWidget {
     Q_OBJECT
 public:
@@ -33,7 +35,7 @@ public:
 
     // One tick of timScroll: sets the scroller up once the panel is on
     // screen, then steps it when more than 60 ms have passed since the last
-    // step, and sets the timer for the next step.
+    // step, and, while the window is shown, sets the timer for the next step.
     void timScroll_Timer();
 
     // Milliseconds from a monotonic clock; tests and benchmarks may set their own.
@@ -55,9 +57,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void holdOuterSize();
+    // Takes the steps that fell due since the last one, one every 61 ms.
+    void catchUpSteps();
+    void startTimerForNextStep();
+    qint16 stepTwips() const;
 
     PixelRect ScrollRect;
     qint64 LastTick = 0;

@@ -8,6 +8,9 @@ qint32 ScrollPos = 0;
 bool ScrollPosSet = false;
 QImage ScrollBackground;
 PixelRect ScrollCaptureRect;
+QHash<QString, QList<ScrollLinePicture>> ScrollLinePictures;
+ScrollLineLook ScrollLinesLook;
+QImage ScrollFrame;
 
 void ResetScrollState()
 {
@@ -17,6 +20,9 @@ void ResetScrollState()
     ScrollPosSet = false;
     ScrollBackground = QImage();
     ScrollCaptureRect = PixelRect();
+    ScrollLinePictures.clear();
+    ScrollLinesLook = ScrollLineLook();
+    ScrollFrame = QImage();
 }
 
 } // namespace quorvane

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QImage>
+#include <QList>
+#include <QPoint>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -33,6 +37,34 @@ extern bool ScrollPosSet;
 extern QImage ScrollBackground;
 // The rectangle given to the last capture.
 extern PixelRect ScrollCaptureRect;
+
+// One picture of a line of text: some of its glyphs, drawn once in the
+// panel's font and text colour onto transparency (premultiplied), placed at
+// `at` in the line's rectangle.
+struct ScrollLinePicture {
+    QPoint at;
+    QImage image;
+};
+
+// What the line pictures were drawn for: a change of any of these draws
+// them again.
+struct ScrollLineLook {
+    QFont font;
+    QRgb colour = 0;
+    int alignment = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const ScrollLineLook &, const ScrollLineLook &) = default;
+};
+
+// The pictures of every line drawn so far, by its text, in the look
+// ScrollLinesLook. Most lines are one picture; glyphs that overlap an earlier
+// glyph go into a later picture, so that blending the pictures in order
+// blends the glyphs in order, as drawing the text does.
+extern QHash<QString, QList<ScrollLinePicture>> ScrollLinePictures;
+extern ScrollLineLook ScrollLinesLook;
+// The memory surface that frames are composed on, kept from frame to frame.
+extern QImage ScrollFrame;
 
 // Puts the state back to how the program starts.
 void ResetScrollState();

@@ -3,8 +3,10 @@
 #include "PicturePanel.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QScreen>
+#include <QTextLayout>
 
 #include <cmath>
 #include <limits>
@@ -25,16 +27,154 @@ double dotsPerInch(const QWidget *widget, bool vertical)
     return dpi > 0.0 ? dpi : 96.0;
 }
 
-Qt::Alignment horizontalAlignment(int alignment)
+// Where ScrollPos goes after a frame at `position`: up by `step`, or back to
+// the bottom edge once the whole text, `textHeight` twips, is above the top.
+qint32 nextScrollPos(qint32 position, qint32 bottom, double textHeight, qint16 step)
 {
-    switch (alignment) {
-    case AlignCentreCode:
-        return Qt::AlignHCenter;
-    case AlignRightCode:
-        return Qt::AlignRight;
-    default:
-        return Qt::AlignLeft;
+    return -textHeight > position ? bottom : position - step;
+}
+
+// The panel's font at its size in whole pixels, as the lines are drawn.
+QFont lineFont(const PicturePanel *panel)
+{
+    const QFont panelFont = panel->font();
+    QFont font = panelFont;
+    const double points = panelFont.pointSizeF() > 0 ? panelFont.pointSizeF()
+                                                     : panelFont.pixelSize() * 72.0 / panel->logicalDpiY();
+    font.setPixelSize(RoundToInt(points * panel->logicalDpiY() / 72.0));
+    font.setWeight(panelFont.bold() ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
+// The glyphs of one line of text, and where their origin lies.
+struct PlacedGlyphs {
+    QList<QGlyphRun> runs;
+    QPointF origin;
+};
+
+// The glyphs of `text` where drawing it into a rectangle `width` pixels wide,
+// with its top at 0, puts them: one line at the top, aligned within the width.
+// The text stands as it is (an ampersand is shown, not taken as a shortcut
+// marker); a CR shows as a blank and an LF ends the line, since whatever
+// follows it would lie below the line's rectangle.
+PlacedGlyphs placeGlyphs(const QFont &font, const QString &text, int alignment, int width)
+{
+    QString shown = text;
+    for (QChar &c : shown) {
+        if (c == u'\r')
+            c = u' ';
+        else if (c == u'\n')
+            c = QChar::LineSeparator;
     }
+    QTextLayout layout(shown, font);
+    // Aligned below, by the line's origin, not by the layout.
+    QTextOption option(Qt::AlignLeft);
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+    if (!line.isValid())
+        return {};
+
+    const qreal advance = line.horizontalAdvance();
+    qreal left = 0;
+    if (alignment == AlignCentreCode)
+        left = (width - advance) / 2;
+    else if (alignment == AlignRightCode)
+        left = width - advance;
+    return {line.glyphRuns(), QPointF(left, 0)};
+}
+
+// Draws a line once, into pictures cut to their ink. Drawn text is blended
+// glyph after glyph, so a pixel that two glyphs share is blended twice; one
+// picture of the whole line would blend it once and, by rounding, come out a
+// shade off. So each glyph is drawn on its own onto transparency and goes
+// into the first picture after those of the earlier glyphs it shares a pixel
+// with: blending the pictures in order blends every pixel as the text does.
+QList<ScrollLinePicture> drawLinePictures(const QString &text, const ScrollLineLook &look)
+{
+    const QSize size(look.width, look.height);
+    if (size.isEmpty())
+        return {};
+    QImage glyph(size, QImage::Format_ARGB32_Premultiplied);
+    // For each pixel, the last picture that has ink there so far (-1: none).
+    QList<int> lastPicture(qsizetype(size.width()) * size.height(), -1);
+    QList<QImage> layers;
+    QList<QRect> inkOf;
+
+    const PlacedGlyphs placed = placeGlyphs(look.font, text, look.alignment, look.width);
+    for (const QGlyphRun &run : placed.runs) {
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype g = 0; g < indexes.size(); ++g) {
+            QGlyphRun one = run;
+            one.setGlyphIndexes({indexes[g]});
+            one.setPositions({positions[g]});
+            glyph.fill(Qt::transparent);
+            {
+                QPainter dc(&glyph);
+                dc.setPen(QColor::fromRgba(look.colour));
+                dc.drawGlyphRun(placed.origin, one);
+            }
+            QRect ink;
+            int layer = 0;
+            for (int y = 0; y < size.height(); ++y) {
+                const QRgb *pixels = reinterpret_cast<const QRgb *>(glyph.constScanLine(y));
+                for (int x = 0; x < size.width(); ++x) {
+                    if (qAlpha(pixels[x]) == 0)
+                        continue;
+                    ink |= QRect(x, y, 1, 1);
+                    layer = qMax(layer, lastPicture[qsizetype(y) * size.width() + x] + 1);
+                }
+            }
+            if (ink.isEmpty())
+                continue;
+            if (layer == layers.size()) {
+                layers.append(QImage(size, QImage::Format_ARGB32_Premultiplied));
+                layers.back().fill(Qt::transparent);
+                inkOf.append(QRect());
+            }
+            // The picture is transparent under the glyph's ink, so the pixels
+            // drawn onto transparency are the picture's.
+            for (int y = ink.top(); y <= ink.bottom(); ++y) {
+                const QRgb *from = reinterpret_cast<const QRgb *>(glyph.constScanLine(y));
+                QRgb *to = reinterpret_cast<QRgb *>(layers[layer].scanLine(y));
+                for (int x = ink.left(); x <= ink.right(); ++x) {
+                    if (qAlpha(from[x]) == 0)
+                        continue;
+                    to[x] = from[x];
+                    lastPicture[qsizetype(y) * size.width() + x] = layer;
+                }
+            }
+            inkOf[layer] |= ink;
+        }
+    }
+
+    QList<ScrollLinePicture> pictures;
+    for (qsizetype i = 0; i < layers.size(); ++i)
+        pictures.append({inkOf[i].topLeft(), layers[i].copy(inkOf[i])});
+    return pictures;
+}
+
+// The pictures of a line in the look given, drawn at the first need.
+const QList<ScrollLinePicture> &linePictures(const QString &text, const ScrollLineLook &look)
+{
+    // Lines seldom change: the credits and the empty text. A cache that has
+    // grown past any such use is started afresh.
+    constexpr qsizetype MostPictures = 1024;
+    if (!(look == ScrollLinesLook) || ScrollLinePictures.size() >= MostPictures) {
+        ScrollLinePictures.clear();
+        ScrollLinesLook = look;
+    }
+    auto found = ScrollLinePictures.constFind(text);
+    if (found == ScrollLinePictures.constEnd())
+        found = ScrollLinePictures.insert(text, drawLinePictures(text, look));
+    return *found;
 }
 
 } // namespace
@@ -121,10 +261,41 @@ void ScrollStep(PicturePanel *panel, const PixelRect &rect, qint16 step, int ali
     DrawFrame(panel, rect, y, alignment);
 
     const double h = LineHeightTwips(panel);
-    if (-((ScrollLastLine + 1) * h) > ScrollPos)
-        ScrollPos = RoundToInt(InnerHeightTwips(panel));
-    else
-        ScrollPos = ScrollPos - step;
+    ScrollPos = nextScrollPos(ScrollPos, RoundToInt(InnerHeightTwips(panel)), (ScrollLastLine + 1) * h, step);
+}
+
+void ScrollAdvance(const PicturePanel *panel, qint64 steps, qint16 step)
+{
+    if (steps <= 0)
+        return;
+    const qint32 bottom = RoundToInt(InnerHeightTwips(panel));
+    if (!ScrollPosSet) {
+        ScrollPos = bottom;
+        ScrollPosSet = true;
+    }
+    const double textHeight = (ScrollLastLine + 1) * LineHeightTwips(panel);
+    qint32 position = ScrollPos;
+    const auto move = [&](qint64 count) {
+        for (; count > 0; --count)
+            position = nextScrollPos(position, bottom, textHeight, step);
+    };
+    if (step <= 0) {
+        // The position stays where it is, or at the bottom edge after a wrap.
+        move(qMin<qint64>(steps, 2));
+        ScrollPos = position;
+        return;
+    }
+    // Once at the bottom edge the position comes back to it after the same
+    // number of moves every time, so whole rounds are left out.
+    while (steps > 0 && position != bottom) {
+        move(1);
+        --steps;
+    }
+    qint64 round = 0;
+    for (qint32 p = bottom; round == 0 || p != bottom; ++round)
+        p = nextScrollPos(p, bottom, textHeight, step);
+    move(steps % round);
+    ScrollPos = position;
 }
 
 QList<int> DrawFrame(PicturePanel *panel, const PixelRect &rect, qint32 y, int alignment)
@@ -135,8 +306,11 @@ QList<int> DrawFrame(PicturePanel *panel, const PixelRect &rect, qint32 y, int a
         return drawn;
 
     const QRect client = panel->rect();
-    QImage frame(client.size(), QImage::Format_RGB32);
-    frame.fill(Qt::black);
+    if (ScrollFrame.size() != client.size())
+        ScrollFrame = QImage(client.size(), QImage::Format_RGB32);
+    QImage &frame = ScrollFrame;
+    if (ScrollBackground.width() < client.width() || ScrollBackground.height() < client.height())
+        frame.fill(Qt::black);
     {
         QPainter dc(&frame);
         dc.setCompositionMode(QPainter::CompositionMode_Source);
@@ -155,7 +329,9 @@ QList<int> DrawFrame(PicturePanel *panel, const PixelRect &rect, qint32 y, int a
             }
         }
     }
-    if (rect.width() == client.width() && rect.height() == client.height())
+    if (rect.width() == client.width() && rect.height() == client.height() && rect.left == 0 && rect.top == 0)
+        panel->takeFrame(frame);
+    else if (rect.width() == client.width() && rect.height() == client.height())
         panel->presentFrame(frame, QPoint(rect.left, rect.top));
     else
         panel->presentFrame(frame.copy(0, 0, rect.width(), rect.height()), QPoint(rect.left, rect.top));
@@ -167,25 +343,15 @@ bool DrawLine(const PicturePanel *panel, const QString &text, QPainter &dc, int 
     if (!panel->isVisible() || text.isEmpty())
         return false;
 
-    const QRect lineRect(0, y, width, RoundToInt(LineHeightTwips(panel) / TwipsPerPixelY(panel) + y) - y);
-
-    const QFont panelFont = panel->font();
-    QFont font = panelFont;
-    const double points = panelFont.pointSizeF() > 0 ? panelFont.pointSizeF()
-                                                     : panelFont.pixelSize() * 72.0 / panel->logicalDpiY();
-    font.setPixelSize(RoundToInt(points * panel->logicalDpiY() / 72.0));
-    font.setWeight(panelFont.bold() ? QFont::Bold : QFont::Normal);
-
-    dc.save();
-    dc.setFont(font);
-    dc.setPen(panel->textColour());
-    dc.setBackgroundMode(Qt::TransparentMode);
-    // The text stands as it is: an ampersand is shown, not taken as a
-    // shortcut marker. Accents and descenders that reach past the line's
-    // rectangle are cut off, as the line's neighbours expect.
-    dc.setClipRect(lineRect, Qt::IntersectClip);
-    dc.drawText(lineRect, int(horizontalAlignment(alignment) | Qt::AlignTop), text);
-    dc.restore();
+    const int height = RoundToInt(LineHeightTwips(panel) / TwipsPerPixelY(panel) + y) - y;
+    const ScrollLineLook look{lineFont(panel), panel->textColour().rgba(), alignment, width, height};
+    // Accents and descenders that reach past the line's rectangle are cut
+    // off, as the line's neighbours expect: the pictures end at its edges.
+    const QPainter::CompositionMode mode = dc.compositionMode();
+    dc.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (const ScrollLinePicture &picture : linePictures(text, look))
+        dc.drawImage(picture.at + QPoint(0, y), picture.image);
+    dc.setCompositionMode(mode);
     return true;
 }
 

@@ -33,6 +33,10 @@ void ReleaseBackground();
 // back to the panel's bottom edge once the whole text is above the top edge.
 void ScrollStep(PicturePanel *panel, const PixelRect &rect, qint16 step, int alignment);
 
+// Moves ScrollPos as `steps` calls of ScrollStep would, wraps included, but
+// draws nothing: the steps that fell due while nothing was shown.
+void ScrollAdvance(const PicturePanel *panel, qint64 steps, qint16 step);
+
 // Composes one frame with the top of line 0 at `y` pixels (the background,
 // then the lines that reach into the panel) and puts it on the panel in one
 // piece. Returns the indices of the lines drawn; composes nothing and returns
@@ -40,7 +44,9 @@ void ScrollStep(PicturePanel *panel, const PixelRect &rect, qint16 step, int ali
 QList<int> DrawFrame(PicturePanel *panel, const PixelRect &rect, qint32 y, int alignment);
 
 // Draws one line of text into `dc` across `width` pixels with its top at `y`,
-// in the panel's font and text colour, transparently over what is there.
+// in the panel's font and text colour, transparently over what is there. The
+// line's glyphs are drawn once into pictures (ScrollLinePictures) that every
+// later call only blends, with the pixels that drawing the text gives.
 // Returns whether anything was drawn (not for an empty text or a hidden panel).
 bool DrawLine(const PicturePanel *panel, const QString &text, QPainter &dc, int alignment, int width, qint32 y);
 

@@ -12,6 +12,7 @@
 #include "KeepOnTop.h"
 #include "OnTop.h"
 #include "OnTopProperties.h"
+#include "Pictures.h"
 #include "frmNFScroll.h"
 
 #include <QCheckBox>
@@ -116,7 +117,7 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
 {
     registerPictures();
     setWindowTitle(MainCaption);
-    setWindowIcon(QIcon(QStringLiteral(":/calculator/icon.png")));
+    setWindowIcon(QIcon(QPixmap::fromImage(readPicture(QStringLiteral(":/calculator/icon.png")))));
     setPalette(withColour(palette(), QPalette::Window, WindowBackground));
     setAutoFillBackground(true);
     resize(twipsToPixels(Form1ClientWidthTwips), twipsToPixels(Form1ClientHeightTwips));
@@ -124,9 +125,12 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     // Created back to front: labels lie on the window's surface, the panel
     // behind the buttons over it, and each right arrow over its label cell.
     buildLabels();
-    picText[0] = new BackdropPanel(QPixmap(QStringLiteral(":/calculator/panel.png")), this);
+    // The panel shows its picture cut at its edges: only that part is kept.
+    const QRect panelArea = twipsToPixels(TwipRect{5640, 480, 1095, 2775});
+    const QImage panelPicture = readPicture(QStringLiteral(":/calculator/panel.png"));
+    picText[0] = new BackdropPanel(QPixmap::fromImage(panelPicture.copy(QRect(QPoint(0, 0), panelArea.size()))), this);
     picText[0]->setObjectName(QStringLiteral("picText(0)"));
-    picText[0]->setGeometry(twipsToPixels(TwipRect{5640, 480, 1095, 2775}));
+    picText[0]->setGeometry(panelArea);
     buildGrid();
     buildButtons();
     buildPin();
@@ -174,8 +178,8 @@ void Form1::buildLabels()
 
 void Form1::buildGrid()
 {
-    const QIcon arrowLeft(QStringLiteral(":/calculator/arrow-left.png"));
-    const QIcon arrowRight(QStringLiteral(":/calculator/arrow-right.png"));
+    const QIcon arrowLeft(QPixmap::fromImage(readPicture(QStringLiteral(":/calculator/arrow-left.png"))));
+    const QIcon arrowRight(QPixmap::fromImage(readPicture(QStringLiteral(":/calculator/arrow-right.png"))));
     auto makeArrow = [this](const QIcon &icon, const char *name, int row, int left) {
         auto *button = new QPushButton(this);
         button->setObjectName(indexedName(name, row));

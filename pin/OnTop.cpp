@@ -1,5 +1,6 @@
 #include "OnTop.h"
 
+#include "Pictures.h"
 #include "TransparentCopy.h"
 
 #include <QMouseEvent>
@@ -42,7 +43,7 @@ QImage holderImage(const QString &path)
     QImage holder(16, 16, QImage::Format_RGB32);
     holder.fill(OnTop::kButtonFace);
     QPainter painter(&holder);
-    painter.drawImage(0, 0, QImage(path));
+    painter.drawImage(0, 0, quorvane::readPicture(path));
     return holder;
 }
 

@@ -9,7 +9,6 @@
 #include <QIODevice>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringDecoder>
 
 #include <array>
 #include <sys/stat.h>
@@ -18,7 +17,29 @@ namespace quorvane {
 
 namespace {
 
-constexpr const char *CodePage = "windows-1253";
+// Windows-1253 from 0x80 up, as the system's converter reads it: the bytes
+// that the code page leaves undefined give the C1 control of the same value,
+// except 0xAA (U+00AA) and 0xD2 and 0xFF (U+FFFD). A table of our own spares
+// the start the converter library's loading and data (about 1 MiB).
+constexpr char16_t UpperHalf[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x0088, 0x2030, 0x008A, 0x2039, 0x008C, 0x008D, 0x008E, 0x008F,  // 88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x0098, 0x2122, 0x009A, 0x203A, 0x009C, 0x009D, 0x009E, 0x009F,  // 98
+    0x00A0, 0x0385, 0x0386, 0x00A3, 0x00A4, 0x00A5, 0x00A6, 0x00A7,  // A0
+    0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x2015,  // A8
+    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x0384, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x0388, 0x0389, 0x038A, 0x00BB, 0x038C, 0x00BD, 0x038E, 0x038F,  // B8
+    0x0390, 0x0391, 0x0392, 0x0393, 0x0394, 0x0395, 0x0396, 0x0397,  // C0
+    0x0398, 0x0399, 0x039A, 0x039B, 0x039C, 0x039D, 0x039E, 0x039F,  // C8
+    0x03A0, 0x03A1, 0xFFFD, 0x03A3, 0x03A4, 0x03A5, 0x03A6, 0x03A7,  // D0
+    0x03A8, 0x03A9, 0x03AA, 0x03AB, 0x03AC, 0x03AD, 0x03AE, 0x03AF,  // D8
+    0x03B0, 0x03B1, 0x03B2, 0x03B3, 0x03B4, 0x03B5, 0x03B6, 0x03B7,  // E0
+    0x03B8, 0x03B9, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BE, 0x03BF,  // E8
+    0x03C0, 0x03C1, 0x03C2, 0x03C3, 0x03C4, 0x03C5, 0x03C6, 0x03C7,  // F0
+    0x03C8, 0x03C9, 0x03CA, 0x03CB, 0x03CC, 0x03CD, 0x03CE, 0xFFFD,  // F8
+};
+
 const QString Header = QStringLiteral("Στοιχεια Quorvane");
 const QString LineEnd = QStringLiteral("\r\n");
 
@@ -175,10 +196,14 @@ QByteArray toWindows1253(const QString &text)
 
 QString fromWindows1253(QByteArrayView bytes)
 {
-    // Undefined bytes come back as whatever the converter makes of them; its
-    // error flag is deliberately ignored, so no line is ever dropped for it.
-    QStringDecoder decoder(CodePage);
-    return decoder.decode(bytes);
+    // Every byte gives one character, so no line is ever dropped or cut.
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar byte = uchar(bytes[i]);
+        out[i] = byte < 0x80 ? QChar(byte) : QChar(UpperHalf[byte - 0x80]);
+    }
+    return text;
 }
 
 QByteArray encodeStateFile(const CalculatorGrid &grid)

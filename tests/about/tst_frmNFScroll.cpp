@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 
 using namespace quorvane;
@@ -31,6 +32,8 @@ private slots:
     void pacing();
     void setUpWaitsUntilTheWindowIsShown();
     void reopeningShowsTheCurrentPosition();
+    void reopeningMatchesATimerThatRanOn_data();
+    void reopeningMatchesATimerThatRanOn();
     void programEndIsNotHeldUp_data();
     void programEndIsNotHeldUp();
 
@@ -146,7 +149,8 @@ void AboutWindowTest::closeHidesAndBringsBackTheMainWindow()
     QCOMPARE(m_main->windowFlags(), mainFlags);
     QCOMPARE(ScrollLines, QStringList{QString()});
     QCOMPARE(int(ScrollLastLine), 0);
-    QVERIFY(m_about->timScroll->isActive());
+    // Hidden, the window has nothing to draw and no timer to wake the program.
+    QVERIFY(!m_about->timScroll->isActive());
 }
 
 void AboutWindowTest::reopeningContinuesFromThePosition()
@@ -158,13 +162,10 @@ void AboutWindowTest::reopeningContinuesFromThePosition()
     QCOMPARE(stepsTaken(), 20);
 
     m_about->close();
-    for (int i = 21; i <= 50; ++i)
-        tickAt(61 * i);
-    // Hidden, with the empty text: still moving.
-    QCOMPARE(stepsTaken(), 50);
-    QVERIFY(m_about->timScroll->isActive());
     const QImage background = ScrollBackground;
 
+    // Hidden for 30 steps: they are taken when the window shows again.
+    m_now = 61 * 50;
     m_about->openFrom(m_main.get());
     QCOMPARE(stepsTaken(), 50);
     QCOMPARE(ScrollLines.size(), 25);
@@ -239,15 +240,100 @@ void AboutWindowTest::reopeningShowsTheCurrentPosition()
         tickAt(61 * i);
     const QImage whenClosed = m_about->picText->shownImage();
     m_about->close();
-    for (int i = 41; i <= 60; ++i)
-        tickAt(61 * i);
 
+    m_now = 61 * 60;
     m_about->openFrom(m_main.get());
     const QImage reopened = m_about->picText->shownImage();
     QVERIFY(reopened != whenClosed);
     // What the next step draws first is the frame at the same position.
     tickAt(61 * 61);
     QCOMPARE(m_about->picText->shownImage(), reopened);
+}
+
+void AboutWindowTest::reopeningMatchesATimerThatRanOn_data()
+{
+    QTest::addColumn<qint64>("closedAt");
+    QTest::addColumn<qint64>("pause");
+
+    // Shown, a step is taken at every 61st millisecond. Closed at 3000 ms,
+    // after the step at 2989, the position is 1320 twips; hidden, with the
+    // empty text, it wraps on the 105th step (at 9394 ms), then every 154
+    // steps. Closed at 30000 ms, after 491 steps, the position is -5310,
+    // above the empty text's wrap: the first hidden step wraps.
+    QTest::newRow("reopened at once") << qint64(3000) << qint64(0);
+    QTest::newRow("before the next step is due") << qint64(3000) << qint64(49);
+    QTest::newRow("at the moment the next step is due") << qint64(3000) << qint64(50);
+    QTest::newRow("ten steps") << qint64(3000) << qint64(50 + 9 * 61);
+    QTest::newRow("last step before the wrap") << qint64(3000) << qint64(6394 - 61);
+    QTest::newRow("at the wrap") << qint64(3000) << qint64(6394);
+    QTest::newRow("one step after the wrap") << qint64(3000) << qint64(6394 + 61);
+    QTest::newRow("at the second wrap") << qint64(3000) << qint64(6394 + 154 * 61);
+    QTest::newRow("a minute, several wraps") << qint64(3000) << qint64(60000);
+    QTest::newRow("an hour") << qint64(3000) << qint64(3600000);
+    QTest::newRow("closed above the wrap, reopened before a step") << qint64(30000) << qint64(11);
+    QTest::newRow("closed above the wrap, the first step wraps") << qint64(30000) << qint64(12);
+    QTest::newRow("closed above the wrap, a few seconds") << qint64(30000) << qint64(5000);
+    QTest::newRow("closed at the moment of a step") << qint64(61 * 20) << qint64(1000);
+    QTest::newRow("closed before the first step") << qint64(30) << qint64(5000);
+    QTest::newRow("closed after the credits wrapped") << qint64(32000) << qint64(20000);
+}
+
+void AboutWindowTest::reopeningMatchesATimerThatRanOn()
+{
+    QFETCH(qint64, closedAt);
+    QFETCH(qint64, pause);
+
+    struct Seen {
+        qint32 position;
+        bool positionSet;
+        qint64 lastTick;
+        QImage frame;
+    };
+    // Opens the window at 0, lets it scroll until `closedAt` and reopens it
+    // after the pause; `timerRanOn` ticks it every millisecond while hidden,
+    // as the timer did when it never stopped. What the reopened window
+    // shows, and shows 500 ms later.
+    const auto run = [&](bool timerRanOn) {
+        ResetScrollState();
+        m_about = std::make_unique<frmNFScroll>();
+        m_about->setClock([this] { return m_now; });
+        m_about->openFrom(m_main.get());
+        tickAt(0);
+        for (qint64 t = 1; t <= closedAt; ++t)
+            tickAt(t);
+        m_about->close();
+        if (timerRanOn) {
+            for (qint64 t = closedAt + 1; t <= closedAt + pause; ++t)
+                tickAt(t);
+        } else {
+            [&] { QVERIFY(!m_about->timScroll->isActive()); }();
+            m_now = closedAt + pause;
+        }
+        m_about->openFrom(m_main.get());
+        std::array<Seen, 2> seen;
+        seen[0] = {ScrollPos, ScrollPosSet, m_about->lastTick(), m_about->picText->shownImage()};
+        if (!timerRanOn) {
+            [&] {
+                QVERIFY(m_about->timScroll->isActive());
+                QCOMPARE(m_about->timScroll->interval(), int(m_about->lastTick() + 61 - m_now));
+            }();
+        }
+        for (qint64 t = m_now + 1; t <= closedAt + pause + 500; ++t)
+            tickAt(t);
+        seen[1] = {ScrollPos, ScrollPosSet, m_about->lastTick(), m_about->picText->shownImage()};
+        return seen;
+    };
+
+    const std::array<Seen, 2> ranOn = run(true);
+    const std::array<Seen, 2> caughtUp = run(false);
+    if (QTest::currentTestFailed())
+        return;
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(caughtUp[i].positionSet, ranOn[i].positionSet);
+        QCOMPARE(caughtUp[i].position, ranOn[i].position);
+        QCOMPARE(caughtUp[i].lastTick, ranOn[i].lastTick);
+        QVERIFY(caughtUp[i].frame == ranOn[i].frame);
+    }
 }
 
 void AboutWindowTest::programEndIsNotHeldUp_data()

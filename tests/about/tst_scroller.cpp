@@ -48,6 +48,55 @@ QPair<int, int> inkRows(const QImage &image, const QImage &background)
     return {first, last};
 }
 
+// Drawing a line straight as text, as the scroller did before it kept
+// pictures of its lines: the reference for the pixels those pictures give.
+void drawLineAsText(const PicturePanel *panel, const QString &text, QPainter &dc, int alignment, int width, int y)
+{
+    const QRect lineRect(0, y, width, RoundToInt(LineHeightTwips(panel) / TwipsPerPixelY(panel) + y) - y);
+    const QFont panelFont = panel->font();
+    QFont font = panelFont;
+    font.setPixelSize(RoundToInt(panelFont.pointSizeF() * panel->logicalDpiY() / 72.0));
+    font.setWeight(panelFont.bold() ? QFont::Bold : QFont::Normal);
+    const Qt::Alignment placement = alignment == AlignCentreCode ? Qt::AlignHCenter
+        : alignment == AlignRightCode                           ? Qt::AlignRight
+                                                                : Qt::AlignLeft;
+    dc.save();
+    dc.setFont(font);
+    dc.setPen(panel->textColour());
+    dc.setBackgroundMode(Qt::TransparentMode);
+    dc.setClipRect(lineRect, Qt::IntersectClip);
+    dc.drawText(lineRect, int(placement | Qt::AlignTop), text);
+    dc.restore();
+}
+
+// The frame with line 0 at `y` as drawing every line straight as text gives
+// it; lines outside the panel leave no pixels.
+QImage frameDrawnAsText(const PicturePanel *panel, int y, int alignment)
+{
+    QImage frame = ScrollBackground.convertToFormat(QImage::Format_RGB32);
+    QPainter dc(&frame);
+    const double lineHeight = LineHeightTwips(panel) / TwipsPerPixelY(panel);
+    for (int k = 0; k < ScrollLines.size(); ++k)
+        drawLineAsText(panel, ScrollLines[k], dc, alignment, frame.width(), RoundToInt(k * lineHeight + y));
+    return frame;
+}
+
+// Where two frames differ, for a failure message.
+QString firstDifference(const QImage &actual, const QImage &expected)
+{
+    if (actual.size() != expected.size())
+        return QStringLiteral("size %1x%2, not %3x%4")
+            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+    int count = 0;
+    QString first;
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y) && count++ == 0)
+                first = QStringLiteral("at (%1, %2) %3 instead of %4")
+                            .arg(x).arg(y).arg(actual.pixel(x, y), 8, 16).arg(expected.pixel(x, y), 8, 16);
+    return QStringLiteral("%1 pixels differ, first %2").arg(count).arg(first);
+}
+
 } // namespace
 
 class ScrollerTest : public QObject {
@@ -77,6 +126,12 @@ private slots:
 
     void frameShowsBackgroundThenText();
     void captureNeedsAVisiblePanel();
+
+    void framesAreThoseOfTextDrawnStraight_data();
+    void framesAreThoseOfTextDrawnStraight();
+    void framesAcrossTheWrap();
+    void eachLineIsDrawnOnce();
+    void aNewLookDrawsTheLinesAgain();
 
 private:
     // A panel set up as the About window's, on its own.
@@ -384,6 +439,131 @@ void ScrollerTest::captureNeedsAVisiblePanel()
     CaptureBackground(m_panel.get(), PixelRect{0, 0, 313, 137});
     QCOMPARE(ScrollBackground, m_panel->renderPicture(QRect(0, 0, 313, 137)));
     QCOMPARE(ScrollCaptureRect, (PixelRect{0, 0, 313, 137}));
+}
+
+void ScrollerTest::framesAreThoseOfTextDrawnStraight_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("y");
+
+    const QString credits = frmNFScroll::creditsText();
+    // Positions of line 0: entering at the bottom, every line in view, lines
+    // leaving at the top, the last line half out.
+    for (int y : {137, 136, 130, 122, 100, 61, 40, 7, 0, -7, -16, -150, -300, -345, -352, -361})
+        QTest::addRow("credits, line 0 at %d", y) << credits << int(AlignCentreCode) << y;
+    QTest::newRow("credits flush left") << credits << int(AlignLeftCode) << -20;
+    QTest::newRow("credits flush right") << credits << int(AlignRightCode) << -20;
+    QTest::newRow("code 7 flush left") << credits << 7 << 33;
+    // Glyphs that reach into their neighbours are blended one after another.
+    const QString overlapping = u"WAVAVAV To Ty Yo fj\r\nffi ffl {Tolvan} [j] /// \\\\\r\nf/f/f j,j;j _/_\r\n"_s;
+    QTest::newRow("overlapping glyphs, centred") << overlapping << int(AlignCentreCode) << 50;
+    QTest::newRow("overlapping glyphs, left") << overlapping << int(AlignLeftCode) << 51;
+    QTest::newRow("overlapping glyphs, right") << overlapping << int(AlignRightCode) << 52;
+    const QString awkward = u"\u03a3\u03c4\u03bf\u03b9\u03c7\u03b5\u03b9\u03b1 \u00ea\u0301\u0323 \u0386\u03ad\r\n"
+                            u"A&B &&C &\r\n  blanks around  \r\nCR\rinside\r\nLF\nbelow\r\n\u05e9\u05dc\u05d5\u05dd 12\r\n"_s;
+    QTest::newRow("Greek, accents, ampersands, blanks, CR, LF, right to left, centred")
+        << awkward << int(AlignCentreCode) << 30;
+    QTest::newRow("Greek, accents, ampersands, blanks, CR, LF, right to left, left")
+        << awkward << int(AlignLeftCode) << 30;
+    QTest::newRow("Greek, accents, ampersands, blanks, CR, LF, right to left, right")
+        << awkward << int(AlignRightCode) << 30;
+    QTest::newRow("line wider than the panel")
+        << u"A line far too long for the panel, cut at both of its edges alike\r\n"_s << int(AlignCentreCode) << 60;
+}
+
+void ScrollerTest::framesAreThoseOfTextDrawnStraight()
+{
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QFETCH(int, y);
+
+    Q_INIT_RESOURCE(about);
+    m_panel = makePanel(137, true, QImage(u":/about/clouds.png"_s));
+    const PixelRect rect{0, 0, 313, 137};
+    CaptureBackground(m_panel.get(), rect);
+    SetScrollText(text);
+    // Twice: the first frame draws the line pictures, the second only uses them.
+    for (int pass = 0; pass < 2; ++pass) {
+        DrawFrame(m_panel.get(), rect, y, alignment);
+        const QImage expected = frameDrawnAsText(m_panel.get(), y, alignment);
+        QVERIFY2(m_panel->shownImage() == expected, qPrintable(firstDifference(m_panel->shownImage(), expected)));
+    }
+}
+
+void ScrollerTest::framesAcrossTheWrap()
+{
+    Q_INIT_RESOURCE(about);
+    m_panel = makePanel(137, true, QImage(u":/about/clouds.png"_s));
+    const PixelRect rect{0, 0, 313, 137};
+    CaptureBackground(m_panel.get(), rect);
+    SetScrollText(frmNFScroll::creditsText());
+    // The last lines leave the top, the text wraps after step 514, and line 0
+    // enters at the bottom again.
+    for (int i = 0; i < 490; ++i)
+        ScrollStep(m_panel.get(), rect, 15, AlignCentreCode);
+    for (int i = 490; i < 540; ++i) {
+        const int y = RoundToInt(ScrollPos / 15.0);
+        ScrollStep(m_panel.get(), rect, 15, AlignCentreCode);
+        const QImage expected = frameDrawnAsText(m_panel.get(), y, AlignCentreCode);
+        QVERIFY2(m_panel->shownImage() == expected,
+                 qPrintable(QStringLiteral("step %1, line 0 at %2: ").arg(i + 1).arg(y)
+                            + firstDifference(m_panel->shownImage(), expected)));
+    }
+}
+
+void ScrollerTest::eachLineIsDrawnOnce()
+{
+    m_panel = makePanel();
+    const PixelRect rect{0, 0, 313, 137};
+    CaptureBackground(m_panel.get(), rect);
+    SetScrollText(frmNFScroll::creditsText());
+    const auto pictureKeys = [] {
+        QMap<QString, QList<qint64>> keys;
+        for (auto it = ScrollLinePictures.cbegin(); it != ScrollLinePictures.cend(); ++it)
+            for (const ScrollLinePicture &picture : it.value())
+                keys[it.key()].append(picture.image.cacheKey());
+        return keys;
+    };
+    // A whole round of the credits draws each of the 16 lines with text.
+    for (int i = 0; i < 515; ++i)
+        ScrollStep(m_panel.get(), rect, 15, AlignCentreCode);
+    const QMap<QString, QList<qint64>> firstRound = pictureKeys();
+    QCOMPARE(firstRound.size(), 16);
+    // Closing and opening the window again changes the text and back.
+    SetScrollText(QString());
+    ScrollStep(m_panel.get(), rect, 15, AlignCentreCode);
+    SetScrollText(frmNFScroll::creditsText());
+    for (int i = 0; i < 515; ++i)
+        ScrollStep(m_panel.get(), rect, 15, AlignCentreCode);
+    QCOMPARE(pictureKeys(), firstRound);
+}
+
+void ScrollerTest::aNewLookDrawsTheLinesAgain()
+{
+    Q_INIT_RESOURCE(about);
+    m_panel = makePanel(137, true, QImage(u":/about/clouds.png"_s));
+    const PixelRect rect{0, 0, 313, 137};
+    CaptureBackground(m_panel.get(), rect);
+    SetScrollText(frmNFScroll::creditsText());
+    DrawFrame(m_panel.get(), rect, 10, AlignCentreCode);
+
+    m_panel->setTextColour(QColor(0, 0, 255));
+    DrawFrame(m_panel.get(), rect, 10, AlignCentreCode);
+    QImage expected = frameDrawnAsText(m_panel.get(), 10, AlignCentreCode);
+    QVERIFY2(m_panel->shownImage() == expected, qPrintable(firstDifference(m_panel->shownImage(), expected)));
+
+    QFont font = m_panel->font();
+    font.setBold(false);
+    font.setItalic(true);
+    m_panel->setFont(font);
+    DrawFrame(m_panel.get(), rect, 10, AlignCentreCode);
+    expected = frameDrawnAsText(m_panel.get(), 10, AlignCentreCode);
+    QVERIFY2(m_panel->shownImage() == expected, qPrintable(firstDifference(m_panel->shownImage(), expected)));
+
+    DrawFrame(m_panel.get(), rect, 10, AlignRightCode);
+    expected = frameDrawnAsText(m_panel.get(), 10, AlignRightCode);
+    QVERIFY2(m_panel->shownImage() == expected, qPrintable(firstDifference(m_panel->shownImage(), expected)));
 }
 
 QTEST_MAIN(ScrollerTest)

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,6 +97,8 @@ private slots:
     void decodesWindows1253_data();
     void decodesWindows1253();
     void everyDefinedByteSurvivesDecodingAndEncoding();
+    void decodesAsTheSystemConverter_data();
+    void decodesAsTheSystemConverter();
 
     void sampleFileLines_data();
     void sampleFileLines();
@@ -187,6 +190,23 @@ void TestStateFile::everyDefinedByteSurvivesDecodingAndEncoding()
         if (text[1] != QChar(QChar::ReplacementCharacter))
             QCOMPARE(toWindows1253(text.mid(1, 1)), byte);
     }
+}
+
+void TestStateFile::decodesAsTheSystemConverter_data()
+{
+    QTest::addColumn<int>("byte");
+    for (int b = 0; b < 256; ++b)
+        QTest::addRow("byte 0x%02X", b) << b;
+}
+
+void TestStateFile::decodesAsTheSystemConverter()
+{
+    QFETCH(int, byte);
+    QStringDecoder converter("windows-1253");
+    if (!converter.isValid())
+        QSKIP("this Qt has no converter for Windows-1253");
+    const QByteArray bytes = QByteArray("a") + char(byte) + "b";
+    QCOMPARE(fromWindows1253(bytes), converter.decode(bytes));
 }
 
 void TestStateFile::sampleFileLines_data()

@@ -83,7 +83,10 @@ QImage drawPanel()
     gradient.setColorAt(0.4, QColor(76, 136, 186));
     gradient.setColorAt(1.0, QColor(150, 186, 222));
     painter.fillRect(image.rect(), gradient);
-    return image;
+    painter.end();
+    // Its 131 colours fit a palette, and the program unpacks a third of the
+    // bytes at every start.
+    return image.convertToFormat(QImage::Format_Indexed8);
 }
 
 // Dark-blue disc, a thin near-white ring just inside its rim and a near-white

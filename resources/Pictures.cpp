@@ -1,0 +1,14 @@
+#include "Pictures.h"
+
+#include <QImageReader>
+
+namespace quorvane {
+
+QImage readPicture(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+} // namespace quorvane
