@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <utility>
@@ -446,10 +448,30 @@ void Form1::openHelp()
     m_help->openFrom(this);
 }
 
+void Form1::setVisible(bool visible)
+{
+    // A window shown again counts as a new one for the window manager, which
+    // would place it afresh; it goes back to its own place instead. The
+    // client rectangle is used, as the frame is unknown while hidden.
+    if (visible && isHidden() && m_normalPlace && windowState() == Qt::WindowNoState)
+        placeAt(*m_normalPlace);
+    QWidget::setVisible(visible);
+}
+
+void Form1::placeAt(const QRect &client)
+{
+    setGeometry(client);
+    // An unchanged geometry sends nothing: the native window is still told
+    // that its place is the program's, not the window manager's to choose.
+    if (QWindow *native = windowHandle())
+        native->setGeometry(client);
+}
+
 void Form1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     applyResizeRule();
+    rememberNormalPlace();
 }
 
 void Form1::moveEvent(QMoveEvent *event)
@@ -458,25 +480,74 @@ void Form1::moveEvent(QMoveEvent *event)
     // A window manager tells the frame's size late, often with a move: the
     // outer size is checked again then.
     applyResizeRule();
+    rememberNormalPlace();
 }
 
 void Form1::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        applyResizeRule();
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+    const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if ((change->oldState() & enlarged) && windowState() == Qt::WindowNoState && m_normalPlace) {
+        // Restored. The geometry and the frame known here are still those of
+        // the enlarged window, and a resize from them would carry its place
+        // along: the window goes back, in one step, to its place and size.
+        m_enlargedFrame = frameMargins();
+        placeAt(*m_normalPlace);
+        return;
+    }
+    applyResizeRule();
+}
+
+QMargins Form1::frameMargins() const
+{
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    return QMargins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                    outer.bottom() - client.bottom());
+}
+
+bool Form1::frameKnown()
+{
+    // After a restore the window manager tells the frame of the normal window
+    // some time later, with no event of its own; until then the frame seen
+    // is the enlarged window's, and the outer size cannot be judged by it.
+    if (!m_enlargedFrame)
+        return true;
+    const QMargins frame = frameMargins();
+    if (frame == *m_enlargedFrame && frame != m_normalFrame)
+        return false;
+    m_enlargedFrame.reset();
+    return true;
+}
+
+QSize Form1::heldClientSize() const
+{
+    const QSize frame = frameGeometry().size() - size();
+    return form1OuterSize() - frame;
 }
 
 void Form1::applyResizeRule()
 {
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
-    const QSize frame = frameGeometry().size() - size();
-    const QSize client = form1OuterSize() - frame;
+    if (!frameKnown())
+        return;
+    const QSize client = heldClientSize();
     if (height() != client.height())
         resize(width(), client.height());
     if (width() != client.width())
         resize(client.width(), client.height());
+}
+
+void Form1::rememberNormalPlace()
+{
+    if (isVisible() && windowState() == Qt::WindowNoState && frameKnown() && size() == heldClientSize()) {
+        m_normalPlace = geometry();
+        m_normalFrame = frameMargins();
+    }
 }
 
 } // namespace quorvane

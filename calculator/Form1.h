@@ -3,12 +3,15 @@
 #include "CalculatorGrid.h"
 #include "Calculations.h"
 
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class OnTop;
 class QCheckBox;
@@ -43,6 +46,10 @@ public:
     // What ends the program after the grid is saved at close; by default the
     // application's event loop is left, which takes every window with it.
     void setProgramEnd(std::function<void()> programEnd);
+
+    // Showing the window again after a hide (About, Help) puts it back where
+    // it was, rather than where the window manager places a new window.
+    void setVisible(bool visible) override;
 
     // The controls, named as the layout names them; control arrays by row.
     std::array<QPushButton *, RowCount> Command5{};
@@ -102,12 +109,24 @@ private:
     void showOutcomeMessage(PressOutcome outcome);
     void setProfitColour(int row, ProfitColour colour);
     void applyResizeRule();
+    QSize heldClientSize() const;
+    QMargins frameMargins() const;
+    bool frameKnown();
+    void rememberNormalPlace();
+    void placeAt(const QRect &client);
 
     std::array<ProfitColour, RowCount> m_text7Colour{};
     QString m_programFolderChoice;
     QString m_programFolder;
     std::function<void()> m_programEnd;
     bool m_ended = false;
+    // The client area's place and size when the window last stood on the
+    // screen in its normal state at its held size; empty before that.
+    std::optional<QRect> m_normalPlace;
+    QMargins m_normalFrame;
+    // The enlarged window's frame, while it may still be reported after a
+    // restore.
+    std::optional<QMargins> m_enlargedFrame;
     // Created at their first opening, then only hidden and shown.
     std::unique_ptr<frmNFScroll> m_about;
     std::unique_ptr<Form2> m_help;
