@@ -183,13 +183,6 @@ void Form1::buildGrid()
         return button;
     };
 
-    for (int i = 0; i < RowCount; ++i) {
-        Command5[i] = makeArrow(arrowLeft, "Command5", i, 240);
-        Command5[i]->setFocusPolicy(Qt::ClickFocus);
-        connect(Command5[i], &QPushButton::clicked, this,
-                [this, i] { Text8[i]->setText(selectionStepBack(Text8[i]->text())); });
-    }
-
     for (const CellColumn &column : CellColumns) {
         for (int i = 0; i < RowCount; ++i) {
             auto *cell = new GridCell(this);
@@ -201,8 +194,13 @@ void Form1::buildGrid()
             (this->*column.cells)[i] = cell;
         }
         if (column.cells == &Form1::Text8) {
-            // The right arrows lie over the last twips of the label cells.
+            // Both arrows lie in front of their label cell, which they
+            // overlap by 15 twips on either side.
             for (int i = 0; i < RowCount; ++i) {
+                Command5[i] = makeArrow(arrowLeft, "Command5", i, 240);
+                Command5[i]->setFocusPolicy(Qt::ClickFocus);
+                connect(Command5[i], &QPushButton::clicked, this,
+                        [this, i] { Text8[i]->setText(selectionStepBack(Text8[i]->text())); });
                 Command6[i] = makeArrow(arrowRight, "Command6", i, 960);
                 connect(Command6[i], &QPushButton::clicked, this,
                         [this, i] { Text8[i]->setText(selectionStepForward(Text8[i]->text())); });
