@@ -6,7 +6,7 @@ BUILD      ?= build
 BUILD_SAN  ?= build-asan
 JOBS       ?= $(shell nproc)
 
-RUN_PACKAGES  = cmake make g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2
+RUN_PACKAGES  = cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev fonts-dejavu-core fonts-liberation2
 TEST_PACKAGES = $(RUN_PACKAGES) xvfb xauth openbox wmctrl xdotool x11-utils clang libclang-rt-14-dev
 
 .PHONY: run test deps-run deps-test build build-san check check-san fuzz help-pages clean

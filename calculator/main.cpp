@@ -1,6 +1,7 @@
 #include "ApplicationLook.h"
 #include "Form1.h"
 #include "SessionEnd.h"
+#include "StandardTexts.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     quorvane::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     quorvane::applyApplicationLook(app);
+    const auto standardTexts = quorvane::installStandardTexts();
 
     quorvane::Form1 form;
     quorvane::watchSessionEnd([&form] { form.close(); });
