@@ -2,10 +2,12 @@
 
 #include "Captions.h"
 #include "PicturePanel.h"
+#include "WindowPlacement.h"
 #include "modNoFlickScroll.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTimer>
 
 // The resources of a static library must be registered by name, from outside
@@ -98,10 +100,12 @@ void frmNFScroll::setClock(std::function<qint64()> clock)
 void frmNFScroll::openFrom(QWidget *mainWindow)
 {
     m_mainWindow = mainWindow;
-    // A window's pos() is the corner of its frame, as the offset means.
+    // A window's pos() is the corner of its frame, as the offset means. Near
+    // the screen's edge the window moves just enough to lie wholly on it.
     const QPoint offset(RoundToInt(OpeningOffsetTwips / TwipsPerPixelX(mainWindow)),
                         RoundToInt(OpeningOffsetTwips / TwipsPerPixelY(mainWindow)));
-    move(mainWindow->pos() + offset);
+    const QRect wanted(mainWindow->pos() + offset, outerSizeFor(this));
+    move(cornerWithin(wanted, mainWindow->screen()->availableGeometry()));
     setWindowIcon(mainWindow->windowIcon());
     mainWindow->hide();
     show();

@@ -23,7 +23,9 @@ public:
     explicit frmNFScroll(QWidget *parent = nullptr);
 
     // Places the window 600 twips right of and below the main window's
-    // corner, takes its icon, hides it and shows this window with the credits.
+    // corner (moved just enough to lie wholly within the available area of
+    // the main window's screen), takes its icon, hides it and shows this
+    // window with the credits.
     void openFrom(QWidget *mainWindow);
 
     // Makes the credits the scroller's text.

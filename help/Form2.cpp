@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 
 // The pictures are linked into a static library, so they are registered by hand.
 static void registerHelpPages()
@@ -45,6 +47,10 @@ const ImageLayout ImageLayouts[] = {
     {&Form2::Image5, "Image5", 12450},
 };
 constexpr int ImageHeightTwips = 11250;
+constexpr int NextLeftTwips = 11280;
+constexpr int NextTopTwips = 240;
+constexpr int NextWidthTwips = 735;
+constexpr int NextHeightTwips = 255;
 
 // What one press of "Next" does: the tag it finds, the page it shows and the
 // tag it leaves.
@@ -76,19 +82,12 @@ Form2::Form2(QWidget *parent)
         this->*layout.image = image;
     }
     m_images = {Image1, Image2, Image3, Image4, Image5, Image6};
-    for (int page = 1; page <= 6; ++page) {
-        // Natural size from the corner; the window cuts what does not fit.
-        QLabel *image = m_images[page - 1];
-        const QPixmap picture(pagePath(page));
-        image->setPixmap(picture);
-        if (!picture.isNull())
-            image->resize(picture.size());
-    }
+    for (int page = 1; page <= 6; ++page)
+        m_pictures[page - 1] = QPixmap(pagePath(page));
 
     // In front of the pictures, over their top-right part.
     Command1->setParent(this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(px(11280), px(240), px(735), px(255));
     QPalette buttonColours = Command1->palette();
     buttonColours.setColor(QPalette::Button, QColor(0, 255, 255));
     Command1->setPalette(buttonColours);
@@ -98,6 +97,8 @@ Form2::Form2(QWidget *parent)
     setTag(QString());
 
     showOnly(1);
+    m_fittedClient = outerSize();
+    showAtScale(1);
     holdOuterSize();
 }
 
@@ -134,13 +135,21 @@ int Form2::shownPage() const
     return shown;
 }
 
+FittedWindow Form2::placement(QPoint mainCorner, QMargins frame, const QRect &area)
+{
+    // pos() of a window is the corner of its frame.
+    const QPoint corner(std::max(0, mainCorner.x() + px(OffsetTwips)), std::max(0, mainCorner.y() - px(OffsetTwips)));
+    const QSize contents = outerSize().shrunkBy(frame);
+    return fitWindow(corner, contents, frame, area);
+}
+
 void Form2::openFrom(QWidget *mainWindow)
 {
     m_mainWindow = mainWindow;
     if (mainWindow) {
-        // pos() of a window is the corner of its frame.
-        const QPoint corner = mainWindow->pos();
-        move(std::max(0, corner.x() + px(OffsetTwips)), std::max(0, corner.y() - px(OffsetTwips)));
+        m_area = mainWindow->screen()->availableGeometry();
+        const QMargins frame = frameMargins();
+        fit(placement(mainWindow->pos(), frame, m_area), frame);
         setWindowIcon(mainWindow->windowIcon());
     }
     setTag(QStringLiteral("1"));
@@ -148,6 +157,55 @@ void Form2::openFrom(QWidget *mainWindow)
         mainWindow->hide();
     show();
     activateWindow();
+}
+
+QMargins Form2::frameMargins() const
+{
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    return QMargins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                    outer.bottom() - client.bottom());
+}
+
+void Form2::fit(const FittedWindow &fitted, QMargins frame)
+{
+    m_fittedFrame = frame;
+    m_fittedClient = fitted.client;
+    showAtScale(fitted.scale);
+    holdOuterSize();
+    move(fitted.outer.topLeft());
+}
+
+void Form2::showAtScale(double scale)
+{
+    if (scale == m_scale && !m_images[0]->pixmap().isNull())
+        return;
+    m_scale = scale;
+    const auto scaled = [scale](int length) { return int(std::lround(length * scale)); };
+    // Drawn for the screen's own pixels, so that a high-density screen gets
+    // a sharp picture.
+    const qreal density = devicePixelRatioF();
+    for (int page = 1; page <= 6; ++page) {
+        // From the corner; the window cuts what does not fit.
+        QLabel *image = m_images[page - 1];
+        const QPixmap &picture = m_pictures[page - 1];
+        if (picture.isNull())
+            continue;
+        const QSize size(scaled(picture.width()), scaled(picture.height()));
+        if (scale == 1) {
+            image->setPixmap(picture);
+        } else {
+            QPixmap smaller = picture.scaled(size * density, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            smaller.setDevicePixelRatio(density);
+            image->setPixmap(smaller);
+        }
+        image->resize(size);
+    }
+    // "Next" keeps its size, so its caption stays readable, and its top-right
+    // corner keeps its place on the page.
+    const int right = scaled(px(NextLeftTwips + NextWidthTwips));
+    Command1->setGeometry(right - px(NextWidthTwips), scaled(px(NextTopTwips)), px(NextWidthTwips),
+                          px(NextHeightTwips));
 }
 
 void Form2::Command1_Click()
@@ -199,11 +257,18 @@ void Form2::showEvent(QShowEvent *event)
 
 void Form2::holdOuterSize()
 {
-    // The client area is what the frame leaves of the outer size; without a
-    // frame it is the whole outer size. Held as a fixed size, so the window
-    // manager offers no resizing either.
-    const QSize frame = frameGeometry().size() - size();
-    const QSize client = outerSize() - frame;
+    // The window manager tells the frame only once the window is on the
+    // screen: the fit is worked out again with it, where it stands.
+    const QMargins frame = frameMargins();
+    if (isVisible() && frame != m_fittedFrame) {
+        const QRect area = m_area.isValid() ? m_area : screen()->availableGeometry();
+        const QSize contents = outerSize().shrunkBy(frame);
+        fit(fitWindow(frameGeometry().topLeft(), contents, frame, area), frame);
+        return;
+    }
+    // Held as a fixed size, so the window manager offers no resizing either;
+    // height first, then width.
+    const QSize client = m_fittedClient;
     if (height() != client.height() || minimumHeight() != client.height() || maximumHeight() != client.height())
         setFixedHeight(client.height());
     if (width() != client.width() || minimumWidth() != client.width() || maximumWidth() != client.width())
