@@ -2,6 +2,7 @@
 
 #include "Captions.h"
 #include "PicturePanel.h"
+#include "WindowFrame.h"
 #include "WindowPlacement.h"
 #include "modNoFlickScroll.h"
 
@@ -105,7 +106,15 @@ void frmNFScroll::openFrom(QWidget *mainWindow)
     const QPoint offset(RoundToInt(OpeningOffsetTwips / TwipsPerPixelX(mainWindow)),
                         RoundToInt(OpeningOffsetTwips / TwipsPerPixelY(mainWindow)));
     const QRect wanted(mainWindow->pos() + offset, outerSizeFor(this));
-    move(cornerWithin(wanted, mainWindow->screen()->availableGeometry()));
+    const QPoint corner = cornerWithin(wanted, mainWindow->screen()->availableGeometry());
+    if (m_knownFrame) {
+        // Shown before: placed by the client area, with the frame the window
+        // manager drew then, as Qt may not know it again yet.
+        placeClientArea(this, QRect(corner + QPoint(m_knownFrame->left(), m_knownFrame->top()),
+                                    outerSizeFor(this).shrunkBy(*m_knownFrame)));
+    } else {
+        move(corner);
+    }
     setWindowIcon(mainWindow->windowIcon());
     mainWindow->hide();
     show();
@@ -196,8 +205,14 @@ void frmNFScroll::closeEvent(QCloseEvent *event)
 
 void frmNFScroll::holdOuterSize()
 {
-    const QSize frame = frameGeometry().size() - size();
-    const QSize client = outerSizeFor(this) - frame;
+    // Shown again, the window is not told its frame at once: until it is,
+    // the frame is the one the window manager drew before.
+    QMargins frame = frameMarginsOf(this);
+    if (isVisible() && !frame.isNull())
+        m_knownFrame = frame;
+    else if (frame.isNull() && m_knownFrame)
+        frame = *m_knownFrame;
+    const QSize client = outerSizeFor(this).shrunkBy(frame);
     if (!client.isValid() || client.isEmpty())
         return;
     // Minimum and maximum at the held size also keep the border from being

@@ -3,10 +3,12 @@
 #include "mdlDeclarations2.h"
 
 #include <QElapsedTimer>
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QTimer;
 
@@ -68,6 +70,8 @@ private:
     QElapsedTimer m_monotonic;
     std::function<qint64()> m_clock;
     QPointer<QWidget> m_mainWindow;
+    // The frame last told while the window was shown.
+    std::optional<QMargins> m_knownFrame;
 };
 
 } // namespace quorvane

@@ -13,6 +13,7 @@
 #include "OnTop.h"
 #include "OnTopProperties.h"
 #include "frmNFScroll.h"
+#include "WindowFrame.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -452,17 +452,8 @@ void Form1::setVisible(bool visible)
     // would place it afresh; it goes back to its own place instead. The
     // client rectangle is used, as the frame is unknown while hidden.
     if (visible && isHidden() && m_normalPlace && windowState() == Qt::WindowNoState)
-        placeAt(*m_normalPlace);
+        placeClientArea(this, *m_normalPlace);
     QWidget::setVisible(visible);
-}
-
-void Form1::placeAt(const QRect &client)
-{
-    setGeometry(client);
-    // An unchanged geometry sends nothing: the native window is still told
-    // that its place is the program's, not the window manager's to choose.
-    if (QWindow *native = windowHandle())
-        native->setGeometry(client);
 }
 
 void Form1::resizeEvent(QResizeEvent *event)
@@ -492,19 +483,11 @@ void Form1::changeEvent(QEvent *event)
         // Restored. The geometry and the frame known here are still those of
         // the enlarged window, and a resize from them would carry its place
         // along: the window goes back, in one step, to its place and size.
-        m_enlargedFrame = frameMargins();
-        placeAt(*m_normalPlace);
+        m_enlargedFrame = frameMarginsOf(this);
+        placeClientArea(this, *m_normalPlace);
         return;
     }
     applyResizeRule();
-}
-
-QMargins Form1::frameMargins() const
-{
-    const QRect outer = frameGeometry();
-    const QRect client = geometry();
-    return QMargins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
-                    outer.bottom() - client.bottom());
 }
 
 bool Form1::frameKnown()
@@ -514,7 +497,7 @@ bool Form1::frameKnown()
     // is the enlarged window's, and the outer size cannot be judged by it.
     if (!m_enlargedFrame)
         return true;
-    const QMargins frame = frameMargins();
+    const QMargins frame = frameMarginsOf(this);
     if (frame == *m_enlargedFrame && frame != m_normalFrame)
         return false;
     m_enlargedFrame.reset();
@@ -544,7 +527,7 @@ void Form1::rememberNormalPlace()
 {
     if (isVisible() && windowState() == Qt::WindowNoState && frameKnown() && size() == heldClientSize()) {
         m_normalPlace = geometry();
-        m_normalFrame = frameMargins();
+        m_normalFrame = frameMarginsOf(this);
     }
 }
 

@@ -110,10 +110,8 @@ private:
     void setProfitColour(int row, ProfitColour colour);
     void applyResizeRule();
     QSize heldClientSize() const;
-    QMargins frameMargins() const;
     bool frameKnown();
     void rememberNormalPlace();
-    void placeAt(const QRect &client);
 
     std::array<ProfitColour, RowCount> m_text7Colour{};
     QString m_programFolderChoice;

@@ -1,5 +1,7 @@
 #include "Form2.h"
 
+#include "WindowFrame.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPalette>
@@ -135,12 +137,15 @@ int Form2::shownPage() const
     return shown;
 }
 
-FittedWindow Form2::placement(QPoint mainCorner, QMargins frame, const QRect &area)
+QPoint Form2::openingCorner(QPoint mainCorner)
 {
     // pos() of a window is the corner of its frame.
-    const QPoint corner(std::max(0, mainCorner.x() + px(OffsetTwips)), std::max(0, mainCorner.y() - px(OffsetTwips)));
-    const QSize contents = outerSize().shrunkBy(frame);
-    return fitWindow(corner, contents, frame, area);
+    return QPoint(std::max(0, mainCorner.x() + px(OffsetTwips)), std::max(0, mainCorner.y() - px(OffsetTwips)));
+}
+
+FittedWindow Form2::placement(QPoint mainCorner, QMargins frame, const QRect &area)
+{
+    return fitWindow(openingCorner(mainCorner), outerSize().shrunkBy(frame), frame, area);
 }
 
 void Form2::openFrom(QWidget *mainWindow)
@@ -148,7 +153,8 @@ void Form2::openFrom(QWidget *mainWindow)
     m_mainWindow = mainWindow;
     if (mainWindow) {
         m_area = mainWindow->screen()->availableGeometry();
-        const QMargins frame = frameMargins();
+        m_wantedCorner = openingCorner(mainWindow->pos());
+        const QMargins frame = knownFrame();
         fit(placement(mainWindow->pos(), frame, m_area), frame);
         setWindowIcon(mainWindow->windowIcon());
     }
@@ -159,12 +165,12 @@ void Form2::openFrom(QWidget *mainWindow)
     activateWindow();
 }
 
-QMargins Form2::frameMargins() const
+QMargins Form2::knownFrame() const
 {
-    const QRect outer = frameGeometry();
-    const QRect client = geometry();
-    return QMargins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
-                    outer.bottom() - client.bottom());
+    // Not told again yet after a hide: the same window manager draws the
+    // same frame as before.
+    const QMargins told = frameMarginsOf(this);
+    return told.isNull() && m_knownFrame ? *m_knownFrame : told;
 }
 
 void Form2::fit(const FittedWindow &fitted, QMargins frame)
@@ -173,7 +179,12 @@ void Form2::fit(const FittedWindow &fitted, QMargins frame)
     m_fittedClient = fitted.client;
     showAtScale(fitted.scale);
     holdOuterSize();
-    move(fitted.outer.topLeft());
+    if (frame.isNull()) {
+        // No frame known yet: Qt places the frame's corner once it is.
+        move(fitted.outer.topLeft());
+    } else {
+        placeClientArea(this, QRect(fitted.outer.topLeft() + QPoint(frame.left(), frame.top()), fitted.client));
+    }
 }
 
 void Form2::showAtScale(double scale)
@@ -258,12 +269,17 @@ void Form2::showEvent(QShowEvent *event)
 void Form2::holdOuterSize()
 {
     // The window manager tells the frame only once the window is on the
-    // screen: the fit is worked out again with it, where it stands.
-    const QMargins frame = frameMargins();
+    // screen: the fit is worked out again with the frame, from the same
+    // wanted corner.
+    const QMargins told = frameMarginsOf(this);
+    if (isVisible() && !told.isNull())
+        m_knownFrame = told;
+    const QMargins frame = knownFrame();
     if (isVisible() && frame != m_fittedFrame) {
-        const QRect area = m_area.isValid() ? m_area : screen()->availableGeometry();
-        const QSize contents = outerSize().shrunkBy(frame);
-        fit(fitWindow(frameGeometry().topLeft(), contents, frame, area), frame);
+        const bool opened = m_area.isValid();
+        const QRect area = opened ? m_area : screen()->availableGeometry();
+        const QPoint corner = opened ? m_wantedCorner : frameGeometry().topLeft();
+        fit(fitWindow(corner, outerSize().shrunkBy(frame), frame, area), frame);
         return;
     }
     // Held as a fixed size, so the window manager offers no resizing either;

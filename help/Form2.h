@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 
@@ -37,6 +38,9 @@ public:
     // of or above 0); else moved just enough to lie within the area; and
     // where the area is too small for the window, the pages scaled down.
     static FittedWindow placement(QPoint mainCorner, QMargins frame, const QRect &area);
+    // Where the frame's corner goes, by the rule alone: 600 twips right of
+    // and above the main window's, but not left of or above 0.
+    static QPoint openingCorner(QPoint mainCorner);
 
     // The scale at which the pages are shown: 1 where the screen has room.
     double pageScale() const { return m_scale; }
@@ -79,7 +83,7 @@ protected:
 private:
     void showOnly(int page);
     void holdOuterSize();
-    QMargins frameMargins() const;
+    QMargins knownFrame() const;
     void fit(const FittedWindow &fitted, QMargins frame);
     void showAtScale(double scale);
 
@@ -89,6 +93,9 @@ private:
     // The available area of the main window's screen at the last opening,
     // and the fit worked out for it with the frame known then.
     QRect m_area;
+    QPoint m_wantedCorner;
+    // The frame last told while the window was shown.
+    std::optional<QMargins> m_knownFrame;
     QMargins m_fittedFrame;
     QSize m_fittedClient;
     double m_scale = 1;
