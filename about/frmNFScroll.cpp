@@ -3,10 +3,13 @@
 #include "Captions.h"
 #include "PicturePanel.h"
 #include "Pictures.h"
+#include "WindowFrame.h"
+#include "WindowPlacement.h"
 #include "modNoFlickScroll.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTimer>
 
 // The resources of a static library must be registered by name, from outside
@@ -100,10 +103,20 @@ void frmNFScroll::setClock(std::function<qint64()> clock)
 void frmNFScroll::openFrom(QWidget *mainWindow)
 {
     m_mainWindow = mainWindow;
-    // A window's pos() is the corner of its frame, as the offset means.
+    // A window's pos() is the corner of its frame, as the offset means. Near
+    // the screen's edge the window moves just enough to lie wholly on it.
     const QPoint offset(RoundToInt(OpeningOffsetTwips / TwipsPerPixelX(mainWindow)),
                         RoundToInt(OpeningOffsetTwips / TwipsPerPixelY(mainWindow)));
-    move(mainWindow->pos() + offset);
+    const QRect wanted(mainWindow->pos() + offset, outerSizeFor(this));
+    const QPoint corner = cornerWithin(wanted, mainWindow->screen()->availableGeometry());
+    if (m_knownFrame) {
+        // Shown before: placed by the client area, with the frame the window
+        // manager drew then, as Qt may not know it again yet.
+        placeClientArea(this, QRect(corner + QPoint(m_knownFrame->left(), m_knownFrame->top()),
+                                    outerSizeFor(this).shrunkBy(*m_knownFrame)));
+    } else {
+        move(corner);
+    }
     setWindowIcon(mainWindow->windowIcon());
     mainWindow->hide();
     show();
@@ -217,8 +230,14 @@ void frmNFScroll::closeEvent(QCloseEvent *event)
 
 void frmNFScroll::holdOuterSize()
 {
-    const QSize frame = frameGeometry().size() - size();
-    const QSize client = outerSizeFor(this) - frame;
+    // Shown again, the window is not told its frame at once: until it is,
+    // the frame is the one the window manager drew before.
+    QMargins frame = frameMarginsOf(this);
+    if (isVisible() && !frame.isNull())
+        m_knownFrame = frame;
+    else if (frame.isNull() && m_knownFrame)
+        frame = *m_knownFrame;
+    const QSize client = outerSizeFor(this).shrunkBy(frame);
     if (!client.isValid() || client.isEmpty())
         return;
     // Minimum and maximum at the held size also keep the border from being

@@ -3,10 +3,12 @@
 #include "mdlDeclarations2.h"
 
 #include <QElapsedTimer>
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QTimer;
 
@@ -25,7 +27,9 @@ public:
     explicit frmNFScroll(QWidget *parent = nullptr);
 
     // Places the window 600 twips right of and below the main window's
-    // corner, takes its icon, hides it and shows this window with the credits.
+    // corner (moved just enough to lie wholly within the available area of
+    // the main window's screen), takes its icon, hides it and shows this
+    // window with the credits.
     void openFrom(QWidget *mainWindow);
 
     // Makes the credits the scroller's text.
@@ -73,6 +77,8 @@ private:
     QElapsedTimer m_monotonic;
     std::function<qint64()> m_clock;
     QPointer<QWidget> m_mainWindow;
+    // The frame last told while the window was shown.
+    std::optional<QMargins> m_knownFrame;
 };
 
 } // namespace quorvane

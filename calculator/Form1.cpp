@@ -14,6 +14,7 @@
 #include "OnTopProperties.h"
 #include "Pictures.h"
 #include "frmNFScroll.h"
+#include "WindowFrame.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <cstdio>
@@ -189,13 +191,6 @@ void Form1::buildGrid()
         return button;
     };
 
-    for (int i = 0; i < RowCount; ++i) {
-        Command5[i] = makeArrow(arrowLeft, "Command5", i, 240);
-        Command5[i]->setFocusPolicy(Qt::ClickFocus);
-        connect(Command5[i], &QPushButton::clicked, this,
-                [this, i] { Text8[i]->setText(selectionStepBack(Text8[i]->text())); });
-    }
-
     for (const CellColumn &column : CellColumns) {
         for (int i = 0; i < RowCount; ++i) {
             auto *cell = new GridCell(this);
@@ -207,8 +202,13 @@ void Form1::buildGrid()
             (this->*column.cells)[i] = cell;
         }
         if (column.cells == &Form1::Text8) {
-            // The right arrows lie over the last twips of the label cells.
+            // Both arrows lie in front of their label cell, which they
+            // overlap by 15 twips on either side.
             for (int i = 0; i < RowCount; ++i) {
+                Command5[i] = makeArrow(arrowLeft, "Command5", i, 240);
+                Command5[i]->setFocusPolicy(Qt::ClickFocus);
+                connect(Command5[i], &QPushButton::clicked, this,
+                        [this, i] { Text8[i]->setText(selectionStepBack(Text8[i]->text())); });
                 Command6[i] = makeArrow(arrowRight, "Command6", i, 960);
                 connect(Command6[i], &QPushButton::clicked, this,
                         [this, i] { Text8[i]->setText(selectionStepForward(Text8[i]->text())); });
@@ -582,10 +582,21 @@ void Form1::openHelp()
     m_help->openFrom(this);
 }
 
+void Form1::setVisible(bool visible)
+{
+    // A window shown again counts as a new one for the window manager, which
+    // would place it afresh; it goes back to its own place instead. The
+    // client rectangle is used, as the frame is unknown while hidden.
+    if (visible && isHidden() && m_normalPlace && windowState() == Qt::WindowNoState)
+        placeClientArea(this, *m_normalPlace);
+    QWidget::setVisible(visible);
+}
+
 void Form1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     applyResizeRule();
+    rememberNormalPlace();
 }
 
 void Form1::moveEvent(QMoveEvent *event)
@@ -594,25 +605,66 @@ void Form1::moveEvent(QMoveEvent *event)
     // A window manager tells the frame's size late, often with a move: the
     // outer size is checked again then.
     applyResizeRule();
+    rememberNormalPlace();
 }
 
 void Form1::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        applyResizeRule();
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+    const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if ((change->oldState() & enlarged) && windowState() == Qt::WindowNoState && m_normalPlace) {
+        // Restored. The geometry and the frame known here are still those of
+        // the enlarged window, and a resize from them would carry its place
+        // along: the window goes back, in one step, to its place and size.
+        m_enlargedFrame = frameMarginsOf(this);
+        placeClientArea(this, *m_normalPlace);
+        return;
+    }
+    applyResizeRule();
+}
+
+bool Form1::frameKnown()
+{
+    // After a restore the window manager tells the frame of the normal window
+    // some time later, with no event of its own; until then the frame seen
+    // is the enlarged window's, and the outer size cannot be judged by it.
+    if (!m_enlargedFrame)
+        return true;
+    const QMargins frame = frameMarginsOf(this);
+    if (frame == *m_enlargedFrame && frame != m_normalFrame)
+        return false;
+    m_enlargedFrame.reset();
+    return true;
+}
+
+QSize Form1::heldClientSize() const
+{
+    const QSize frame = frameGeometry().size() - size();
+    return form1OuterSize() - frame;
 }
 
 void Form1::applyResizeRule()
 {
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
-    const QSize frame = frameGeometry().size() - size();
-    const QSize client = form1OuterSize() - frame;
+    if (!frameKnown())
+        return;
+    const QSize client = heldClientSize();
     if (height() != client.height())
         resize(width(), client.height());
     if (width() != client.width())
         resize(client.width(), client.height());
+}
+
+void Form1::rememberNormalPlace()
+{
+    if (isVisible() && windowState() == Qt::WindowNoState && frameKnown() && size() == heldClientSize()) {
+        m_normalPlace = geometry();
+        m_normalFrame = frameMarginsOf(this);
+    }
 }
 
 } // namespace quorvane

@@ -4,6 +4,8 @@
 #include "Calculations.h"
 #include "StateFile.h"
 
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -55,6 +57,10 @@ public:
     // What ends the program after the grid is saved at close; by default the
     // application's event loop is left, which takes every window with it.
     void setProgramEnd(std::function<void()> programEnd);
+
+    // Showing the window again after a hide (About, Help) puts it back where
+    // it was, rather than where the window manager places a new window.
+    void setVisible(bool visible) override;
 
     // The controls, named as the layout names them; control arrays by row.
     std::array<QPushButton *, RowCount> Command5{};
@@ -122,6 +128,9 @@ private:
     void showOutcomeMessage(PressOutcome outcome);
     void setProfitColour(int row, ProfitColour colour);
     void applyResizeRule();
+    QSize heldClientSize() const;
+    bool frameKnown();
+    void rememberNormalPlace();
 
     // A keyboard shortcut: the keys, the X keyboard code of the letter's key
     // (0: none), and what it does.
@@ -139,6 +148,13 @@ private:
     StateLocation m_stateLocation;
     std::function<void()> m_programEnd;
     bool m_ended = false;
+    // The client area's place and size when the window last stood on the
+    // screen in its normal state at its held size; empty before that.
+    std::optional<QRect> m_normalPlace;
+    QMargins m_normalFrame;
+    // The enlarged window's frame, while it may still be reported after a
+    // restore.
+    std::optional<QMargins> m_enlargedFrame;
     // Created at their first opening, then only hidden and shown.
     std::unique_ptr<frmNFScroll> m_about;
     std::unique_ptr<Form2> m_help;

@@ -2,6 +2,7 @@
 #include "DisplayStart.h"
 #include "Form1.h"
 #include "SessionEnd.h"
+#include "StandardTexts.h"
 
 #include <QApplication>
 
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
     QApplication &app = *application;
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Quorvane"));
     quorvane::applyApplicationLook(app);
+    const auto standardTexts = quorvane::installStandardTexts();
 
     quorvane::Form1 form;
     quorvane::watchSessionEnd([&form] { form.close(); });

@@ -1,12 +1,16 @@
 #include "Form2.h"
 
+#include "WindowFrame.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 
 // The pictures are linked into a static library, so they are registered by hand.
 static void registerHelpPages()
@@ -45,6 +49,10 @@ const ImageLayout ImageLayouts[] = {
     {&Form2::Image5, "Image5", 12450},
 };
 constexpr int ImageHeightTwips = 11250;
+constexpr int NextLeftTwips = 11280;
+constexpr int NextTopTwips = 240;
+constexpr int NextWidthTwips = 735;
+constexpr int NextHeightTwips = 255;
 
 // What one press of "Next" does: the tag it finds, the page it shows and the
 // tag it leaves.
@@ -76,19 +84,12 @@ Form2::Form2(QWidget *parent)
         this->*layout.image = image;
     }
     m_images = {Image1, Image2, Image3, Image4, Image5, Image6};
-    for (int page = 1; page <= 6; ++page) {
-        // Natural size from the corner; the window cuts what does not fit.
-        QLabel *image = m_images[page - 1];
-        const QPixmap picture(pagePath(page));
-        image->setPixmap(picture);
-        if (!picture.isNull())
-            image->resize(picture.size());
-    }
+    for (int page = 1; page <= 6; ++page)
+        m_pictures[page - 1] = QPixmap(pagePath(page));
 
     // In front of the pictures, over their top-right part.
     Command1->setParent(this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(px(11280), px(240), px(735), px(255));
     QPalette buttonColours = Command1->palette();
     buttonColours.setColor(QPalette::Button, QColor(0, 255, 255));
     Command1->setPalette(buttonColours);
@@ -98,6 +99,8 @@ Form2::Form2(QWidget *parent)
     setTag(QString());
 
     showOnly(1);
+    m_fittedClient = outerSize();
+    showAtScale(1);
     holdOuterSize();
 }
 
@@ -134,13 +137,25 @@ int Form2::shownPage() const
     return shown;
 }
 
+QPoint Form2::openingCorner(QPoint mainCorner)
+{
+    // pos() of a window is the corner of its frame.
+    return QPoint(std::max(0, mainCorner.x() + px(OffsetTwips)), std::max(0, mainCorner.y() - px(OffsetTwips)));
+}
+
+FittedWindow Form2::placement(QPoint mainCorner, QMargins frame, const QRect &area)
+{
+    return fitWindow(openingCorner(mainCorner), outerSize().shrunkBy(frame), frame, area);
+}
+
 void Form2::openFrom(QWidget *mainWindow)
 {
     m_mainWindow = mainWindow;
     if (mainWindow) {
-        // pos() of a window is the corner of its frame.
-        const QPoint corner = mainWindow->pos();
-        move(std::max(0, corner.x() + px(OffsetTwips)), std::max(0, corner.y() - px(OffsetTwips)));
+        m_area = mainWindow->screen()->availableGeometry();
+        m_wantedCorner = openingCorner(mainWindow->pos());
+        const QMargins frame = knownFrame();
+        fit(placement(mainWindow->pos(), frame, m_area), frame);
         setWindowIcon(mainWindow->windowIcon());
     }
     setTag(QStringLiteral("1"));
@@ -148,6 +163,60 @@ void Form2::openFrom(QWidget *mainWindow)
         mainWindow->hide();
     show();
     activateWindow();
+}
+
+QMargins Form2::knownFrame() const
+{
+    // Not told again yet after a hide: the same window manager draws the
+    // same frame as before.
+    const QMargins told = frameMarginsOf(this);
+    return told.isNull() && m_knownFrame ? *m_knownFrame : told;
+}
+
+void Form2::fit(const FittedWindow &fitted, QMargins frame)
+{
+    m_fittedFrame = frame;
+    m_fittedClient = fitted.client;
+    showAtScale(fitted.scale);
+    holdOuterSize();
+    if (frame.isNull()) {
+        // No frame known yet: Qt places the frame's corner once it is.
+        move(fitted.outer.topLeft());
+    } else {
+        placeClientArea(this, QRect(fitted.outer.topLeft() + QPoint(frame.left(), frame.top()), fitted.client));
+    }
+}
+
+void Form2::showAtScale(double scale)
+{
+    if (scale == m_scale && !m_images[0]->pixmap().isNull())
+        return;
+    m_scale = scale;
+    const auto scaled = [scale](int length) { return int(std::lround(length * scale)); };
+    // Drawn for the screen's own pixels, so that a high-density screen gets
+    // a sharp picture.
+    const qreal density = devicePixelRatioF();
+    for (int page = 1; page <= 6; ++page) {
+        // From the corner; the window cuts what does not fit.
+        QLabel *image = m_images[page - 1];
+        const QPixmap &picture = m_pictures[page - 1];
+        if (picture.isNull())
+            continue;
+        const QSize size(scaled(picture.width()), scaled(picture.height()));
+        if (scale == 1) {
+            image->setPixmap(picture);
+        } else {
+            QPixmap smaller = picture.scaled(size * density, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            smaller.setDevicePixelRatio(density);
+            image->setPixmap(smaller);
+        }
+        image->resize(size);
+    }
+    // "Next" keeps its size, so its caption stays readable, and its top-right
+    // corner keeps its place on the page.
+    const int right = scaled(px(NextLeftTwips + NextWidthTwips));
+    Command1->setGeometry(right - px(NextWidthTwips), scaled(px(NextTopTwips)), px(NextWidthTwips),
+                          px(NextHeightTwips));
 }
 
 void Form2::Command1_Click()
@@ -199,11 +268,23 @@ void Form2::showEvent(QShowEvent *event)
 
 void Form2::holdOuterSize()
 {
-    // The client area is what the frame leaves of the outer size; without a
-    // frame it is the whole outer size. Held as a fixed size, so the window
-    // manager offers no resizing either.
-    const QSize frame = frameGeometry().size() - size();
-    const QSize client = outerSize() - frame;
+    // The window manager tells the frame only once the window is on the
+    // screen: the fit is worked out again with the frame, from the same
+    // wanted corner.
+    const QMargins told = frameMarginsOf(this);
+    if (isVisible() && !told.isNull())
+        m_knownFrame = told;
+    const QMargins frame = knownFrame();
+    if (isVisible() && frame != m_fittedFrame) {
+        const bool opened = m_area.isValid();
+        const QRect area = opened ? m_area : screen()->availableGeometry();
+        const QPoint corner = opened ? m_wantedCorner : frameGeometry().topLeft();
+        fit(fitWindow(corner, outerSize().shrunkBy(frame), frame, area), frame);
+        return;
+    }
+    // Held as a fixed size, so the window manager offers no resizing either;
+    // height first, then width.
+    const QSize client = m_fittedClient;
     if (height() != client.height() || minimumHeight() != client.height() || maximumHeight() != client.height())
         setFixedHeight(client.height());
     if (width() != client.width() || minimumWidth() != client.width() || maximumWidth() != client.width())

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "WindowPlacement.h"
+
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 
@@ -21,10 +26,24 @@ public:
     explicit Form2(QWidget *parent = nullptr);
 
     // Places the window 600 twips right of and above the main window's
-    // corner (never off the top or left of the screen), takes the main
-    // window's icon, starts at page 1, hides the main window and shows this
-    // one without making it modal.
+    // corner (never off the top or left of the screen, see placement()),
+    // takes the main window's icon, starts at page 1, hides the main window
+    // and shows this one without making it modal.
     void openFrom(QWidget *mainWindow);
+
+    // Where the window goes when the main window's frame has its corner at
+    // `mainCorner`, with `frame` the margins of this window's frame and
+    // `area` the available part of the main window's screen. Where the whole
+    // frame fits, 600 twips right of and above the main window (but not left
+    // of or above 0); else moved just enough to lie within the area; and
+    // where the area is too small for the window, the pages scaled down.
+    static FittedWindow placement(QPoint mainCorner, QMargins frame, const QRect &area);
+    // Where the frame's corner goes, by the rule alone: 600 twips right of
+    // and above the main window's, but not left of or above 0.
+    static QPoint openingCorner(QPoint mainCorner);
+
+    // The scale at which the pages are shown: 1 where the screen has room.
+    double pageScale() const { return m_scale; }
 
     // "Next": the page state lives in the button's tag, a text from "0"
     // to "5" (see tag()).
@@ -49,7 +68,8 @@ public:
     // Shows the next page as the tag says.
     void Command1_Click();
 
-    // The outer size that the window keeps, frame included, in pixels.
+    // The outer size that the window keeps, frame included, in pixels, where
+    // the screen has room for it.
     static QSize outerSize();
     // The pictures' resource paths, page 1 to 6.
     static QString pagePath(int page);
@@ -63,9 +83,22 @@ protected:
 private:
     void showOnly(int page);
     void holdOuterSize();
+    QMargins knownFrame() const;
+    void fit(const FittedWindow &fitted, QMargins frame);
+    void showAtScale(double scale);
 
     std::array<QLabel *, 6> m_images{};
+    std::array<QPixmap, 6> m_pictures{};
     QPointer<QWidget> m_mainWindow;
+    // The available area of the main window's screen at the last opening,
+    // and the fit worked out for it with the frame known then.
+    QRect m_area;
+    QPoint m_wantedCorner;
+    // The frame last told while the window was shown.
+    std::optional<QMargins> m_knownFrame;
+    QMargins m_fittedFrame;
+    QSize m_fittedClient;
+    double m_scale = 1;
 };
 
 } // namespace quorvane

@@ -74,22 +74,31 @@ void AboutWindowTest::cleanup()
 
 void AboutWindowTest::placement_data()
 {
+    // 600 twips are 40 pixels; the outer size is 317 x 165.
     QTest::addColumn<QPoint>("mainAt");
+    QTest::addColumn<QPoint>("aboutAt");
 
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QTest::newRow("near the top-left") << QPoint(100, 80);
-    QTest::newRow("at the origin") << QPoint(0, 0);
-    QTest::newRow("near the bottom-right, partly off the screen")
-        << QPoint(screen.right() - 30, screen.bottom() - 20);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int farLeft = area.right() + 1 - 317;
+    const int farTop = area.bottom() + 1 - 165;
+    QTest::newRow("near the top-left") << QPoint(100, 80) << QPoint(140, 120);
+    QTest::newRow("at the origin") << QPoint(0, 0) << QPoint(40, 40);
+    QTest::newRow("fits exactly at the bottom-right")
+        << QPoint(farLeft - 40, farTop - 40) << QPoint(farLeft, farTop);
+    QTest::newRow("one pixel over the right edge") << QPoint(farLeft - 39, 100) << QPoint(farLeft, 140);
+    QTest::newRow("near the bottom-right, moved onto the screen")
+        << QPoint(area.right() - 30, area.bottom() - 20) << QPoint(farLeft, farTop);
+    QTest::newRow("main window off the left and top") << QPoint(-200, -100) << QPoint(area.left(), area.top());
 }
 
 void AboutWindowTest::placement()
 {
     QFETCH(QPoint, mainAt);
+    QFETCH(QPoint, aboutAt);
     m_main->move(mainAt);
     m_about->openFrom(m_main.get());
-    // 600 twips are 40 pixels; nothing is pulled back onto the screen.
-    QCOMPARE(m_about->pos(), mainAt + QPoint(40, 40));
+    QCOMPARE(m_about->pos(), aboutAt);
+    QCOMPARE(m_about->frameGeometry().size(), QSize(317, 165));
     QVERIFY(m_about->isVisible());
     QVERIFY(!m_main->isVisible());
     QCOMPARE(m_about->windowTitle(), u"About"_s);

@@ -19,15 +19,6 @@ sleep 0.5
 main_shown() { main=$(xdotool search --onlyvisible --name '^Quorvane' 2>/dev/null | head -n 1); [ -n "$main" ]; }
 shown() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }
 above() { main_shown && xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
-wait_until() { # DESCRIPTION COMMAND...
-  what=$1; shift
-  i=0
-  until "$@"; do
-    i=$((i + 1)); [ $i -gt 100 ] && { echo "timed out: $what"; exit 1; }
-    sleep 0.05
-  done
-}
-not() { ! "$@"; }
 
 above && { echo "kept above before any click"; exit 1; }
 # The pin: client (0,0), 15 x 15 pixels.

@@ -1,16 +1,23 @@
 #!/bin/sh
 # Runs a command inside a private X server (Xvfb) with a light window manager
-# (openbox), then stops both. Usage: with-x.sh COMMAND [ARG ...]
+# (openbox), then stops both. The screen is 1280 x 1024 pixels unless
+# --screen gives another size.
+# Usage: with-x.sh [--screen WIDTHxHEIGHT] COMMAND [ARG ...]
 set -eu
 # The program runs under the locale that LANG names; it must be installed, or
 # the C library would quietly stay in the C locale.
 if [ -n "${LANG:-}" ] && [ "$LANG" != C ] && [ "$LANG" != POSIX ]; then
   sh "$(dirname "$0")/../../tools/generate-locales.sh" --check "$LANG"
 fi
+screen=1280x1024
+if [ "${1-}" = --screen ]; then
+  screen=$2
+  shift 2
+fi
 tmp=$(mktemp -d)
 trap 'kill $wm $xvfb 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$tmp"' EXIT INT TERM
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!
 i=0
 while [ ! -s "$tmp/display" ]; do

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -34,6 +35,9 @@ private slots:
     void mainWindowHiddenWhileOpen();
     void embeddedPages_data();
     void embeddedPages();
+    void placementRule_data();
+    void placementRule();
+    void fitsALowScreen();
 
 private:
     void pressNext(int times);
@@ -301,6 +305,116 @@ void TestForm2::embeddedPages()
     QLabel *image = m_help->images()[page - 1];
     QCOMPARE(image->geometry(), QRect(QPoint(0, 0), size));
     QCOMPARE(image->pixmap().toImage(), picture.toImage());
+}
+
+void TestForm2::placementRule_data()
+{
+    // The available area of a screen of `screen` pixels at a scale factor,
+    // less a panel along its top; in the program's pixels.
+    const auto area = [](QSize screen, int factor, int topPanel = 0) {
+        return QRect(0, topPanel, screen.width() / factor, (screen.height() - topPanel) / factor);
+    };
+    // Openbox's frame around this window (left, top, right, bottom), and the
+    // same frame at a scale factor of 2.
+    const QMargins openbox(1, 20, 1, 1);
+    const QMargins openboxTwice(1, 10, 1, 1);
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QPoint>("mainCorner");
+    QTest::addColumn<QRect>("outer");
+    QTest::addColumn<double>("scale");
+
+    const QSize large(1280, 1024);
+    QTest::newRow("1280x1024, room: 600 twips right and up") << area(large, 1) << openbox << QPoint(100, 100)
+                                                            << QRect(140, 60, 822, 776) << 1.0;
+    QTest::newRow("1280x1024, main window near the top") << area(large, 1) << openbox << QPoint(300, 20)
+                                                         << QRect(340, 0, 822, 776) << 1.0;
+    QTest::newRow("1280x1024, main window off the left") << area(large, 1) << openbox << QPoint(-67, 200)
+                                                         << QRect(0, 160, 822, 776) << 1.0;
+    QTest::newRow("1280x1024, centred main window: up just enough") << area(large, 1) << openbox << QPoint(374, 339)
+                                                                    << QRect(414, 248, 822, 776) << 1.0;
+    QTest::newRow("1280x1024, too far right: left just enough") << area(large, 1) << openbox << QPoint(600, 100)
+                                                                << QRect(458, 60, 822, 776) << 1.0;
+    QTest::newRow("1280x1024, main window in the far corner") << area(large, 1) << openbox << QPoint(1200, 1000)
+                                                              << QRect(458, 248, 822, 776) << 1.0;
+    QTest::newRow("1280x1024, below a panel 30 high") << area(large, 1, 30) << openbox << QPoint(200, 50)
+                                                      << QRect(240, 30, 822, 776) << 1.0;
+
+    // Too low: the pages shrink until the frame is as high as the area.
+    const QSize laptop(1366, 768);
+    QTest::newRow("1366x768, centred main window") << area(laptop, 1) << openbox << QPoint(417, 211)
+                                                   << QRect(457, 0, 813, 768) << 747.0 / 755;
+    QTest::newRow("1366x768, main window at the right") << area(laptop, 1) << openbox << QPoint(900, 400)
+                                                        << QRect(553, 0, 813, 768) << 747.0 / 755;
+    QTest::newRow("800x600") << area(QSize(800, 600), 1) << openbox << QPoint(100, 100)
+                             << QRect(140, 0, 631, 600) << 579.0 / 755;
+    QTest::newRow("1280x1024 at scale 2") << area(large, 2) << openboxTwice << QPoint(55, 100)
+                                          << QRect(95, 0, 539, 512) << 501.0 / 765;
+    QTest::newRow("1280x1024 at scale 2, no frame") << area(large, 2) << QMargins() << QPoint(300, 300)
+                                                    << QRect(98, 0, 542, 512) << 512.0 / 776;
+}
+
+void TestForm2::placementRule()
+{
+    QFETCH(QRect, area);
+    QFETCH(QMargins, frame);
+    QFETCH(QPoint, mainCorner);
+    QFETCH(QRect, outer);
+    QFETCH(double, scale);
+    const quorvane::FittedWindow fitted = Form2::placement(mainCorner, frame, area);
+    QCOMPARE(fitted.outer, outer);
+    QVERIFY(area.contains(fitted.outer));
+    QVERIFY2(qAbs(fitted.scale - scale) < 1e-9, qPrintable(QString::number(fitted.scale, 'g', 12)));
+    QCOMPARE(fitted.outer.size(), fitted.client.grownBy(frame));
+    // The pages keep their proportions, to the pixel.
+    const QSize contents = Form2::outerSize().shrunkBy(frame);
+    QVERIFY(qAbs(fitted.client.width() - contents.width() * scale) <= 1);
+    QVERIFY(qAbs(fitted.client.height() - contents.height() * scale) <= 1);
+}
+
+void TestForm2::fitsALowScreen()
+{
+    // The laptop screen, right of the desk screen, is too low for the window.
+    const QRect laptop = QGuiApplication::screens().at(1)->availableGeometry();
+    QCOMPARE(laptop, QRect(1920, 0, 1366, 768));
+    m_main->move(laptop.topLeft() + QPoint(400, 200));
+    QTRY_COMPARE(m_main->screen()->availableGeometry(), laptop);
+    m_help->openFrom(m_main.get());
+    QVERIFY(QTest::qWaitForWindowExposed(m_help.get()));
+    QTRY_VERIFY(laptop.contains(m_help->frameGeometry()));
+    QCOMPARE(m_help->frameGeometry().height(), laptop.height());
+
+    const double scale = m_help->pageScale();
+    QVERIFY2(scale > 0.95 && scale < 1, qPrintable(QString::number(scale)));
+    for (int page = 1; page <= 6; ++page) {
+        // Each page shrunk as a whole, shown from the corner.
+        const QSize natural = QPixmap(Form2::pagePath(page)).size();
+        const QSize shown(qRound(natural.width() * scale), qRound(natural.height() * scale));
+        QLabel *image = m_help->images()[page - 1];
+        QCOMPARE(image->geometry(), QRect(QPoint(0, 0), shown));
+        QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), shown);
+    }
+    // The client area shows what the full-size window shows, scaled.
+    const QSize fullClient = Form2::outerSize() - (m_help->frameGeometry().size() - m_help->size());
+    QVERIFY(qAbs(m_help->width() - fullClient.width() * scale) <= 1);
+    QVERIFY(qAbs(m_help->height() - fullClient.height() * scale) <= 1);
+
+    // "Next" keeps its size, lies wholly in the window and still turns pages.
+    QCOMPARE(m_help->Command1->size(), QSize(49, 17));
+    QVERIFY(m_help->rect().contains(m_help->Command1->geometry()));
+    QCOMPARE(m_help->childAt(m_help->Command1->geometry().center()), m_help->Command1);
+    pressNext(1);
+    checkOnlyPageShown(2);
+
+    // Back on the desk screen the window is at full size again.
+    m_help->close();
+    m_main->move(200, 300);
+    m_help->openFrom(m_main.get());
+    QVERIFY(QTest::qWaitForWindowExposed(m_help.get()));
+    QCOMPARE(m_help->pageScale(), 1.0);
+    QCOMPARE(m_help->frameGeometry(), QRect(240, 260, 822, 776));
+    QCOMPARE(m_help->Command1->geometry(), QRect(752, 16, 49, 17));
+    QCOMPARE(m_help->images()[0]->pixmap().toImage(), QPixmap(Form2::pagePath(1)).toImage());
 }
 
 QTEST_MAIN(TestForm2)

@@ -96,8 +96,11 @@ void TestForm2X11::placementWithFrame_data()
 {
     QTest::addColumn<QPoint>("mainCorner");
     QTest::addColumn<QPoint>("helpCorner");
-    QTest::newRow("ordinary place") << QPoint(200, 300) << QPoint(240, 260);
+    // On a 1280 x 1024 screen, where the window is 822 x 776 with its frame.
+    QTest::newRow("ordinary place") << QPoint(200, 100) << QPoint(240, 60);
     QTest::newRow("top under 600 twips") << QPoint(300, 20) << QPoint(340, 0);
+    QTest::newRow("too low: up just enough") << QPoint(200, 300) << QPoint(240, 248);
+    QTest::newRow("too far right: left just enough") << QPoint(600, 100) << QPoint(458, 60);
 }
 
 void TestForm2X11::placementWithFrame()

@@ -123,6 +123,9 @@ private slots:
     {
         QTest::addColumn<QPoint>("twips");
         QTest::addColumn<QString>("inFront");
+        QTest::newRow("left arrow over its label cell") << QPoint(480, 600) << "Command5(0)";
+        QTest::newRow("left arrow over the last label") << QPoint(480, 3100) << "Command5(7)";
+        QTest::newRow("label cell right of the left arrow") << QPoint(495, 600) << "Text8(0)";
         QTest::newRow("right arrow over its label cell") << QPoint(965, 600) << "Command6(0)";
         QTest::newRow("right arrow over the last label") << QPoint(965, 3100) << "Command6(7)";
         QTest::newRow("Tolvan over the panel") << QPoint(6000, 900) << "Command8";

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+
+class QWidget;
+
+namespace quorvane {
+
+// The margins of the frame that the window manager draws around the top-level
+// `window`, as far as Qt knows them now: none before the window manager has
+// told them, as before the window is first shown, and often for a while
+// after it is shown again.
+QMargins frameMarginsOf(const QWidget *window);
+
+// Puts the top-level `window`'s client area at `client` on the screen. The
+// place goes to the window system as the client area's, so it does not hang
+// on what Qt knows of the frame at that moment; and the native window is told
+// that its place is the program's, not the window manager's to choose, even
+// where the geometry does not change.
+void placeClientArea(QWidget *window, const QRect &client);
+
+} // namespace quorvane
