@@ -25,7 +25,7 @@ with open(sys.argv[1], "wb") as f:
 PY
 
 cd "$work"
-LC_ALL=el_GR.UTF-8 ./quorvane &
+LANG=el_GR.UTF-8 LC_ALL= ./quorvane &
 pid=$!
 window=$(xdotool search --sync --onlyvisible --name '^Quorvane ' | head -1)
 sleep 1
