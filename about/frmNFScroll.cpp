@@ -3,6 +3,7 @@
 #include "Captions.h"
 #include "PicturePanel.h"
 #include "Pictures.h"
+#include "Twips.h"
 #include "WindowFrame.h"
 #include "WindowPlacement.h"
 #include "modNoFlickScroll.h"
@@ -23,12 +24,16 @@ namespace quorvane {
 
 namespace {
 
-// Window and panel sizes in twips.
-constexpr double OuterWidthTwips = 4755;
-constexpr double OuterHeightTwips = 2475;
-constexpr double PanelWidthTwips = 4695;
-constexpr double PanelHeightTwips = 2055;
-constexpr double OpeningOffsetTwips = 600;
+// The window's and the panel's sizes follow the dots per inch of the screen,
+// as the credits' font does.
+constexpr TwipSize OuterSize{4755, 2475};
+constexpr TwipSize PanelSize{4695, 2055};
+constexpr TwipSize OpeningOffset{600, 600};
+
+QSize onScreenOf(const QWidget *widget, TwipSize size)
+{
+    return twipsToPixels(size, TwipsPerPixelX(widget), TwipsPerPixelY(widget));
+}
 
 // Steps come more than this many milliseconds apart.
 constexpr qint64 StepIntervalMs = 60;
@@ -49,8 +54,7 @@ frmNFScroll::frmNFScroll(QWidget *parent)
     setWindowTitle(QStringLiteral("About"));
 
     picText->setObjectName(QStringLiteral("picText"));
-    picText->setGeometry(0, 0, RoundToInt(PanelWidthTwips / TwipsPerPixelX(this)),
-                         RoundToInt(PanelHeightTwips / TwipsPerPixelY(this)));
+    picText->setGeometry(QRect(QPoint(0, 0), onScreenOf(this, PanelSize)));
     QFont font;
     // Arial where it is installed, else its metric twin.
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
@@ -91,8 +95,7 @@ bool frmNFScroll::eventFilter(QObject *watched, QEvent *event)
 
 QSize frmNFScroll::outerSizeFor(const QWidget *widget)
 {
-    return QSize(RoundToInt(OuterWidthTwips / TwipsPerPixelX(widget)),
-                 RoundToInt(OuterHeightTwips / TwipsPerPixelY(widget)));
+    return onScreenOf(widget, OuterSize);
 }
 
 void frmNFScroll::setClock(std::function<qint64()> clock)
@@ -105,9 +108,8 @@ void frmNFScroll::openFrom(QWidget *mainWindow)
     m_mainWindow = mainWindow;
     // A window's pos() is the corner of its frame, as the offset means. Near
     // the screen's edge the window moves just enough to lie wholly on it.
-    const QPoint offset(RoundToInt(OpeningOffsetTwips / TwipsPerPixelX(mainWindow)),
-                        RoundToInt(OpeningOffsetTwips / TwipsPerPixelY(mainWindow)));
-    const QRect wanted(mainWindow->pos() + offset, outerSizeFor(this));
+    const QSize offset = onScreenOf(mainWindow, OpeningOffset);
+    const QRect wanted(mainWindow->pos() + QPoint(offset.width(), offset.height()), outerSizeFor(this));
     const QPoint corner = cornerWithin(wanted, mainWindow->screen()->availableGeometry());
     if (m_knownFrame) {
         // Shown before: placed by the client area, with the frame the window

@@ -2,7 +2,6 @@
 
 #include "Captions.h"
 #include "GridCell.h"
-#include "Form1Layout.h"
 #include "Messages.h"
 #include "MessageBoxes.h"
 #include "BackdropPanel.h"
@@ -14,6 +13,7 @@
 #include "OnTopProperties.h"
 #include "Pictures.h"
 #include "frmNFScroll.h"
+#include "Twips.h"
 #include "WindowFrame.h"
 
 #include <QCheckBox>
@@ -45,6 +45,12 @@ static void registerPictures()
 namespace quorvane {
 
 namespace {
+
+// The outer size, frame included, held by the resize rule; and the client
+// area as laid out: what a classic frame leaves of the outer size, and so
+// the size the window asks for before its frame is known.
+constexpr TwipSize OuterSize{7950, 4800};
+constexpr TwipSize ClientSize{7830, 4290};
 
 constexpr int rowTop(int row) { return 480 + 360 * row; }
 constexpr int CellHeight = 285;
@@ -122,7 +128,7 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     setWindowIcon(QIcon(QPixmap::fromImage(readPicture(QStringLiteral(":/calculator/icon.png")))));
     setPalette(withColour(palette(), QPalette::Window, WindowBackground));
     setAutoFillBackground(true);
-    resize(twipsToPixels(Form1ClientWidthTwips), twipsToPixels(Form1ClientHeightTwips));
+    resize(twipsToPixels(ClientSize));
 
     // Created back to front: labels lie on the window's surface, the panel
     // behind the buttons over it, and each right arrow over its label cell.
@@ -643,7 +649,7 @@ bool Form1::frameKnown()
 QSize Form1::heldClientSize() const
 {
     const QSize frame = frameGeometry().size() - size();
-    return form1OuterSize() - frame;
+    return twipsToPixels(OuterSize) - frame;
 }
 
 void Form1::applyResizeRule()

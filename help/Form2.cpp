@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "Twips.h"
 #include "WindowFrame.h"
 
 #include <QCloseEvent>
@@ -22,11 +23,8 @@ namespace quorvane {
 
 namespace {
 
-// Every measure of this window is a whole number of pixels at 15 twips each.
-constexpr int px(int twips) { return twips / 15; }
-
-constexpr int OuterWidthTwips = 12330;
-constexpr int OuterHeightTwips = 11640;
+// Every measure of this window is a whole number of pixels.
+constexpr TwipSize OuterSize{12330, 11640};
 constexpr int OffsetTwips = 600;
 
 // A dynamic property of the "Next" button, so the page state stays on the
@@ -49,10 +47,7 @@ const ImageLayout ImageLayouts[] = {
     {&Form2::Image5, "Image5", 12450},
 };
 constexpr int ImageHeightTwips = 11250;
-constexpr int NextLeftTwips = 11280;
-constexpr int NextTopTwips = 240;
-constexpr int NextWidthTwips = 735;
-constexpr int NextHeightTwips = 255;
+constexpr TwipRect NextRect{11280, 240, 735, 255};
 
 // What one press of "Next" does: the tag it finds, the page it shows and the
 // tag it leaves.
@@ -80,7 +75,7 @@ Form2::Form2(QWidget *parent)
         auto *image = new QLabel(this);
         image->setObjectName(QLatin1String(layout.name));
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        image->setGeometry(0, 0, px(layout.widthTwips), px(ImageHeightTwips));
+        image->setGeometry(twipsToPixels(TwipRect{0, 0, layout.widthTwips, ImageHeightTwips}));
         this->*layout.image = image;
     }
     m_images = {Image1, Image2, Image3, Image4, Image5, Image6};
@@ -106,7 +101,7 @@ Form2::Form2(QWidget *parent)
 
 QSize Form2::outerSize()
 {
-    return QSize(px(OuterWidthTwips), px(OuterHeightTwips));
+    return twipsToPixels(OuterSize);
 }
 
 QString Form2::pagePath(int page)
@@ -140,7 +135,8 @@ int Form2::shownPage() const
 QPoint Form2::openingCorner(QPoint mainCorner)
 {
     // pos() of a window is the corner of its frame.
-    return QPoint(std::max(0, mainCorner.x() + px(OffsetTwips)), std::max(0, mainCorner.y() - px(OffsetTwips)));
+    const int offset = twipsToPixels(OffsetTwips);
+    return QPoint(std::max(0, mainCorner.x() + offset), std::max(0, mainCorner.y() - offset));
 }
 
 FittedWindow Form2::placement(QPoint mainCorner, QMargins frame, const QRect &area)
@@ -214,9 +210,9 @@ void Form2::showAtScale(double scale)
     }
     // "Next" keeps its size, so its caption stays readable, and its top-right
     // corner keeps its place on the page.
-    const int right = scaled(px(NextLeftTwips + NextWidthTwips));
-    Command1->setGeometry(right - px(NextWidthTwips), scaled(px(NextTopTwips)), px(NextWidthTwips),
-                          px(NextHeightTwips));
+    const QRect next = twipsToPixels(NextRect);
+    const int right = scaled(next.left() + next.width());
+    Command1->setGeometry(right - next.width(), scaled(next.top()), next.width(), next.height());
 }
 
 void Form2::Command1_Click()

@@ -2,8 +2,8 @@
 // and the held outer size.
 
 #include "BackdropPanel.h"
-#include "Form1Layout.h"
 #include "GridCell.h"
+#include "Twips.h"
 #include "WindowFixture.h"
 
 #include <QCheckBox>
