@@ -1,6 +1,7 @@
 #include "frmNFScroll.h"
 
 #include "Captions.h"
+#include "HeldOuterSize.h"
 #include "PicturePanel.h"
 #include "Pictures.h"
 #include "Twips.h"
@@ -66,6 +67,7 @@ frmNFScroll::frmNFScroll(QWidget *parent)
     picText->setPicture(readPicture(QStringLiteral(":/about/clouds.png")));
 
     resize(outerSizeFor(this));
+    m_outerSize = new HeldOuterSize(this, HeldOuterSize::Border::Fixed, outerSizeFor(this));
 
     m_monotonic.start();
     m_clock = [this] { return m_monotonic.elapsed(); };
@@ -111,14 +113,9 @@ void frmNFScroll::openFrom(QWidget *mainWindow)
     const QSize offset = onScreenOf(mainWindow, OpeningOffset);
     const QRect wanted(mainWindow->pos() + QPoint(offset.width(), offset.height()), outerSizeFor(this));
     const QPoint corner = cornerWithin(wanted, mainWindow->screen()->availableGeometry());
-    if (m_knownFrame) {
-        // Shown before: placed by the client area, with the frame the window
-        // manager drew then, as Qt may not know it again yet.
-        placeClientArea(this, QRect(corner + QPoint(m_knownFrame->left(), m_knownFrame->top()),
-                                    outerSizeFor(this).shrunkBy(*m_knownFrame)));
-    } else {
-        move(corner);
-    }
+    // Shown before, the window is placed with the frame the window manager
+    // drew then, as Qt may not know it again yet.
+    placeFrame(this, QRect(corner, outerSizeFor(this)), m_outerSize->frame());
     setWindowIcon(mainWindow->windowIcon());
     mainWindow->hide();
     show();
@@ -230,44 +227,9 @@ void frmNFScroll::closeEvent(QCloseEvent *event)
         m_mainWindow->show();
 }
 
-void frmNFScroll::holdOuterSize()
-{
-    // Shown again, the window is not told its frame at once: until it is,
-    // the frame is the one the window manager drew before.
-    QMargins frame = frameMarginsOf(this);
-    if (isVisible() && !frame.isNull())
-        m_knownFrame = frame;
-    else if (frame.isNull() && m_knownFrame)
-        frame = *m_knownFrame;
-    const QSize client = outerSizeFor(this).shrunkBy(frame);
-    if (!client.isValid() || client.isEmpty())
-        return;
-    // Minimum and maximum at the held size also keep the border from being
-    // dragged, as a fixed border should.
-    if (minimumSize() != client || maximumSize() != client)
-        setFixedSize(client);
-    else if (size() != client)
-        resize(client);
-}
-
-void frmNFScroll::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    holdOuterSize();
-}
-
-void frmNFScroll::moveEvent(QMoveEvent *event)
-{
-    // The window manager's frame becomes known only after the window is
-    // mapped, usually with a move; the client size follows from it.
-    QWidget::moveEvent(event);
-    holdOuterSize();
-}
-
 void frmNFScroll::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    holdOuterSize();
     if (!m_scrollerSetUp) {
         timScroll->start(0);
         return;

@@ -3,17 +3,16 @@
 #include "mdlDeclarations2.h"
 
 #include <QElapsedTimer>
-#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 class QTimer;
 
 namespace quorvane {
 
+class HeldOuterSize;
 class PicturePanel;
 
 // The About window: the credits rise over a picture of clouds. It is made
@@ -58,13 +57,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void holdOuterSize();
     // Takes the steps that fell due since the last one, one every 61 ms.
     void catchUpSteps();
     void startTimerForNextStep();
@@ -77,8 +73,7 @@ private:
     QElapsedTimer m_monotonic;
     std::function<qint64()> m_clock;
     QPointer<QWidget> m_mainWindow;
-    // The frame last told while the window was shown.
-    std::optional<QMargins> m_knownFrame;
+    HeldOuterSize *m_outerSize = nullptr;
 };
 
 } // namespace quorvane

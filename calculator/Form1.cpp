@@ -8,6 +8,7 @@
 #include "SelectionList.h"
 #include "StateFile.h"
 #include "Form2.h"
+#include "HeldOuterSize.h"
 #include "KeepOnTop.h"
 #include "OnTop.h"
 #include "OnTopProperties.h"
@@ -129,6 +130,7 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     setPalette(withColour(palette(), QPalette::Window, WindowBackground));
     setAutoFillBackground(true);
     resize(twipsToPixels(ClientSize));
+    m_outerSize = new HeldOuterSize(this, HeldOuterSize::Border::Sizable, twipsToPixels(OuterSize));
 
     // Created back to front: labels lie on the window's surface, the panel
     // behind the buttons over it, and each right arrow over its label cell.
@@ -601,16 +603,12 @@ void Form1::setVisible(bool visible)
 void Form1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    applyResizeRule();
     rememberNormalPlace();
 }
 
 void Form1::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    // A window manager tells the frame's size late, often with a move: the
-    // outer size is checked again then.
-    applyResizeRule();
     rememberNormalPlace();
 }
 
@@ -625,52 +623,17 @@ void Form1::changeEvent(QEvent *event)
         // Restored. The geometry and the frame known here are still those of
         // the enlarged window, and a resize from them would carry its place
         // along: the window goes back, in one step, to its place and size.
-        m_enlargedFrame = frameMarginsOf(this);
+        m_outerSize->awaitNormalFrame();
         placeClientArea(this, *m_normalPlace);
         return;
     }
-    applyResizeRule();
-}
-
-bool Form1::frameKnown()
-{
-    // After a restore the window manager tells the frame of the normal window
-    // some time later, with no event of its own; until then the frame seen
-    // is the enlarged window's, and the outer size cannot be judged by it.
-    if (!m_enlargedFrame)
-        return true;
-    const QMargins frame = frameMarginsOf(this);
-    if (frame == *m_enlargedFrame && frame != m_normalFrame)
-        return false;
-    m_enlargedFrame.reset();
-    return true;
-}
-
-QSize Form1::heldClientSize() const
-{
-    const QSize frame = frameGeometry().size() - size();
-    return twipsToPixels(OuterSize) - frame;
-}
-
-void Form1::applyResizeRule()
-{
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
-        return;
-    if (!frameKnown())
-        return;
-    const QSize client = heldClientSize();
-    if (height() != client.height())
-        resize(width(), client.height());
-    if (width() != client.width())
-        resize(client.width(), client.height());
+    m_outerSize->hold();
 }
 
 void Form1::rememberNormalPlace()
 {
-    if (isVisible() && windowState() == Qt::WindowNoState && frameKnown() && size() == heldClientSize()) {
+    if (m_outerSize->standsAtHeldSize())
         m_normalPlace = geometry();
-        m_normalFrame = frameMarginsOf(this);
-    }
 }
 
 } // namespace quorvane

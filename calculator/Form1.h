@@ -4,7 +4,6 @@
 #include "Calculations.h"
 #include "StateFile.h"
 
-#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -23,6 +22,7 @@ class QPushButton;
 namespace quorvane {
 
 class GridCell;
+class HeldOuterSize;
 class Form2;
 class frmNFScroll;
 class BackdropPanel;
@@ -127,9 +127,6 @@ private:
     void press(PressResult (*calculation)(CalculatorGrid &));
     void showOutcomeMessage(PressOutcome outcome);
     void setProfitColour(int row, ProfitColour colour);
-    void applyResizeRule();
-    QSize heldClientSize() const;
-    bool frameKnown();
     void rememberNormalPlace();
 
     // A keyboard shortcut: the keys, the X keyboard code of the letter's key
@@ -148,13 +145,10 @@ private:
     StateLocation m_stateLocation;
     std::function<void()> m_programEnd;
     bool m_ended = false;
+    HeldOuterSize *m_outerSize = nullptr;
     // The client area's place and size when the window last stood on the
     // screen in its normal state at its held size; empty before that.
     std::optional<QRect> m_normalPlace;
-    QMargins m_normalFrame;
-    // The enlarged window's frame, while it may still be reported after a
-    // restore.
-    std::optional<QMargins> m_enlargedFrame;
     // Created at their first opening, then only hidden and shown.
     std::unique_ptr<frmNFScroll> m_about;
     std::unique_ptr<Form2> m_help;

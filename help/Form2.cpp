@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "HeldOuterSize.h"
 #include "Twips.h"
 #include "WindowFrame.h"
 
@@ -94,9 +95,20 @@ Form2::Form2(QWidget *parent)
     setTag(QString());
 
     showOnly(1);
-    m_fittedClient = outerSize();
     showAtScale(1);
-    holdOuterSize();
+    // The window manager tells the frame only once the window is on the
+    // screen: the fit is worked out again with the frame, from the same
+    // wanted corner.
+    m_outerSize = new HeldOuterSize(this, HeldOuterSize::Border::Fixed, outerSize());
+    m_outerSize->setFrameCheck([this](QMargins frame) {
+        if (!isVisible() || frame == m_fittedFrame)
+            return;
+        const bool opened = m_area.isValid();
+        const QRect area = opened ? m_area : screen()->availableGeometry();
+        const QPoint corner = opened ? m_wantedCorner : frameGeometry().topLeft();
+        fit(fitWindow(corner, outerSize().shrunkBy(frame), frame, area), frame);
+    });
+    m_outerSize->hold();
 }
 
 QSize Form2::outerSize()
@@ -150,7 +162,7 @@ void Form2::openFrom(QWidget *mainWindow)
     if (mainWindow) {
         m_area = mainWindow->screen()->availableGeometry();
         m_wantedCorner = openingCorner(mainWindow->pos());
-        const QMargins frame = knownFrame();
+        const QMargins frame = m_outerSize->frame();
         fit(placement(mainWindow->pos(), frame, m_area), frame);
         setWindowIcon(mainWindow->windowIcon());
     }
@@ -161,26 +173,12 @@ void Form2::openFrom(QWidget *mainWindow)
     activateWindow();
 }
 
-QMargins Form2::knownFrame() const
-{
-    // Not told again yet after a hide: the same window manager draws the
-    // same frame as before.
-    const QMargins told = frameMarginsOf(this);
-    return told.isNull() && m_knownFrame ? *m_knownFrame : told;
-}
-
 void Form2::fit(const FittedWindow &fitted, QMargins frame)
 {
     m_fittedFrame = frame;
-    m_fittedClient = fitted.client;
     showAtScale(fitted.scale);
-    holdOuterSize();
-    if (frame.isNull()) {
-        // No frame known yet: Qt places the frame's corner once it is.
-        move(fitted.outer.topLeft());
-    } else {
-        placeClientArea(this, QRect(fitted.outer.topLeft() + QPoint(frame.left(), frame.top()), fitted.client));
-    }
+    m_outerSize->setOuterSize(fitted.outer.size());
+    placeFrame(this, fitted.outer, frame);
 }
 
 void Form2::showAtScale(double scale)
@@ -240,51 +238,6 @@ void Form2::closeEvent(QCloseEvent *event)
     hide();
     if (m_mainWindow)
         m_mainWindow->show();
-}
-
-void Form2::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    holdOuterSize();
-}
-
-void Form2::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    // A window manager tells the frame's size late, often with a move: the
-    // outer size is checked again then.
-    holdOuterSize();
-}
-
-void Form2::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    holdOuterSize();
-}
-
-void Form2::holdOuterSize()
-{
-    // The window manager tells the frame only once the window is on the
-    // screen: the fit is worked out again with the frame, from the same
-    // wanted corner.
-    const QMargins told = frameMarginsOf(this);
-    if (isVisible() && !told.isNull())
-        m_knownFrame = told;
-    const QMargins frame = knownFrame();
-    if (isVisible() && frame != m_fittedFrame) {
-        const bool opened = m_area.isValid();
-        const QRect area = opened ? m_area : screen()->availableGeometry();
-        const QPoint corner = opened ? m_wantedCorner : frameGeometry().topLeft();
-        fit(fitWindow(corner, outerSize().shrunkBy(frame), frame, area), frame);
-        return;
-    }
-    // Held as a fixed size, so the window manager offers no resizing either;
-    // height first, then width.
-    const QSize client = m_fittedClient;
-    if (height() != client.height() || minimumHeight() != client.height() || maximumHeight() != client.height())
-        setFixedHeight(client.height());
-    if (width() != client.width() || minimumWidth() != client.width() || maximumWidth() != client.width())
-        setFixedWidth(client.width());
 }
 
 } // namespace quorvane

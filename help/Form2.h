@@ -11,11 +11,12 @@
 #include <QWidget>
 
 #include <array>
-#include <optional>
 
 class QLabel;
 
 namespace quorvane {
+
+class HeldOuterSize;
 
 // The Help window: six annotated pictures of the main window, one at a time,
 // stepped by "Next". It is made once, on the first opening, and afterwards
@@ -76,14 +77,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void showOnly(int page);
-    void holdOuterSize();
-    QMargins knownFrame() const;
     void fit(const FittedWindow &fitted, QMargins frame);
     void showAtScale(double scale);
 
@@ -94,11 +90,9 @@ private:
     // and the fit worked out for it with the frame known then.
     QRect m_area;
     QPoint m_wantedCorner;
-    // The frame last told while the window was shown.
-    std::optional<QMargins> m_knownFrame;
     QMargins m_fittedFrame;
-    QSize m_fittedClient;
     double m_scale = 1;
+    HeldOuterSize *m_outerSize = nullptr;
 };
 
 } // namespace quorvane
