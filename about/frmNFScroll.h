@@ -44,10 +44,12 @@ public:
     // Milliseconds from a monotonic clock; tests and benchmarks may set their own.
     void setClock(std::function<qint64()> clock);
 
-    PicturePanel *const picText;
-    QTimer *const timScroll;
+    PicturePanel *const picText; // the clouds picture that the credits rise over
+    QTimer *const timScroll;     // paces the steps of the credits
 
+    // The panel's inner area in pixels, as the scroller was set up with.
     const PixelRect &scrollRect() const { return ScrollRect; }
+    // The clock's milliseconds at the last step or the set-up; 0 before it.
     qint64 lastTick() const { return LastTick; }
     bool scrollerSetUp() const { return m_scrollerSetUp; }
 
@@ -66,7 +68,7 @@ private:
     void startTimerForNextStep();
     qint16 stepTwips() const;
 
-    PixelRect ScrollRect;
+    PixelRect ScrollRect; // see scrollRect() and lastTick()
     qint64 LastTick = 0;
     bool m_scrollerSetUp = false;
     bool m_programEnding = false;

@@ -80,8 +80,10 @@ struct ButtonLayout {
     bool tabStop;
 };
 
+// A column of cells: its controls, the grid's texts they show, and its place.
 struct CellColumn {
     std::array<GridCell *, RowCount> Form1::*cells;
+    std::array<QString, RowCount> CalculatorGrid::*texts;
     const char *name;
     int left;
     int width;
@@ -91,20 +93,41 @@ struct CellColumn {
 };
 
 const CellColumn CellColumns[] = {
-    {&Form1::Text8, "Text8", 480, 495, QColor(192, 192, 192), false, {49, 50, 51, 52, 53, 54, 55, 71}},
-    {&Form1::Text1, "Text1", 1440, 735, QColor(128, 255, 255), false, {1, 2, 3, 4, 5, 33, 38, 70}},
-    {&Form1::Text3, "Text3", 2400, 735, QColor(192, 255, 192), false, {8, 9, 10, 11, 12, 34, 39, 74}},
-    {&Form1::Text4, "Text4", 3720, 735, QColor(), false, {14, 15, 16, 17, 18, 35, 40, 75}},
-    {&Form1::Text6, "Text6", 4800, 735, QColor(255, 192, 192), true, {22, 23, 24, 25, 26, 36, 41, 76}},
-    {&Form1::Text7, "Text7", 6840, 735, QColor(), true, {27, 28, 29, 30, 31, 37, 42, 77}},
+    {&Form1::Text8, &CalculatorGrid::Text8, "Text8", 480, 495, QColor(192, 192, 192), false,
+     {49, 50, 51, 52, 53, 54, 55, 71}},
+    {&Form1::Text1, &CalculatorGrid::Text1, "Text1", 1440, 735, QColor(128, 255, 255), false,
+     {1, 2, 3, 4, 5, 33, 38, 70}},
+    {&Form1::Text3, &CalculatorGrid::Text3, "Text3", 2400, 735, QColor(192, 255, 192), false,
+     {8, 9, 10, 11, 12, 34, 39, 74}},
+    {&Form1::Text4, &CalculatorGrid::Text4, "Text4", 3720, 735, QColor(), false, {14, 15, 16, 17, 18, 35, 40, 75}},
+    {&Form1::Text6, &CalculatorGrid::Text6, "Text6", 4800, 735, QColor(255, 192, 192), true,
+     {22, 23, 24, 25, 26, 36, 41, 76}},
+    {&Form1::Text7, &CalculatorGrid::Text7, "Text7", 6840, 735, QColor(), true, {27, 28, 29, 30, 31, 37, 42, 77}},
 };
 
+const ButtonLayout ButtonLayouts[] = {
+    {&Form1::Command8, "Command8", QStringLiteral("Tolvan"), {5760, 720, 855, 375}, QColor(0, 255, 255),
+     QStringLiteral("Ειδική επιλογή Dutching Tolvan"), 82, true},
+    {&Form1::Command1, "Command1", QStringLiteral("Alternative"), {5760, 1560, 855, 495}, QColor(0, 255, 0),
+     QStringLiteral("Quorvane"), 80, false},
+    {&Form1::Command7, "Command7", QStringLiteral("Dutch"), {5760, 2400, 855, 255}, QColor(192, 192, 192),
+     QStringLiteral("Dutch για X κεφαλαιο"), 78, true},
+    {&Form1::Command3, "Command3", QStringLiteral("About"), {240, 3480, 735, 255}, QColor(255, 128, 255),
+     QStringLiteral("Περί"), 44, false},
+    {&Form1::Command4, "Command4", QStringLiteral("Help"), {1080, 3480, 735, 255}, QColor(128, 128, 128),
+     QStringLiteral("Βοήθεια"), 48, true},
+    {&Form1::Command2, "Command2", QStringLiteral("Clear"), {3120, 3480, 855, 255}, QColor(255, 0, 0),
+     QStringLiteral("Καθάρισμα ολων"), 43, false},
+};
+
+// The TabIndex of the controls outside the tables.
 const Row Command5TabIndex = {56, 58, 59, 60, 61, 62, 63, 72};
 const Row Command6TabIndex = {57, 64, 65, 66, 67, 68, 69, 73};
 const Row Check1TabIndex = {83, 84, 85, 86, 87, 88, 89, 90};
 constexpr int Text5TabIndex = 20;
 constexpr int Text2TabIndex = 79;
 constexpr int picTextTabIndex = 81;
+constexpr int OnTop1TabIndex = 47;
 
 QString indexedName(const char *name, int index)
 {
@@ -245,21 +268,7 @@ void Form1::buildGrid()
 
 void Form1::buildButtons()
 {
-    const ButtonLayout buttons[] = {
-        {&Form1::Command8, "Command8", QStringLiteral("Tolvan"), {5760, 720, 855, 375}, QColor(0, 255, 255),
-         QStringLiteral("Ειδική επιλογή Dutching Tolvan"), 82, true},
-        {&Form1::Command1, "Command1", QStringLiteral("Alternative"), {5760, 1560, 855, 495}, QColor(0, 255, 0),
-         QStringLiteral("Quorvane"), 80, false},
-        {&Form1::Command7, "Command7", QStringLiteral("Dutch"), {5760, 2400, 855, 255}, QColor(192, 192, 192),
-         QStringLiteral("Dutch για X κεφαλαιο"), 78, true},
-        {&Form1::Command3, "Command3", QStringLiteral("About"), {240, 3480, 735, 255}, QColor(255, 128, 255),
-         QStringLiteral("Περί"), 44, false},
-        {&Form1::Command4, "Command4", QStringLiteral("Help"), {1080, 3480, 735, 255}, QColor(128, 128, 128),
-         QStringLiteral("Βοήθεια"), 48, true},
-        {&Form1::Command2, "Command2", QStringLiteral("Clear"), {3120, 3480, 855, 255}, QColor(255, 0, 0),
-         QStringLiteral("Καθάρισμα ολων"), 43, false},
-    };
-    for (const ButtonLayout &layout : buttons) {
+    for (const ButtonLayout &layout : ButtonLayouts) {
         auto *button = new QPushButton(layout.caption, this);
         button->setObjectName(QLatin1String(layout.name));
         button->setGeometry(twipsToPixels(layout.rect));
@@ -290,16 +299,12 @@ void Form1::setTabOrderFromLayout()
         order.emplace_back(Command6TabIndex[i], Command6[i]);
         order.emplace_back(Check1TabIndex[i], Check1[i]);
     }
+    for (const ButtonLayout &layout : ButtonLayouts)
+        order.emplace_back(layout.tabIndex, this->*layout.button);
     order.emplace_back(Text5TabIndex, Text5);
     order.emplace_back(Text2TabIndex, Text2);
     order.emplace_back(picTextTabIndex, picText[0]);
-    order.emplace_back(43, Command2);
-    order.emplace_back(44, Command3);
-    order.emplace_back(47, OnTop1);
-    order.emplace_back(48, Command4);
-    order.emplace_back(78, Command7);
-    order.emplace_back(80, Command1);
-    order.emplace_back(82, Command8);
+    order.emplace_back(OnTop1TabIndex, OnTop1);
     std::sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (std::size_t k = 1; k < order.size(); ++k)
         setTabOrder(order[k - 1].second, order[k].second);
@@ -313,12 +318,8 @@ void Form1::bindCellsToGrid()
         connect(cell, &QLineEdit::textChanged, this, [&kept](const QString &text) { kept = text; });
     };
     for (int i = 0; i < RowCount; ++i) {
-        bind(Text8[i], m_grid.Text8[i]);
-        bind(Text1[i], m_grid.Text1[i]);
-        bind(Text3[i], m_grid.Text3[i]);
-        bind(Text4[i], m_grid.Text4[i]);
-        bind(Text6[i], m_grid.Text6[i]);
-        bind(Text7[i], m_grid.Text7[i]);
+        for (const CellColumn &column : CellColumns)
+            bind((this->*column.cells)[i], (m_grid.*column.texts)[i]);
         connect(Check1[i], &QCheckBox::toggled, this, [this, i](bool ticked) { m_grid.Check1[i] = ticked; });
     }
     bind(Text2, m_grid.Text2);
@@ -334,13 +335,9 @@ void Form1::showGrid(const CalculatorGrid &grid)
             cell->setText(text);
     };
     for (int i = 0; i < RowCount; ++i) {
-        show(Text8[i], grid.Text8[i]);
-        show(Text1[i], grid.Text1[i]);
-        show(Text3[i], grid.Text3[i]);
+        for (const CellColumn &column : CellColumns)
+            show((this->*column.cells)[i], (grid.*column.texts)[i]);
         Check1[i]->setChecked(grid.Check1[i]);
-        show(Text4[i], grid.Text4[i]);
-        show(Text6[i], grid.Text6[i]);
-        show(Text7[i], grid.Text7[i]);
         setProfitColour(i, grid.Text7Colour[i]);
     }
     show(Text2, grid.Text2);
