@@ -38,9 +38,9 @@ void xClear1(CalculatorGrid &grid);
 CheckResult xCheckInput(CalculatorGrid &grid, CheckMode mode);
 
 // The calculation methods; each expects the input check to have passed.
-PressOutcome xYpol_1(CalculatorGrid &grid);
-PressOutcome xDutch100_1(CalculatorGrid &grid);
-PressOutcome xTolvan_1(CalculatorGrid &grid);
+PressOutcome xYpol_1(CalculatorGrid &grid);     // "Alternative": the stake that pays each wanted return
+PressOutcome xDutch100_1(CalculatorGrid &grid); // "Dutch": the capital shared for about equal returns
+PressOutcome xTolvan_1(CalculatorGrid &grid);   // "Tolvan": fixed rows first, the rest as Dutch
 
 // The presses of "Alternative" (Command1), "Dutch" (Command7) and "Tolvan"
 // (Command8): entry sequence, input check, calculation.
