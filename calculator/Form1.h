@@ -14,7 +14,6 @@
 #include <optional>
 #include <vector>
 
-class OnTop;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -23,6 +22,7 @@ namespace quorvane {
 
 class GridCell;
 class HeldOuterSize;
+class OnTop;
 class Form2;
 class frmNFScroll;
 class BackdropPanel;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace quorvane {
+
 // The stored properties of an OnTop control as its host window's layout keeps
 // them: keys with values, the keys matched without regard to case.
 class OnTopProperties
@@ -28,5 +30,7 @@ public:
     friend bool operator==(const OnTopProperties &, const OnTopProperties &);
 
 private:
-    std::vector<std::pair<QString, QVariant>> entries_;
+    std::vector<std::pair<QString, QVariant>> m_entries;
 };
+
+} // namespace quorvane

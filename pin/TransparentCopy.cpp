@@ -1,5 +1,7 @@
 #include "TransparentCopy.h"
 
+namespace quorvane {
+
 void transparentCopy(QImage &destination, QPoint at, const QImage &source, const QRect &from,
                      QRgb transparent)
 {
@@ -16,3 +18,5 @@ void transparentCopy(QImage &destination, QPoint at, const QImage &source, const
         }
     }
 }
+
+} // namespace quorvane

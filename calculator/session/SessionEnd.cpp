@@ -33,10 +33,10 @@ class SessionEndWatcher : public QObject {
 public:
     SessionEndWatcher(std::function<void()> closeMainWindow, QObject *parent)
         : QObject(parent)
-        , closeMainWindow_(std::move(closeMainWindow))
-        , notifier_(wakePipe[0], QSocketNotifier::Read, this)
+        , m_closeMainWindow(std::move(closeMainWindow))
+        , m_notifier(wakePipe[0], QSocketNotifier::Read, this)
     {
-        connect(&notifier_, &QSocketNotifier::activated, this, [this] {
+        connect(&m_notifier, &QSocketNotifier::activated, this, [this] {
             char buffer[64];
             while (::read(wakePipe[0], buffer, sizeof buffer) > 0) {
             }
@@ -51,16 +51,16 @@ private:
     // box open, say) must not start a second one.
     void requestClose()
     {
-        if (closing_)
+        if (m_closing)
             return;
-        closing_ = true;
-        closeMainWindow_();
-        closing_ = false;
+        m_closing = true;
+        m_closeMainWindow();
+        m_closing = false;
     }
 
-    std::function<void()> closeMainWindow_;
-    QSocketNotifier notifier_;
-    bool closing_ = false;
+    std::function<void()> m_closeMainWindow;
+    QSocketNotifier m_notifier;
+    bool m_closing = false;
 };
 
 QPointer<SessionEndWatcher> watcher;

@@ -8,6 +8,8 @@
 #include <QWindow>
 #include <QtTest>
 
+using namespace quorvane;
+
 namespace {
 
 // Counts the hide and show events a window receives.

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace quorvane;
+
 namespace {
 
 // The picture as a holder keeps it: drawn over the button face, so the

@@ -8,6 +8,8 @@
 
 using Entries = QList<QPair<QString, QVariant>>;
 
+using namespace quorvane;
+
 namespace {
 
 OnTopProperties layoutOf(const Entries &entries)

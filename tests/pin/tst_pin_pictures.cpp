@@ -8,6 +8,8 @@
 
 #include <span>
 
+using namespace quorvane;
+
 namespace {
 
 enum Part { Clear, Main, Edge, Needle };
@@ -18,14 +20,14 @@ struct Probe {
 };
 
 // Pixels of the pin pointing down; the left pin is checked with its own list.
-const Probe kDownProbes[] = {
+const Probe DownProbes[] = {
     {0, 0, Clear},  {0, 1, Clear},   {1, 1, Edge},  {2, 1, Main},   {7, 1, Main},  {13, 1, Edge},
     {14, 1, Clear}, {7, 0, Clear},   {1, 2, Clear}, {2, 2, Edge},   {12, 2, Edge}, {3, 3, Edge},
     {4, 3, Main},   {11, 3, Edge},   {3, 4, Clear}, {4, 4, Main},   {10, 4, Main}, {11, 4, Clear},
     {4, 9, Main},   {10, 9, Main},   {7, 9, Main},  {6, 10, Clear}, {7, 10, Needle}, {8, 10, Clear},
     {7, 15, Needle}, {15, 15, Clear}, {15, 1, Clear}, {4, 10, Clear},
 };
-const Probe kLeftProbes[] = {
+const Probe LeftProbes[] = {
     {14, 0, Clear}, {14, 1, Edge},   {14, 2, Main},  {14, 13, Edge}, {14, 14, Clear}, {15, 7, Clear},
     {13, 1, Clear}, {13, 2, Edge},   {13, 12, Edge}, {12, 3, Edge},  {12, 11, Edge},  {12, 2, Clear},
     {11, 3, Clear}, {11, 4, Main},   {6, 4, Main},   {6, 10, Main},  {11, 10, Main},  {5, 4, Clear},
@@ -69,7 +71,7 @@ private slots:
         const QImage picture = QImage(OnTop::picturePath(display, colour)).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(picture.size(), QSize(16, 16));
 
-        const auto probes = display ? std::span<const Probe>(kDownProbes) : std::span<const Probe>(kLeftProbes);
+        const auto probes = display ? std::span<const Probe>(DownProbes) : std::span<const Probe>(LeftProbes);
         for (const Probe &probe : probes) {
             const QRgb pixel = picture.pixel(probe.x, probe.y);
             const QByteArray where = QByteArray::number(probe.x) + ',' + QByteArray::number(probe.y);
