@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>

@@ -9,8 +9,8 @@ inline constexpr int RowCount = 8;
 
 // The three looks of a profit cell Text7(i).
 enum class ProfitColour {
-    Cleared, // white background, text colour 0x000001
-    Gain,    // green background, text colour 0x000001
+    Cleared, // white background, text colour 0x010000 (red 1: all but black)
+    Gain,    // green background, text colour 0x010000
     Loss,    // red background, yellow text
 };
 

@@ -3,7 +3,6 @@
 #include "StateFileProperties.h"
 
 #include <QDir>
-#include <QLocale>
 #include <QRandomGenerator>
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // Draws the six pages of the Help window: the real main window, filled with
 // worked figures by typing into its cells and clicking its own buttons,
 // grabbed and annotated in Greek.
-//   help-pages <output folder> <pin pictures folder>
+//   help-pages <output folder>
 // writes page1.png ... page6.png into the output folder and prints the
 // figures that each page shows.
 
@@ -9,6 +9,7 @@
 #include "Form1.h"
 #include "GridCell.h"
 #include "MessageBoxes.h"
+#include "OnTop.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,7 +61,6 @@ const QColor FrameColour(120, 120, 120);
 const QColor CaptionLeft(10, 36, 106);
 const QColor CaptionRight(90, 130, 200);
 
-QString PinFolder;
 bool Warned = false;
 
 QFont pageFont(double pixelSize, bool bold = false)
@@ -84,11 +84,6 @@ const QWidget *named(const QWidget &window, const char *name)
     if (!child)
         fail(QStringLiteral("the main window has no %1").arg(QLatin1String(name)));
     return child;
-}
-
-QWidget *pinOf(QWidget &window)
-{
-    return window.findChild<QWidget *>(QStringLiteral("OnTop1"));
 }
 
 // One main window of the program, in an empty folder of its own so that no
@@ -177,21 +172,11 @@ struct Placed {
 QPointF topMid(const QRectF &r) { return {r.center().x(), r.top()}; }
 QPointF bottomMid(const QRectF &r) { return {r.center().x(), r.bottom()}; }
 
-// The window's own image: a grab of the real window, with the pin drawn from
-// its pictures while the window has no pin of its own yet.
-QImage windowImage(QWidget &w, double scale, bool pinDown)
+// The window's own image: a grab of the real window.
+QImage windowImage(QWidget &w, double scale)
 {
     QImage shot = w.grab().toImage();
     shot.setDevicePixelRatio(1.0);
-    if (!pinOf(w)) {
-        const QString name = pinDown ? QStringLiteral("down_red.png") : QStringLiteral("left_red.png");
-        const QImage pin(PinFolder + QLatin1Char('/') + name);
-        if (pin.isNull())
-            fail(QStringLiteral("no pin picture %1 in %2").arg(name, PinFolder));
-        QPainter painter(&shot);
-        const double side = std::round(15 * RenderScale);
-        painter.drawImage(QRectF(0, 0, side, side), pin, QRectF(0, 0, 15, 15));
-    }
     const QSize client = (QSizeF(w.size()) * scale).toSize();
     if (shot.size() != client)
         shot = shot.scaled(client, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -203,9 +188,9 @@ struct Framed {
     QImage image;
     QPointF clientOffset; // where the client area begins in the image
 };
-Framed framedWindow(QWidget &w, double scale, bool pinDown)
+Framed framedWindow(QWidget &w, double scale)
 {
-    const QImage shot = windowImage(w, scale, pinDown);
+    const QImage shot = windowImage(w, scale);
     const int border = 3;
     const int caption = int(std::round(20 * scale));
     QImage image(shot.width() + 2 * border, shot.height() + caption + 2 * border, QImage::Format_RGB32);
@@ -250,9 +235,9 @@ public:
     }
 
     // The window as it is now, in its frame; the frame's corner at `corner`.
-    Placed window(QWidget &w, QPointF corner, double scale = RenderScale, bool pinDown = false)
+    Placed window(QWidget &w, QPointF corner, double scale = RenderScale)
     {
-        const Framed framed = framedWindow(w, scale, pinDown);
+        const Framed framed = framedWindow(w, scale);
         painter.drawImage(corner, framed.image);
         checkInside(QRectF(corner, framed.image.size()));
         return Placed{&w, corner + framed.clientOffset, scale};
@@ -618,23 +603,22 @@ void pageTwoCopiesAndPin(const QString &path)
     for (int i = 0; i < 3; ++i)
         second.typeRow(i, 34 + i, QLatin1String(odds3[i]), QStringLiteral("25"), QStringLiteral("0"));
     second.press(second.window->Command1);
-    if (QWidget *pin = pinOf(*second.window))
-        second.press(pin);
+    second.press(second.window->OnTop1);
     second.rest();
     first.report(QStringLiteral("page 5, the copy behind"));
     second.report(QStringLiteral("page 5, the copy in front"));
 
     constexpr double small = 0.9;
     Page page(PageSize, QStringLiteral("Δύο παράθυρα μαζί, και η πινέζα"));
-    const Placed back = page.window(*first.window, QPointF(330, 52), small, false);
-    const Placed front = page.window(*second.window, QPointF(190, 232), small, true);
+    const Placed back = page.window(*first.window, QPointF(330, 52), small);
+    const Placed front = page.window(*second.window, QPointF(190, 232), small);
 
     // Each window's corner with its pin, magnified beside the window.
     const QRectF corner(0, 0, 80, 52);
     const QSizeF insetSize = corner.size() * 1.8;
     const QRectF backInset =
-        page.inset(framedWindow(*first.window, RenderScale, false).image, corner, QRectF(QPointF(16, 56), insetSize));
-    const QRectF frontInset = page.inset(framedWindow(*second.window, RenderScale, true).image, corner,
+        page.inset(framedWindow(*first.window, RenderScale).image, corner, QRectF(QPointF(16, 56), insetSize));
+    const QRectF frontInset = page.inset(framedWindow(*second.window, RenderScale).image, corner,
                                          QRectF(QPointF(16, 262), insetSize));
     page.arrow(backInset, back.rectOf(QRect(0, 0, 15, 15)).center());
     page.arrow(frontInset, front.rectOf(QRect(0, 0, 15, 15)).center());
@@ -720,12 +704,11 @@ int main(int argc, char **argv)
     });
 
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        QTextStream(stderr) << "usage: help-pages <output folder> <pin pictures folder>\n";
+    if (args.size() != 2) {
+        QTextStream(stderr) << "usage: help-pages <output folder>\n";
         return 2;
     }
     const QString folder = args[1];
-    PinFolder = args[2];
     if (!QDir().mkpath(folder))
         fail(QStringLiteral("cannot make %1").arg(folder));
     auto pagePath = [&folder](int page) { return QStringLiteral("%1/page%2.png").arg(folder).arg(page); };

@@ -10,9 +10,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
-#include <QTextStream>
 
 #include <array>
 #include <cstdio>
