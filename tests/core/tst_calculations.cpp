@@ -492,7 +492,7 @@ void TestCalculations::clearKeepsLabelsAndTicks()
     expected.Text4.fill(QString());
     expected.Text8[0] = QStringLiteral("1-1");
     expected.Check1[0] = true;
-    QCOMPARE(grid == expected, true);
+    QCOMPARE(grid, expected);
 }
 
 QTEST_GUILESS_MAIN(TestCalculations)

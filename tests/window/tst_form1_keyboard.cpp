@@ -26,8 +26,6 @@ private slots:
     void init()
     {
         m_window.emplace();
-        m_formPointer = m_window->form.get();
-        m_boxes.emplace(&m_formPointer);
         form().show();
         form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
@@ -35,10 +33,8 @@ private slots:
 
     void cleanup()
     {
-        QCOMPARE(m_boxes->unexpected, 0);
-        QVERIFY(m_boxes->allAnswered());
-        m_boxes.reset();
-        m_formPointer = nullptr;
+        QCOMPARE(m_window->boxes.unexpected, 0);
+        QVERIFY(m_window->boxes.allAnswered());
         m_window.reset();
     }
 
@@ -73,12 +69,12 @@ private slots:
         QVERIFY(target);
         QSignalSpy clicks(target, button == u"OnTop1" ? SIGNAL(Click()) : SIGNAL(clicked()));
         for (int n = 0; n < boxes; ++n)
-            m_boxes->expect(MessageAnswer::Cancel);
+            m_window->boxes.expect(MessageAnswer::Cancel);
 
         QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
         QCOMPARE(clicks.size(), 1);
-        QCOMPARE(m_boxes->shown.size(), boxes);
+        QCOMPARE(m_window->boxes.shown.size(), boxes);
         if (button == u"OnTop1")
             QCOMPARE(form().OnTop1->property("Display").toBool(), true);
         if (button == u"Command3" || button == u"Command4") {
@@ -121,11 +117,11 @@ private slots:
         form().Text4[1]->setText(fields[2]);
         form().Text2->setText(capital);
         form().Text8[4]->setFocus();
-        m_boxes->expect(MessageAnswer::Ok);
+        m_window->boxes.expect(MessageAnswer::Ok);
 
         QTest::mouseClick(form().findChild<QPushButton *>(button), Qt::LeftButton);
 
-        QCOMPARE(m_boxes->shown.size(), 1);
+        QCOMPARE(m_window->boxes.shown.size(), 1);
         auto *mend = form().findChild<GridCell *>(cell);
         QCOMPARE(QApplication::focusWidget(), mend);
         QCOMPARE(mend->selectedText(), mend->text());
@@ -224,8 +220,6 @@ private:
     Form1 &form() { return *m_window->form; }
 
     std::optional<WindowUnderTest> m_window;
-    const Form1 *m_formPointer = nullptr;
-    std::optional<ScriptedMessageBoxes> m_boxes;
 };
 
 QTEST_MAIN(TestForm1Keyboard)

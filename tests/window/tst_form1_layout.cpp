@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -37,18 +38,12 @@ class TestForm1Layout : public QObject {
 private slots:
     void initTestCase() { applyLookOnce(); }
 
-    void init()
-    {
-        m_window.emplace();
-        m_boxes.emplace(&m_formPointer);
-        m_formPointer = m_window->form.get();
-    }
+    void init() { m_window.emplace(); }
 
     void cleanup()
     {
-        QCOMPARE(m_boxes->unexpected, 0);
-        m_boxes.reset();
-        m_formPointer = nullptr;
+        QCOMPARE(m_window->boxes.unexpected, 0);
+        QVERIFY(m_window->boxes.allAnswered());
         m_window.reset();
     }
 
@@ -224,9 +219,15 @@ private slots:
         QVERIFY(isNearWhite(left.pixelColor(middle)));
         QVERIFY(isDiscBlue(left.pixelColor(middle + QPoint(0, -4))));
         QVERIFY(isDiscBlue(right.pixelColor(middle + QPoint(0, -4))));
-        // The arrow heads point away from each other: the left one's head is
-        // on the left, where the right one shows only its shaft's end.
-        QVERIFY(left != right);
+        // The arrow heads point away from each other: just above the shaft,
+        // each head's upper barb lies left of the middle on the left arrow
+        // and right of it on the right one, where the other shows the disc.
+        const QPoint leftBarb = middle + QPoint(-1, -1);
+        const QPoint rightBarb = middle + QPoint(2, -1);
+        QVERIFY(isNearWhite(left.pixelColor(leftBarb)));
+        QVERIFY(isDiscBlue(left.pixelColor(rightBarb)));
+        QVERIFY(isNearWhite(right.pixelColor(rightBarb)));
+        QVERIFY(isDiscBlue(right.pixelColor(leftBarb)));
     }
 
     void captionAndIcon()
@@ -351,7 +352,7 @@ private slots:
         QTest::newRow("Label10") << "Label10" << 1;
         QTest::newRow("Label16") << "Label16" << 1;
         QTest::newRow("Command8") << "Command8" << 1;
-        QTest::newRow("Command1") << "Command1" << 1;
+        QTest::newRow("Command1") << "Command1" << 0;
         QTest::newRow("Command7") << "Command7" << 1;
         QTest::newRow("Command3") << "Command3" << 1;
         QTest::newRow("Command4") << "Command4" << 1;
@@ -448,22 +449,44 @@ private slots:
         QCOMPARE(visited, expected);
     }
 
+    // Tab passes these buttons by (see tabCycle), but a click still presses
+    // them and gives them the focus.
     void buttonsOutOfTheTabOrderStillTakeAClick_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("Command1") << "Command1";
-        QTest::newRow("Command2") << "Command2";
-        QTest::newRow("Command3") << "Command3";
-        QTest::newRow("Command5(0)") << "Command5(0)";
-        QTest::newRow("Command5(7)") << "Command5(7)";
+        QTest::addColumn<int>("boxes"); // message boxes the click shows
+        QTest::newRow("Command1") << "Command1" << 0;
+        QTest::newRow("Command2") << "Command2" << 1;
+        QTest::newRow("Command3") << "Command3" << 0;
+        QTest::newRow("Command5(0)") << "Command5(0)" << 0;
+        QTest::newRow("Command5(7)") << "Command5(7)" << 0;
     }
 
     void buttonsOutOfTheTabOrderStillTakeAClick()
     {
         QFETCH(QString, name);
-        QWidget *w = control(*m_window->form, name);
-        QVERIFY(w);
-        QCOMPARE(w->focusPolicy(), Qt::ClickFocus);
+        QFETCH(int, boxes);
+        Form1 &form = *m_window->form;
+        auto *button = form.findChild<QPushButton *>(name);
+        QVERIFY(button);
+        QCOMPARE(button->focusPolicy(), Qt::ClickFocus);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        // A row that "Alternative" can calculate, so its click ends without
+        // a message and leaves the focus where the click put it.
+        form.Text1[0]->setText(QStringLiteral("2"));
+        form.Text3[0]->setText(QStringLiteral("10"));
+        QSignalSpy clicks(button, &QPushButton::clicked);
+        for (int n = 0; n < boxes; ++n)
+            m_window->boxes.expect(MessageAnswer::Cancel);
+
+        // Through the window, as a user's click comes: it reaches whatever
+        // lies in front at that place.
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, button->mapTo(&form, button->rect().center()));
+
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(m_window->boxes.shown.size(), boxes);
+        QCOMPARE(form.focusWidget(), button);
     }
 
     void outerSizeIsHeld()
@@ -512,8 +535,6 @@ private slots:
 
 private:
     std::optional<WindowUnderTest> m_window;
-    const Form1 *m_formPointer = nullptr;
-    std::optional<ScriptedMessageBoxes> m_boxes;
 };
 
 QTEST_MAIN(TestForm1Layout)

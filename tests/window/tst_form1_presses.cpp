@@ -59,19 +59,12 @@ private slots:
     // locale (LANG, set by ctest) with inLocale.
     void initTestCase() { applyLookOnce(); }
 
-    void init()
-    {
-        m_window.emplace();
-        m_formPointer = m_window->form.get();
-        m_boxes.emplace(&m_formPointer);
-    }
+    void init() { m_window.emplace(); }
 
     void cleanup()
     {
-        QCOMPARE(m_boxes->unexpected, 0);
-        QVERIFY(m_boxes->allAnswered());
-        m_boxes.reset();
-        m_formPointer = nullptr;
+        QCOMPARE(boxes().unexpected, 0);
+        QVERIFY(boxes().allAnswered());
         m_window.reset();
     }
 
@@ -101,7 +94,7 @@ private slots:
         QCOMPARE(baseOf(form.Text7[2]), White);
         QCOMPARE(form.Text2->text(), QString());
         QVERIFY(!form.Check1[1]->isChecked());
-        QVERIFY(m_boxes->shown.isEmpty());
+        QVERIFY(boxes().shown.isEmpty());
     }
 
     void lossIsShownRedOnYellow()
@@ -157,12 +150,12 @@ private slots:
         form.Text6[3]->setText(inLocale(QStringLiteral("9,99")));
         form.Text1[0]->setText(QStringLiteral("2"));
         form.Text2->setText(capital);
-        m_boxes->expect(MessageAnswer::Ok);
+        boxes().expect(MessageAnswer::Ok);
 
         QTest::mouseClick(form.findChild<QPushButton *>(button), Qt::LeftButton);
 
-        QCOMPARE(m_boxes->shown.size(), 1);
-        const auto &box = m_boxes->shown.first();
+        QCOMPARE(boxes().shown.size(), 1);
+        const auto &box = boxes().shown.first();
         QCOMPARE(box.request.title, QStringLiteral(" ΛΑΘΟΣ"));
         QCOMPARE(box.request.prompt, prompt);
         QCOMPARE(box.request.buttons, MessageButtons::Ok);
@@ -185,12 +178,12 @@ private slots:
             form.Check1[i]->setChecked(true);
         form.Text2->setText(QStringLiteral("5"));
         form.Text6[7]->setText(QStringLiteral("1"));
-        m_boxes->expect(MessageAnswer::Ok);
+        boxes().expect(MessageAnswer::Ok);
 
         QTest::mouseClick(form.Command8, Qt::LeftButton);
 
-        QCOMPARE(m_boxes->shown.size(), 1);
-        const auto &box = m_boxes->shown.first();
+        QCOMPARE(boxes().shown.size(), 1);
+        const auto &box = boxes().shown.first();
         QCOMPARE(box.request.title, QStringLiteral(" ΛΑΘΟΣ"));
         QCOMPARE(box.request.prompt, promptNoResult());
         const CalculatorGrid &behind = box.gridBehind;
@@ -209,12 +202,12 @@ private slots:
     {
         Form1 &form = this->form();
         fillForClear(form);
-        m_boxes->expect(MessageAnswer::Ok);
+        boxes().expect(MessageAnswer::Ok);
 
         QTest::mouseClick(form.Command2, Qt::LeftButton);
 
-        QCOMPARE(m_boxes->shown.size(), 1);
-        const MessageBoxRequest &request = m_boxes->shown.first().request;
+        QCOMPARE(boxes().shown.size(), 1);
+        const MessageBoxRequest &request = boxes().shown.first().request;
         QCOMPARE(request.title, QStringLiteral(" ΚΑΘΑΡΙΣΜΑ ΔΕΔΟΜΕΝΩΝ"));
         QCOMPARE(request.prompt, QString(25, u' ') + QStringLiteral("θα διαγραφουν ολες οι τιμες των δεδομενων.......Να συνεχισω ?")
                                      + QString(25, u' '));
@@ -228,9 +221,9 @@ private slots:
         Form1 &form = this->form();
         fillForClear(form);
         const CalculatorGrid before = form.grid();
-        m_boxes->expect(MessageAnswer::Cancel);
+        boxes().expect(MessageAnswer::Cancel);
         QTest::mouseClick(form.Command2, Qt::LeftButton);
-        QCOMPARE(m_boxes->shown.size(), 1);
+        QCOMPARE(boxes().shown.size(), 1);
         QCOMPARE(form.grid(), before);
     }
 
@@ -300,7 +293,7 @@ private slots:
         QTest::mouseClick(forward ? form.Command6[3] : form.Command5[3], Qt::LeftButton);
 
         QCOMPARE(form.grid(), expected);
-        QVERIFY(m_boxes->shown.isEmpty());
+        QVERIFY(boxes().shown.isEmpty());
     }
 
     // Closing saves into the chosen folder, ends the program once, and the
@@ -326,39 +319,38 @@ private slots:
         QCOMPARE(m_window->programEnds, 1);
         QVERIFY(QFile::exists(m_window->folder.filePath(QStringLiteral("xKelt9.txt"))));
 
-        m_formPointer = nullptr;
         m_window->open();
-        m_formPointer = m_window->form.get();
         QCOMPARE(m_window->form->grid(), saved);
         QCOMPARE(baseOf(m_window->form->Text7[0]), Red);
         QCOMPARE(textOf(m_window->form->Text7[0]), QColor(255, 255, 0));
     }
 
-    // A grid that cannot be saved (a folder holds its name): the error box,
-    // then the end.
+    // A grid that cannot be saved (a folder holds its name): the error box
+    // naming the file and the reason, then the end.
     void closeReportsAFailedSave()
     {
-        m_formPointer = nullptr;
         m_window->form.reset();
         QVERIFY(QDir(m_window->folder.path()).mkdir(QStringLiteral("xKelt9.txt")));
-        m_window->form = std::make_unique<Form1>(m_window->folder.path());
-        m_formPointer = m_window->form.get();
+        m_window->open();
         int ends = 0;
         int boxesAtEnd = -1;
         m_window->form->setProgramEnd([&] {
             ++ends;
-            boxesAtEnd = int(m_boxes->shown.size());
+            boxesAtEnd = int(boxes().shown.size());
         });
-        m_boxes->expect(MessageAnswer::Ok);
+        boxes().expect(MessageAnswer::Ok);
 
         m_window->form->close();
 
-        QCOMPARE(m_boxes->shown.size(), 1);
-        const MessageBoxRequest &request = m_boxes->shown.first().request;
+        QCOMPARE(boxes().shown.size(), 1);
+        const MessageBoxRequest &request = boxes().shown.first().request;
         QCOMPARE(request.title, QStringLiteral(" ΛΑΘΟΣ"));
         QCOMPARE(request.buttons, MessageButtons::Ok);
-        QVERIFY(request.prompt.startsWith(QString(25, u' ')) && request.prompt.endsWith(QString(25, u' ')));
-        QVERIFY(request.prompt.trimmed().size() > 0);
+        // The file by its full name, and why it was not saved.
+        const QString path = QDir::toNativeSeparators(m_window->folder.filePath(QStringLiteral("xKelt9.txt")));
+        QCOMPARE(request.prompt,
+                 paddedPrompt(QStringLiteral("Το αρχείο %1 δεν αποθηκεύτηκε: δεν είναι κανονικό αρχείο αλλά φάκελος")
+                                  .arg(path)));
         QCOMPARE(ends, 1);
         QCOMPARE(boxesAtEnd, 1);
     }
@@ -413,7 +405,7 @@ private slots:
             form.Text2->setText(QStringLiteral("500"));
             QTest::mouseClick(form.Command8, Qt::LeftButton);
         } else if (step == u"Clear") {
-            m_boxes->expect(MessageAnswer::Ok);
+            boxes().expect(MessageAnswer::Ok);
             QTest::mouseClick(form.Command2, Qt::LeftButton);
         } else if (step == u"arrow forward") {
             QTest::mouseClick(form.Command6[1], Qt::LeftButton);
@@ -458,6 +450,7 @@ private slots:
 
 private:
     Form1 &form() { return *m_window->form; }
+    ScriptedMessageBoxes &boxes() { return m_window->boxes; }
 
     static QByteArray fileOf(const QString &path)
     {
@@ -495,7 +488,7 @@ private:
     // its modal loop.
     void answerRealBox(std::function<void(QMessageBox *)> answer)
     {
-        setMessageBoxHandler({});
+        boxes().showRealBoxes();
         QTimer::singleShot(0, this, [this, answer] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(box);
@@ -506,11 +499,9 @@ private:
         });
     }
 
-    void scriptMessageBoxesAgain() { m_boxes.emplace(&m_formPointer); }
+    void scriptMessageBoxesAgain() { boxes().answerFromScript(); }
 
     std::optional<WindowUnderTest> m_window;
-    const Form1 *m_formPointer = nullptr;
-    std::optional<ScriptedMessageBoxes> m_boxes;
 };
 
 QTEST_MAIN(TestForm1Presses)

@@ -48,15 +48,13 @@ private slots:
     {
         m_window.emplace();
         m_form = m_window->form.get();
-        m_boxes.emplace(&m_form);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
     }
 
     void cleanup()
     {
-        QCOMPARE(m_boxes->unexpected, 0);
-        m_boxes.reset();
+        QCOMPARE(m_window->boxes.unexpected, 0);
         m_form = nullptr;
         m_window.reset();
     }
@@ -121,7 +119,7 @@ private slots:
             QVERIFY(secondary);
             QVERIFY(secondary->isVisible());
             QVERIFY(!m_form->isVisible());
-            QCOMPARE(secondary->windowIcon().cacheKey() != 0, true);
+            QCOMPARE(secondary->windowIcon().cacheKey(), m_form->windowIcon().cacheKey());
 
             secondary->close();
             QVERIFY(!secondary->isVisible());
@@ -137,7 +135,6 @@ private slots:
 private:
     std::optional<WindowUnderTest> m_window;
     Form1 *m_form = nullptr;
-    std::optional<ScriptedMessageBoxes> m_boxes;
 };
 
 QTEST_MAIN(TestForm1Windows)
