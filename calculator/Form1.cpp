@@ -91,6 +91,7 @@ struct CellColumn {
     Row tabIndex;
 };
 
+// clang-format off
 const CellColumn CellColumns[] = {
     {&Form1::Text8, &CalculatorGrid::Text8, "Text8", 480, 495, QColor(192, 192, 192), false,
      {49, 50, 51, 52, 53, 54, 55, 71}},
@@ -118,6 +119,7 @@ const ButtonLayout ButtonLayouts[] = {
     {&Form1::Command2, "Command2", QStringLiteral("Clear"), {3120, 3480, 855, 255}, QColor(255, 0, 0),
      QStringLiteral("Καθάρισμα ολων"), 43, false},
 };
+// clang-format on
 
 // The TabIndex of the controls outside the tables.
 const Row Command5TabIndex = {56, 58, 59, 60, 61, 62, 63, 72};
@@ -179,6 +181,7 @@ Form1::~Form1() = default;
 
 void Form1::buildLabels()
 {
+    // clang-format off
     const LabelLayout labels[] = {
         {&Form1::Label15, "Label15", QString(), {-240, 3880, 8055, 495}, QString()},
         {&Form1::Label16, "Label16", VersionStrip, {240, 4005, 7095, 255}, QString()},
@@ -191,6 +194,7 @@ void Form1::buildLabels()
         {&Form1::Label8, "Label8", ProfitHeading, {6840, 80, 735, 375}, QStringLiteral("καθαρό κέρδος ή ζημία")},
         {&Form1::Label10, "Label10", RequiredCapitalHeading, {4920, 3480, 1815, 255}, QString()},
     };
+    // clang-format on
     const QColor stripBackground(255, 192, 192);
     for (const LabelLayout &layout : labels) {
         auto *label = new QLabel(layout.caption, this);

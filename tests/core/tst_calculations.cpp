@@ -94,6 +94,7 @@ void TestCalculations::addResultColumns()
 
 void TestCalculations::results_data()
 {
+    // clang-format off
     addResultColumns();
 
     const auto D = PressOutcome::Done;
@@ -182,6 +183,7 @@ void TestCalculations::results_data()
     QTest::newRow("tolvan: a ticked row without wanted return takes no part")
         << Button::Tolvan << QStringList{"2|7|0", "3||0|x", "3|8|0"} << "100" << D
         << QStringList{"60|120|20 G", "||", "39,99|119,97|19,97 G"} << "100" << "100";
+    // clang-format on
 }
 
 void TestCalculations::results()
@@ -209,6 +211,7 @@ void TestCalculations::checkResults()
 
 void TestCalculations::exactCents_data()
 {
+    // clang-format off
     // Every cent is the exact truncation of the true value, however large the
     // amounts; worked out with exact fractions outside the program.
     addResultColumns();
@@ -238,6 +241,7 @@ void TestCalculations::exactCents_data()
     QTest::newRow("dutch: a capital of 1000 digits")
         << Button::Dutch << QStringList{"2||0"} << capital << D
         << QStringList{capital + "|2" + QString(999, u'0') + "|100 G"} << capital << capital;
+    // clang-format on
 }
 
 void TestCalculations::exactCents()

@@ -16,6 +16,7 @@ private slots:
 
 void TestSelectionList::steps_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("back");
     QTest::addColumn<QString>("forward");
@@ -33,6 +34,7 @@ void TestSelectionList::steps_data()
     QTest::newRow("trailing blank") << "0-0 " << "" << "";
     QTest::newRow("Greek capital chi") << "Χ" << "" << "";
     QTest::newRow("empty") << "" << "" << "";
+    // clang-format on
 }
 
 void TestSelectionList::steps()

@@ -329,6 +329,7 @@ void TestStateFile::emptiedCellsComeBackAsDefaults()
 
 void TestStateFile::pastedLineBreaksShiftNoLine_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("column");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("pasted");
@@ -339,6 +340,7 @@ void TestStateFile::pastedLineBreaksShiftNoLine_data()
     QTest::newRow("line break first in stake") << "Text6" << 1 << "\n4,96" << "";
     QTest::newRow("several lines in capital") << "Text2" << 0 << "50\n60\n70" << "50";
     QTest::newRow("line break in required capital") << "Text5" << 0 << "1\n2" << "1";
+    // clang-format on
 }
 
 void TestStateFile::pastedLineBreaksShiftNoLine()
@@ -737,11 +739,13 @@ void TestStateFile::onlyARegularFileIsReplaced()
 
 void TestStateFile::stateFilePathHasOneSeparator_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("path");
     QTest::newRow("root") << "/" << "/xKelt9.txt";
     QTest::newRow("folder with separator") << "/opt/quorvane/" << "/opt/quorvane/xKelt9.txt";
     QTest::newRow("folder without separator") << "/opt/quorvane" << "/opt/quorvane/xKelt9.txt";
+    // clang-format on
 }
 
 void TestStateFile::stateFilePathHasOneSeparator()

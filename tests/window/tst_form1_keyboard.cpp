@@ -40,6 +40,7 @@ private slots:
 
     void shortcutClicksItsButton_data()
     {
+        // clang-format off
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("focus");
@@ -53,6 +54,7 @@ private slots:
         QTest::newRow("Alt+B: About") << int(Qt::Key_B) << alt << "Text8(0)" << "Command3" << 0;
         QTest::newRow("F1: Help") << int(Qt::Key_F1) << 0 << "Text3(7)" << "Command4" << 0;
         QTest::newRow("Alt+P: the pin") << int(Qt::Key_P) << alt << "Text1(0)" << "OnTop1" << 0;
+        // clang-format on
     }
 
     void shortcutClicksItsButton()
@@ -94,6 +96,7 @@ private slots:
 
     void inputErrorFocusesTheCellToMend_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("capital");
         QTest::addColumn<QString>("row1"); // odds|wanted return|commission of row 1
@@ -103,6 +106,7 @@ private slots:
         QTest::newRow("Alternative: odds with letters") << "Command1" << "" << "2,x|10|0" << "Text1(1)";
         QTest::newRow("Tolvan: a negative wanted return") << "Command8" << "100" << "2|-10|0" << "Text3(1)";
         QTest::newRow("Alternative: commission 300") << "Command1" << "" << "2|10|300" << "Text4(1)";
+        // clang-format on
     }
 
     void inputErrorFocusesTheCellToMend()
@@ -161,6 +165,7 @@ private slots:
 
     void pasteSpreadsOverTheInputCells_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QStringList>("rows"); // odds|wanted return|commission of rows 0 to 7
@@ -180,6 +185,7 @@ private slots:
             << "Text2" << "250\n300"
             << QStringList{untouched, untouched, untouched, untouched, untouched, untouched, untouched, untouched}
             << "250";
+        // clang-format on
     }
 
     void pasteSpreadsOverTheInputCells()

@@ -240,6 +240,7 @@ private slots:
 
     void texts_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tooltip");
@@ -264,6 +265,7 @@ private slots:
         QTest::newRow("Check1(4)") << "Check1(4)" << QString() << "Τσεκαρισμένο = Σταθερη τιμή";
         QTest::newRow("Command5(2)") << "Command5(2)" << QString() << QString();
         QTest::newRow("Command6(6)") << "Command6(6)" << QString() << QString();
+        // clang-format on
     }
 
     void texts()

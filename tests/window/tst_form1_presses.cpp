@@ -132,12 +132,14 @@ private slots:
 
     void inputErrorMessages_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("capital");
         QTest::addColumn<QString>("prompt");
         QTest::newRow("Alternative without a filled row") << "Command1" << "100" << promptA();
         QTest::newRow("Dutch with an empty capital") << "Command7" << "" << promptB();
         QTest::newRow("Tolvan with a negative capital") << "Command8" << "-10" << promptB();
+        // clang-format on
     }
 
     // The message shows after the outputs were reset, and only OK is offered.
@@ -268,6 +270,7 @@ private slots:
 
     void arrowsStepOnlyTheirRow_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("forward");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("stepped");
@@ -277,6 +280,7 @@ private slots:
         QTest::newRow("forward at the last entry") << true << "u4,5" << "u4,5";
         QTest::newRow("typed name forward") << true << "Arsenal" << "";
         QTest::newRow("greek chi back") << false << "Χ" << "";
+        // clang-format on
     }
 
     void arrowsStepOnlyTheirRow()

@@ -96,6 +96,7 @@ private slots:
 
     void secondaryWindowHidesMainWindow_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("pinned");
@@ -103,6 +104,7 @@ private slots:
         QTest::newRow("About while on top") << "Command3" << "About" << true;
         QTest::newRow("Help") << "Command4" << "Help" << false;
         QTest::newRow("Help while on top") << "Command4" << "Help" << true;
+        // clang-format on
     }
 
     void secondaryWindowHidesMainWindow()
