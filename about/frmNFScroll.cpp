@@ -46,8 +46,9 @@ const QString CaptionUpToSurname = QStringLiteral("Quorvane  {Tolvan Ferlin");
 } // namespace
 
 frmNFScroll::frmNFScroll(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
     , picText(new PicturePanel(this))
     , timScroll(new QTimer(this))
 {

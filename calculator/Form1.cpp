@@ -52,7 +52,10 @@ namespace {
 constexpr TwipSize OuterSize{7950, 4800};
 constexpr TwipSize ClientSize{7830, 4290};
 
-constexpr int rowTop(int row) { return 480 + 360 * row; }
+constexpr int rowTop(int row)
+{
+    return 480 + 360 * row;
+}
 constexpr int CellHeight = 285;
 constexpr int BoxSize = 255; // tick boxes and arrow buttons
 
@@ -459,8 +462,8 @@ void Form1::Command8_Click()
 
 void Form1::Command2_Click()
 {
-    const MessageAnswer answer = showMessageBox(
-        this, {ClearTitle, promptClear(), MessageButtons::OkCancel, MessageAnswer::Cancel});
+    const MessageAnswer answer
+        = showMessageBox(this, {ClearTitle, promptClear(), MessageButtons::OkCancel, MessageAnswer::Cancel});
     if (answer != MessageAnswer::Ok)
         return;
     CalculatorGrid cells = grid();

@@ -40,12 +40,8 @@ struct ImageLayout {
 
 // Back to front: Image6 lies behind the others, Image5 in front of them.
 const ImageLayout ImageLayouts[] = {
-    {&Form2::Image6, "Image6", 12330},
-    {&Form2::Image1, "Image1", 12450},
-    {&Form2::Image2, "Image2", 12450},
-    {&Form2::Image3, "Image3", 12450},
-    {&Form2::Image4, "Image4", 12450},
-    {&Form2::Image5, "Image5", 12450},
+    {&Form2::Image6, "Image6", 12330}, {&Form2::Image1, "Image1", 12450}, {&Form2::Image2, "Image2", 12450},
+    {&Form2::Image3, "Image3", 12450}, {&Form2::Image4, "Image4", 12450}, {&Form2::Image5, "Image5", 12450},
 };
 constexpr int ImageHeightTwips = 11250;
 constexpr TwipRect NextRect{11280, 240, 735, 255};
@@ -64,8 +60,9 @@ const Step Steps[] = {
 } // namespace
 
 Form2::Form2(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , Command1(new QPushButton(QStringLiteral("Next")))
 {
     registerHelpPages();

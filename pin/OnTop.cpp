@@ -131,10 +131,9 @@ OnTop::OnTop(QWidget *parent)
 OnTop::OnTop(const OnTopProperties &stored, QWidget *parent)
     : OnTop(parent, Unset{})
 {
-    setDisplay(readDisplay(stored.readProperty(QStringLiteral("Display"), DisplayWhenMissing),
-                           DisplayWhenMissing));
-    setDisplayColor(readColour(stored.readProperty(QStringLiteral("DisplayColor"), ColourWhenMissing),
-                               ColourWhenMissing));
+    setDisplay(readDisplay(stored.readProperty(QStringLiteral("Display"), DisplayWhenMissing), DisplayWhenMissing));
+    setDisplayColor(
+        readColour(stored.readProperty(QStringLiteral("DisplayColor"), ColourWhenMissing), ColourWhenMissing));
 }
 
 void OnTop::setDisplay(bool display)

@@ -15,8 +15,7 @@ namespace quorvane {
 // picks black (0), red (0x000000FF and every other value), blue (0x00FFFF00)
 // or green (0x0000FF00). It only reports clicks: the host turns the pin and
 // changes the stacking (see toggleOnTop).
-class OnTop : public QWidget
-{
+class OnTop : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool Display READ Display WRITE setDisplay)
     Q_PROPERTY(uint DisplayColor READ DisplayColor WRITE setDisplayColor)
@@ -73,7 +72,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    struct Unset {};
+    struct Unset { };
     OnTop(QWidget *parent, Unset);
     // Draws the picture for Display and DisplayColor onto the control.
     void DrawPin();

@@ -10,9 +10,8 @@ namespace {
 
 auto findKey(auto &entries, const QString &key)
 {
-    return std::find_if(entries.begin(), entries.end(), [&](const auto &entry) {
-        return entry.first.compare(key, Qt::CaseInsensitive) == 0;
-    });
+    return std::find_if(entries.begin(), entries.end(),
+                        [&](const auto &entry) { return entry.first.compare(key, Qt::CaseInsensitive) == 0; });
 }
 
 } // namespace
@@ -74,9 +73,8 @@ bool operator==(const OnTopProperties &a, const OnTopProperties &b)
 {
     if (a.m_entries.size() != b.m_entries.size())
         return false;
-    return std::all_of(a.m_entries.begin(), a.m_entries.end(), [&](const auto &entry) {
-        return b.readProperty(entry.first) == entry.second;
-    });
+    return std::all_of(a.m_entries.begin(), a.m_entries.end(),
+                       [&](const auto &entry) { return b.readProperty(entry.first) == entry.second; });
 }
 
 } // namespace quorvane

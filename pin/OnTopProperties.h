@@ -10,8 +10,7 @@ namespace quorvane {
 
 // The stored properties of an OnTop control as its host window's layout keeps
 // them: keys with values, the keys matched without regard to case.
-class OnTopProperties
-{
+class OnTopProperties {
 public:
     // The values that Form1's layout stores for OnTop1.
     static OnTopProperties form1Stored();

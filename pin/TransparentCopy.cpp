@@ -2,8 +2,7 @@
 
 namespace quorvane {
 
-void transparentCopy(QImage &destination, QPoint at, const QImage &source, const QRect &from,
-                     QRgb transparent)
+void transparentCopy(QImage &destination, QPoint at, const QImage &source, const QRect &from, QRgb transparent)
 {
     const QRect readable = from.intersected(source.rect());
     const QRgb key = transparent & RGB_MASK;

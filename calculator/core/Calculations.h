@@ -8,10 +8,10 @@ namespace quorvane {
 // What a press of a calculation button ends with, and so which message the
 // window shows afterwards.
 enum class PressOutcome {
-    Done,          // results written (or a silent stop): no message
-    InputErrorA,   // " ΛΑΘΟΣ" with prompt A ("Alternative")
-    InputErrorB,   // " ΛΑΘΟΣ" with prompt B ("Dutch", "Tolvan")
-    NoResult,      // " ΛΑΘΟΣ" with the no-result prompt ("Tolvan")
+    Done,        // results written (or a silent stop): no message
+    InputErrorA, // " ΛΑΘΟΣ" with prompt A ("Alternative")
+    InputErrorB, // " ΛΑΘΟΣ" with prompt B ("Dutch", "Tolvan")
+    NoResult,    // " ΛΑΘΟΣ" with the no-result prompt ("Tolvan")
 };
 
 enum class CheckMode { Alternative, Dutch, FixedRows };

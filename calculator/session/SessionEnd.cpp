@@ -38,8 +38,7 @@ public:
     {
         connect(&m_notifier, &QSocketNotifier::activated, this, [this] {
             char buffer[64];
-            while (::read(wakePipe[0], buffer, sizeof buffer) > 0) {
-            }
+            while (::read(wakePipe[0], buffer, sizeof buffer) > 0) { }
             requestClose();
         });
         if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -73,7 +72,7 @@ bool installSignalPipe()
         wakePipe[0] = wakePipe[1] = -1;
         return false;
     }
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -134,7 +133,7 @@ SaveAtAbruptEnd::~SaveAtAbruptEnd()
 
 void ignoreFileSizeSignal()
 {
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = SIG_IGN;
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGXFSZ, &action, nullptr);

@@ -28,8 +28,7 @@ QString fractionText(const Exact &value)
 
 } // namespace
 
-class TestNumberRules : public QObject
-{
+class TestNumberRules : public QObject {
     Q_OBJECT
 
 private slots:

@@ -65,8 +65,7 @@ quint64 windowOfClass(const QString &windowClass)
 
 } // namespace
 
-class KeepOnTopUnderWindowManager : public QObject
-{
+class KeepOnTopUnderWindowManager : public QObject {
     Q_OBJECT
 
     QProcess m_other;

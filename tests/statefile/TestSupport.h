@@ -25,8 +25,8 @@ inline bool putFile(const QString &path, const QByteArray &bytes)
 } // namespace quorvane::testing
 
 // A save that must succeed; on failure its message is shown.
-#define QVERIFY_SAVED(expression)                                                   \
-    do {                                                                            \
-        const std::optional<QString> saveMessage = (expression);                    \
-        QVERIFY2(!saveMessage, qPrintable(saveMessage.value_or(QString())));         \
+#define QVERIFY_SAVED(expression)                                                                                      \
+    do {                                                                                                               \
+        const std::optional<QString> saveMessage = (expression);                                                       \
+        QVERIFY2(!saveMessage, qPrintable(saveMessage.value_or(QString())));                                           \
     } while (false)

@@ -93,8 +93,9 @@ inline QString describe(const CalculatorGrid &grid)
     for (int i = 0; i < RowCount; ++i) {
         text += QStringLiteral("\n  %1: [%2] [%3] [%4] %5 [%6] [%7] [%8] %9")
                     .arg(i)
-                    .arg(grid.Text8[i], grid.Text1[i], grid.Text3[i], grid.Check1[i] ? QStringLiteral("x") : QStringLiteral("-"),
-                         grid.Text4[i], grid.Text6[i], grid.Text7[i], colour(grid.Text7Colour[i]));
+                    .arg(grid.Text8[i], grid.Text1[i], grid.Text3[i],
+                         grid.Check1[i] ? QStringLiteral("x") : QStringLiteral("-"), grid.Text4[i], grid.Text6[i],
+                         grid.Text7[i], colour(grid.Text7Colour[i]));
     }
     text += QStringLiteral("\n  capital [%1] required capital [%2]").arg(grid.Text2, grid.Text5);
     return text;

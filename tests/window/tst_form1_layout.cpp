@@ -28,7 +28,10 @@ QWidget *control(Form1 &form, const QString &name)
     return form.findChild<QWidget *>(name);
 }
 
-QColor baseOf(const QWidget *w) { return w->palette().color(QPalette::Base); }
+QColor baseOf(const QWidget *w)
+{
+    return w->palette().color(QPalette::Base);
+}
 
 } // namespace
 
@@ -108,8 +111,8 @@ private slots:
         QFETCH(QRect, twips);
         QWidget *w = control(*m_window->form, name);
         QVERIFY2(w, qPrintable(name));
-        const QRect expected(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0),
-                             qRound(twips.width() / 15.0), qRound(twips.height() / 15.0));
+        const QRect expected(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0), qRound(twips.width() / 15.0),
+                             qRound(twips.height() / 15.0));
         QCOMPARE(w->geometry(), expected);
     }
 
@@ -184,7 +187,8 @@ private slots:
         QTest::addColumn<QColor>("colour");
         QTest::newRow("window background") << QPoint(300, 5) << QColor(224, 224, 224);
         QTest::newRow("odds cell") << QPoint(twipsToPixels(1440) + 4, twipsToPixels(480) + 4) << QColor(128, 255, 255);
-        QTest::newRow("required capital") << QPoint(twipsToPixels(6720) + 4, twipsToPixels(3480) + 4) << QColor(0, 255, 0);
+        QTest::newRow("required capital")
+            << QPoint(twipsToPixels(6720) + 4, twipsToPixels(3480) + 4) << QColor(0, 255, 0);
         QTest::newRow("pink strip") << QPoint(5, twipsToPixels(3880) + 2) << QColor(255, 192, 192);
     }
 
@@ -385,8 +389,10 @@ private slots:
             option.text = button->text();
             const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
             const QFontMetrics metrics(button->font());
-            QVERIFY2(metrics.horizontalAdvance(button->text()) <= contents.width(),
-                     qPrintable(QStringLiteral("%1 > %2").arg(metrics.horizontalAdvance(button->text())).arg(contents.width())));
+            QVERIFY2(
+                metrics.horizontalAdvance(button->text()) <= contents.width(),
+                qPrintable(
+                    QStringLiteral("%1 > %2").arg(metrics.horizontalAdvance(button->text())).arg(contents.width())));
             QVERIFY(metrics.height() <= contents.height());
         }
     }
@@ -438,8 +444,17 @@ private slots:
         expected << "Command4";
         rows("Text8", 0, 6);
         rows("Command6", 0, 6);
-        expected << "Text1(7)" << "Text8(7)" << "Command6(7)" << "Text3(7)" << "Text4(7)" << "Text6(7)" << "Text7(7)"
-                 << "Command7" << "Text2" << "picText(0)" << "Command8";
+        expected << "Text1(7)"
+                 << "Text8(7)"
+                 << "Command6(7)"
+                 << "Text3(7)"
+                 << "Text4(7)"
+                 << "Text6(7)"
+                 << "Text7(7)"
+                 << "Command7"
+                 << "Text2"
+                 << "picText(0)"
+                 << "Command8";
         rows("Check1", 0, 7);
         expected << "Text1(0)";
 

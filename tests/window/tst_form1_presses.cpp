@@ -26,8 +26,14 @@ const QColor Green(0, 255, 0);
 const QColor Red(255, 0, 0);
 const QColor White(255, 255, 255);
 
-QColor baseOf(const QWidget *w) { return w->palette().color(QPalette::Base); }
-QColor textOf(const QWidget *w) { return w->palette().color(QPalette::Text); }
+QColor baseOf(const QWidget *w)
+{
+    return w->palette().color(QPalette::Base);
+}
+QColor textOf(const QWidget *w)
+{
+    return w->palette().color(QPalette::Text);
+}
 
 // What the cells show, read from the widgets themselves.
 CalculatorGrid cellsOf(const Form1 &form)
@@ -42,7 +48,9 @@ CalculatorGrid cellsOf(const Form1 &form)
         cells.Text6[i] = form.Text6[i]->text();
         cells.Text7[i] = form.Text7[i]->text();
         const QColor base = baseOf(form.Text7[i]);
-        cells.Text7Colour[i] = base == Green ? ProfitColour::Gain : base == Red ? ProfitColour::Loss : ProfitColour::Cleared;
+        cells.Text7Colour[i] = base == Green ? ProfitColour::Gain
+            : base == Red                    ? ProfitColour::Loss
+                                             : ProfitColour::Cleared;
     }
     cells.Text2 = form.Text2->text();
     cells.Text5 = form.Text5->text();
@@ -211,8 +219,9 @@ private slots:
         QCOMPARE(boxes().shown.size(), 1);
         const MessageBoxRequest &request = boxes().shown.first().request;
         QCOMPARE(request.title, QStringLiteral(" ΚΑΘΑΡΙΣΜΑ ΔΕΔΟΜΕΝΩΝ"));
-        QCOMPARE(request.prompt, QString(25, u' ') + QStringLiteral("θα διαγραφουν ολες οι τιμες των δεδομενων.......Να συνεχισω ?")
-                                     + QString(25, u' '));
+        QCOMPARE(request.prompt,
+                 QString(25, u' ') + QStringLiteral("θα διαγραφουν ολες οι τιμες των δεδομενων.......Να συνεχισω ?")
+                     + QString(25, u' '));
         QCOMPARE(request.buttons, MessageButtons::OkCancel);
         QCOMPARE(request.defaultAnswer, MessageAnswer::Cancel);
         checkCleared(form);
@@ -352,9 +361,10 @@ private slots:
         QCOMPARE(request.buttons, MessageButtons::Ok);
         // The file by its full name, and why it was not saved.
         const QString path = QDir::toNativeSeparators(m_window->folder.filePath(QStringLiteral("xKelt9.txt")));
-        QCOMPARE(request.prompt,
-                 paddedPrompt(QStringLiteral("Το αρχείο %1 δεν αποθηκεύτηκε: δεν είναι κανονικό αρχείο αλλά φάκελος")
-                                  .arg(path)));
+        QCOMPARE(
+            request.prompt,
+            paddedPrompt(
+                QStringLiteral("Το αρχείο %1 δεν αποθηκεύτηκε: δεν είναι κανονικό αρχείο αλλά φάκελος").arg(path)));
         QCOMPARE(ends, 1);
         QCOMPARE(boxesAtEnd, 1);
     }
@@ -365,9 +375,9 @@ private slots:
     void gridFollowsEveryChange_data()
     {
         QTest::addColumn<QString>("step");
-        for (const char *step : {"type odds", "backspace", "undo", "paste with a line break", "cut the capital",
-                                 "tick by click", "untick by Space", "Alternative", "Dutch", "Tolvan", "Clear",
-                                 "arrow forward", "arrow back"})
+        for (const char *step :
+             {"type odds", "backspace", "undo", "paste with a line break", "cut the capital", "tick by click",
+              "untick by Space", "Alternative", "Dutch", "Tolvan", "Clear", "arrow forward", "arrow back"})
             QTest::newRow(step) << QString::fromLatin1(step);
     }
 

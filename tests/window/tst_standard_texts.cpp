@@ -16,12 +16,12 @@ private slots:
 namespace {
 
 const QStringList GreekMenu = {
-    QStringLiteral("&Αναίρεση"),     QStringLiteral("&Επανάληψη"),  QStringLiteral("Απο&κοπή"),
-    QStringLiteral("Αντι&γραφή"),    QStringLiteral("Επικό&λληση"), QStringLiteral("Διαγραφή"),
+    QStringLiteral("&Αναίρεση"),    QStringLiteral("&Επανάληψη"),  QStringLiteral("Απο&κοπή"),
+    QStringLiteral("Αντι&γραφή"),   QStringLiteral("Επικό&λληση"), QStringLiteral("Διαγραφή"),
     QStringLiteral("Επιλογή όλων"),
 };
 const QStringList EnglishMenu = {
-    QStringLiteral("&Undo"), QStringLiteral("&Redo"),  QStringLiteral("Cu&t"),       QStringLiteral("&Copy"),
+    QStringLiteral("&Undo"),  QStringLiteral("&Redo"),  QStringLiteral("Cu&t"),       QStringLiteral("&Copy"),
     QStringLiteral("&Paste"), QStringLiteral("Delete"), QStringLiteral("Select All"),
 };
 
