@@ -5,7 +5,8 @@
 
 namespace quorvane {
 
-PicturePanel::PicturePanel(QWidget *parent) : QWidget(parent)
+PicturePanel::PicturePanel(QWidget *parent)
+    : QWidget(parent)
 {
     // Every pixel comes from m_shown: nothing may be erased underneath first.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,8 +1,10 @@
 #include "frmNFScroll.h"
 
 #include "Captions.h"
+#include "HeldOuterSize.h"
 #include "PicturePanel.h"
 #include "Pictures.h"
+#include "Twips.h"
 #include "WindowFrame.h"
 #include "WindowPlacement.h"
 #include "modNoFlickScroll.h"
@@ -23,12 +25,16 @@ namespace quorvane {
 
 namespace {
 
-// Window and panel sizes in twips.
-constexpr double OuterWidthTwips = 4755;
-constexpr double OuterHeightTwips = 2475;
-constexpr double PanelWidthTwips = 4695;
-constexpr double PanelHeightTwips = 2055;
-constexpr double OpeningOffsetTwips = 600;
+// The window's and the panel's sizes follow the dots per inch of the screen,
+// as the credits' font does.
+constexpr TwipSize OuterSize{4755, 2475};
+constexpr TwipSize PanelSize{4695, 2055};
+constexpr TwipSize OpeningOffset{600, 600};
+
+QSize onScreenOf(const QWidget *widget, TwipSize size)
+{
+    return twipsToPixels(size, TwipsPerPixelX(widget), TwipsPerPixelY(widget));
+}
 
 // Steps come more than this many milliseconds apart.
 constexpr qint64 StepIntervalMs = 60;
@@ -40,8 +46,9 @@ const QString CaptionUpToSurname = QStringLiteral("Quorvane  {Tolvan Ferlin");
 } // namespace
 
 frmNFScroll::frmNFScroll(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
     , picText(new PicturePanel(this))
     , timScroll(new QTimer(this))
 {
@@ -49,8 +56,7 @@ frmNFScroll::frmNFScroll(QWidget *parent)
     setWindowTitle(QStringLiteral("About"));
 
     picText->setObjectName(QStringLiteral("picText"));
-    picText->setGeometry(0, 0, RoundToInt(PanelWidthTwips / TwipsPerPixelX(this)),
-                         RoundToInt(PanelHeightTwips / TwipsPerPixelY(this)));
+    picText->setGeometry(QRect(QPoint(0, 0), onScreenOf(this, PanelSize)));
     QFont font;
     // Arial where it is installed, else its metric twin.
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
@@ -62,6 +68,7 @@ frmNFScroll::frmNFScroll(QWidget *parent)
     picText->setPicture(readPicture(QStringLiteral(":/about/clouds.png")));
 
     resize(outerSizeFor(this));
+    m_outerSize = new HeldOuterSize(this, HeldOuterSize::Border::Fixed, outerSizeFor(this));
 
     m_monotonic.start();
     m_clock = [this] { return m_monotonic.elapsed(); };
@@ -91,8 +98,7 @@ bool frmNFScroll::eventFilter(QObject *watched, QEvent *event)
 
 QSize frmNFScroll::outerSizeFor(const QWidget *widget)
 {
-    return QSize(RoundToInt(OuterWidthTwips / TwipsPerPixelX(widget)),
-                 RoundToInt(OuterHeightTwips / TwipsPerPixelY(widget)));
+    return onScreenOf(widget, OuterSize);
 }
 
 void frmNFScroll::setClock(std::function<qint64()> clock)
@@ -105,18 +111,12 @@ void frmNFScroll::openFrom(QWidget *mainWindow)
     m_mainWindow = mainWindow;
     // A window's pos() is the corner of its frame, as the offset means. Near
     // the screen's edge the window moves just enough to lie wholly on it.
-    const QPoint offset(RoundToInt(OpeningOffsetTwips / TwipsPerPixelX(mainWindow)),
-                        RoundToInt(OpeningOffsetTwips / TwipsPerPixelY(mainWindow)));
-    const QRect wanted(mainWindow->pos() + offset, outerSizeFor(this));
+    const QSize offset = onScreenOf(mainWindow, OpeningOffset);
+    const QRect wanted(mainWindow->pos() + QPoint(offset.width(), offset.height()), outerSizeFor(this));
     const QPoint corner = cornerWithin(wanted, mainWindow->screen()->availableGeometry());
-    if (m_knownFrame) {
-        // Shown before: placed by the client area, with the frame the window
-        // manager drew then, as Qt may not know it again yet.
-        placeClientArea(this, QRect(corner + QPoint(m_knownFrame->left(), m_knownFrame->top()),
-                                    outerSizeFor(this).shrunkBy(*m_knownFrame)));
-    } else {
-        move(corner);
-    }
+    // Shown before, the window is placed with the frame the window manager
+    // drew then, as Qt may not know it again yet.
+    placeFrame(this, QRect(corner, outerSizeFor(this)), m_outerSize->frame());
     setWindowIcon(mainWindow->windowIcon());
     mainWindow->hide();
     show();
@@ -228,44 +228,9 @@ void frmNFScroll::closeEvent(QCloseEvent *event)
         m_mainWindow->show();
 }
 
-void frmNFScroll::holdOuterSize()
-{
-    // Shown again, the window is not told its frame at once: until it is,
-    // the frame is the one the window manager drew before.
-    QMargins frame = frameMarginsOf(this);
-    if (isVisible() && !frame.isNull())
-        m_knownFrame = frame;
-    else if (frame.isNull() && m_knownFrame)
-        frame = *m_knownFrame;
-    const QSize client = outerSizeFor(this).shrunkBy(frame);
-    if (!client.isValid() || client.isEmpty())
-        return;
-    // Minimum and maximum at the held size also keep the border from being
-    // dragged, as a fixed border should.
-    if (minimumSize() != client || maximumSize() != client)
-        setFixedSize(client);
-    else if (size() != client)
-        resize(client);
-}
-
-void frmNFScroll::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    holdOuterSize();
-}
-
-void frmNFScroll::moveEvent(QMoveEvent *event)
-{
-    // The window manager's frame becomes known only after the window is
-    // mapped, usually with a move; the client size follows from it.
-    QWidget::moveEvent(event);
-    holdOuterSize();
-}
-
 void frmNFScroll::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    holdOuterSize();
     if (!m_scrollerSetUp) {
         timScroll->start(0);
         return;

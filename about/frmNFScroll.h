@@ -3,17 +3,16 @@
 #include "mdlDeclarations2.h"
 
 #include <QElapsedTimer>
-#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 class QTimer;
 
 namespace quorvane {
 
+class HeldOuterSize;
 class PicturePanel;
 
 // The About window: the credits rise over a picture of clouds. It is made
@@ -45,10 +44,12 @@ public:
     // Milliseconds from a monotonic clock; tests and benchmarks may set their own.
     void setClock(std::function<qint64()> clock);
 
-    PicturePanel *const picText;
-    QTimer *const timScroll;
+    PicturePanel *const picText; // the clouds picture that the credits rise over
+    QTimer *const timScroll;     // paces the steps of the credits
 
+    // The panel's inner area in pixels, as the scroller was set up with.
     const PixelRect &scrollRect() const { return ScrollRect; }
+    // The clock's milliseconds at the last step or the set-up; 0 before it.
     qint64 lastTick() const { return LastTick; }
     bool scrollerSetUp() const { return m_scrollerSetUp; }
 
@@ -58,27 +59,23 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void holdOuterSize();
     // Takes the steps that fell due since the last one, one every 61 ms.
     void catchUpSteps();
     void startTimerForNextStep();
     qint16 stepTwips() const;
 
-    PixelRect ScrollRect;
+    PixelRect ScrollRect; // see scrollRect() and lastTick()
     qint64 LastTick = 0;
     bool m_scrollerSetUp = false;
     bool m_programEnding = false;
     QElapsedTimer m_monotonic;
     std::function<qint64()> m_clock;
     QPointer<QWidget> m_mainWindow;
-    // The frame last told while the window was shown.
-    std::optional<QMargins> m_knownFrame;
+    HeldOuterSize *m_outerSize = nullptr;
 };
 
 } // namespace quorvane

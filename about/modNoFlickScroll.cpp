@@ -39,8 +39,8 @@ QFont lineFont(const PicturePanel *panel)
 {
     const QFont panelFont = panel->font();
     QFont font = panelFont;
-    const double points = panelFont.pointSizeF() > 0 ? panelFont.pointSizeF()
-                                                     : panelFont.pixelSize() * 72.0 / panel->logicalDpiY();
+    const double points
+        = panelFont.pointSizeF() > 0 ? panelFont.pointSizeF() : panelFont.pixelSize() * 72.0 / panel->logicalDpiY();
     font.setPixelSize(RoundToInt(points * panel->logicalDpiY() / 72.0));
     font.setWeight(panelFont.bold() ? QFont::Bold : QFont::Normal);
     return font;

@@ -2,18 +2,19 @@
 
 #include "Captions.h"
 #include "GridCell.h"
-#include "Form1Layout.h"
 #include "Messages.h"
 #include "MessageBoxes.h"
 #include "BackdropPanel.h"
 #include "SelectionList.h"
 #include "StateFile.h"
 #include "Form2.h"
+#include "HeldOuterSize.h"
 #include "KeepOnTop.h"
 #include "OnTop.h"
 #include "OnTopProperties.h"
 #include "Pictures.h"
 #include "frmNFScroll.h"
+#include "Twips.h"
 #include "WindowFrame.h"
 
 #include <QCheckBox>
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -46,7 +46,16 @@ namespace quorvane {
 
 namespace {
 
-constexpr int rowTop(int row) { return 480 + 360 * row; }
+// The outer size, frame included, held by the resize rule; and the client
+// area as laid out: what a classic frame leaves of the outer size, and so
+// the size the window asks for before its frame is known.
+constexpr TwipSize OuterSize{7950, 4800};
+constexpr TwipSize ClientSize{7830, 4290};
+
+constexpr int rowTop(int row)
+{
+    return 480 + 360 * row;
+}
 constexpr int CellHeight = 285;
 constexpr int BoxSize = 255; // tick boxes and arrow buttons
 
@@ -73,8 +82,10 @@ struct ButtonLayout {
     bool tabStop;
 };
 
+// A column of cells: its controls, the grid's texts they show, and its place.
 struct CellColumn {
     std::array<GridCell *, RowCount> Form1::*cells;
+    std::array<QString, RowCount> CalculatorGrid::*texts;
     const char *name;
     int left;
     int width;
@@ -83,21 +94,44 @@ struct CellColumn {
     Row tabIndex;
 };
 
+// clang-format off
 const CellColumn CellColumns[] = {
-    {&Form1::Text8, "Text8", 480, 495, QColor(192, 192, 192), false, {49, 50, 51, 52, 53, 54, 55, 71}},
-    {&Form1::Text1, "Text1", 1440, 735, QColor(128, 255, 255), false, {1, 2, 3, 4, 5, 33, 38, 70}},
-    {&Form1::Text3, "Text3", 2400, 735, QColor(192, 255, 192), false, {8, 9, 10, 11, 12, 34, 39, 74}},
-    {&Form1::Text4, "Text4", 3720, 735, QColor(), false, {14, 15, 16, 17, 18, 35, 40, 75}},
-    {&Form1::Text6, "Text6", 4800, 735, QColor(255, 192, 192), true, {22, 23, 24, 25, 26, 36, 41, 76}},
-    {&Form1::Text7, "Text7", 6840, 735, QColor(), true, {27, 28, 29, 30, 31, 37, 42, 77}},
+    {&Form1::Text8, &CalculatorGrid::Text8, "Text8", 480, 495, QColor(192, 192, 192), false,
+     {49, 50, 51, 52, 53, 54, 55, 71}},
+    {&Form1::Text1, &CalculatorGrid::Text1, "Text1", 1440, 735, QColor(128, 255, 255), false,
+     {1, 2, 3, 4, 5, 33, 38, 70}},
+    {&Form1::Text3, &CalculatorGrid::Text3, "Text3", 2400, 735, QColor(192, 255, 192), false,
+     {8, 9, 10, 11, 12, 34, 39, 74}},
+    {&Form1::Text4, &CalculatorGrid::Text4, "Text4", 3720, 735, QColor(), false, {14, 15, 16, 17, 18, 35, 40, 75}},
+    {&Form1::Text6, &CalculatorGrid::Text6, "Text6", 4800, 735, QColor(255, 192, 192), true,
+     {22, 23, 24, 25, 26, 36, 41, 76}},
+    {&Form1::Text7, &CalculatorGrid::Text7, "Text7", 6840, 735, QColor(), true, {27, 28, 29, 30, 31, 37, 42, 77}},
 };
 
+const ButtonLayout ButtonLayouts[] = {
+    {&Form1::Command8, "Command8", QStringLiteral("Tolvan"), {5760, 720, 855, 375}, QColor(0, 255, 255),
+     QStringLiteral("Ειδική επιλογή Dutching Tolvan"), 82, true},
+    {&Form1::Command1, "Command1", QStringLiteral("Alternative"), {5760, 1560, 855, 495}, QColor(0, 255, 0),
+     QStringLiteral("Quorvane"), 80, false},
+    {&Form1::Command7, "Command7", QStringLiteral("Dutch"), {5760, 2400, 855, 255}, QColor(192, 192, 192),
+     QStringLiteral("Dutch για X κεφαλαιο"), 78, true},
+    {&Form1::Command3, "Command3", QStringLiteral("About"), {240, 3480, 735, 255}, QColor(255, 128, 255),
+     QStringLiteral("Περί"), 44, false},
+    {&Form1::Command4, "Command4", QStringLiteral("Help"), {1080, 3480, 735, 255}, QColor(128, 128, 128),
+     QStringLiteral("Βοήθεια"), 48, true},
+    {&Form1::Command2, "Command2", QStringLiteral("Clear"), {3120, 3480, 855, 255}, QColor(255, 0, 0),
+     QStringLiteral("Καθάρισμα ολων"), 43, false},
+};
+// clang-format on
+
+// The TabIndex of the controls outside the tables.
 const Row Command5TabIndex = {56, 58, 59, 60, 61, 62, 63, 72};
 const Row Command6TabIndex = {57, 64, 65, 66, 67, 68, 69, 73};
 const Row Check1TabIndex = {83, 84, 85, 86, 87, 88, 89, 90};
 constexpr int Text5TabIndex = 20;
 constexpr int Text2TabIndex = 79;
 constexpr int picTextTabIndex = 81;
+constexpr int OnTop1TabIndex = 47;
 
 QString indexedName(const char *name, int index)
 {
@@ -122,7 +156,8 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     setWindowIcon(QIcon(QPixmap::fromImage(readPicture(QStringLiteral(":/calculator/icon.png")))));
     setPalette(withColour(palette(), QPalette::Window, WindowBackground));
     setAutoFillBackground(true);
-    resize(twipsToPixels(Form1ClientWidthTwips), twipsToPixels(Form1ClientHeightTwips));
+    resize(twipsToPixels(ClientSize));
+    m_outerSize = new HeldOuterSize(this, HeldOuterSize::Border::Sizable, twipsToPixels(OuterSize));
 
     // Created back to front: labels lie on the window's surface, the panel
     // behind the buttons over it, and each right arrow over its label cell.
@@ -149,6 +184,7 @@ Form1::~Form1() = default;
 
 void Form1::buildLabels()
 {
+    // clang-format off
     const LabelLayout labels[] = {
         {&Form1::Label15, "Label15", QString(), {-240, 3880, 8055, 495}, QString()},
         {&Form1::Label16, "Label16", VersionStrip, {240, 4005, 7095, 255}, QString()},
@@ -161,6 +197,7 @@ void Form1::buildLabels()
         {&Form1::Label8, "Label8", ProfitHeading, {6840, 80, 735, 375}, QStringLiteral("καθαρό κέρδος ή ζημία")},
         {&Form1::Label10, "Label10", RequiredCapitalHeading, {4920, 3480, 1815, 255}, QString()},
     };
+    // clang-format on
     const QColor stripBackground(255, 192, 192);
     for (const LabelLayout &layout : labels) {
         auto *label = new QLabel(layout.caption, this);
@@ -237,21 +274,7 @@ void Form1::buildGrid()
 
 void Form1::buildButtons()
 {
-    const ButtonLayout buttons[] = {
-        {&Form1::Command8, "Command8", QStringLiteral("Tolvan"), {5760, 720, 855, 375}, QColor(0, 255, 255),
-         QStringLiteral("Ειδική επιλογή Dutching Tolvan"), 82, true},
-        {&Form1::Command1, "Command1", QStringLiteral("Alternative"), {5760, 1560, 855, 495}, QColor(0, 255, 0),
-         QStringLiteral("Quorvane"), 80, false},
-        {&Form1::Command7, "Command7", QStringLiteral("Dutch"), {5760, 2400, 855, 255}, QColor(192, 192, 192),
-         QStringLiteral("Dutch για X κεφαλαιο"), 78, true},
-        {&Form1::Command3, "Command3", QStringLiteral("About"), {240, 3480, 735, 255}, QColor(255, 128, 255),
-         QStringLiteral("Περί"), 44, false},
-        {&Form1::Command4, "Command4", QStringLiteral("Help"), {1080, 3480, 735, 255}, QColor(128, 128, 128),
-         QStringLiteral("Βοήθεια"), 48, true},
-        {&Form1::Command2, "Command2", QStringLiteral("Clear"), {3120, 3480, 855, 255}, QColor(255, 0, 0),
-         QStringLiteral("Καθάρισμα ολων"), 43, false},
-    };
-    for (const ButtonLayout &layout : buttons) {
+    for (const ButtonLayout &layout : ButtonLayouts) {
         auto *button = new QPushButton(layout.caption, this);
         button->setObjectName(QLatin1String(layout.name));
         button->setGeometry(twipsToPixels(layout.rect));
@@ -282,16 +305,12 @@ void Form1::setTabOrderFromLayout()
         order.emplace_back(Command6TabIndex[i], Command6[i]);
         order.emplace_back(Check1TabIndex[i], Check1[i]);
     }
+    for (const ButtonLayout &layout : ButtonLayouts)
+        order.emplace_back(layout.tabIndex, this->*layout.button);
     order.emplace_back(Text5TabIndex, Text5);
     order.emplace_back(Text2TabIndex, Text2);
     order.emplace_back(picTextTabIndex, picText[0]);
-    order.emplace_back(43, Command2);
-    order.emplace_back(44, Command3);
-    order.emplace_back(47, OnTop1);
-    order.emplace_back(48, Command4);
-    order.emplace_back(78, Command7);
-    order.emplace_back(80, Command1);
-    order.emplace_back(82, Command8);
+    order.emplace_back(OnTop1TabIndex, OnTop1);
     std::sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (std::size_t k = 1; k < order.size(); ++k)
         setTabOrder(order[k - 1].second, order[k].second);
@@ -305,12 +324,8 @@ void Form1::bindCellsToGrid()
         connect(cell, &QLineEdit::textChanged, this, [&kept](const QString &text) { kept = text; });
     };
     for (int i = 0; i < RowCount; ++i) {
-        bind(Text8[i], m_grid.Text8[i]);
-        bind(Text1[i], m_grid.Text1[i]);
-        bind(Text3[i], m_grid.Text3[i]);
-        bind(Text4[i], m_grid.Text4[i]);
-        bind(Text6[i], m_grid.Text6[i]);
-        bind(Text7[i], m_grid.Text7[i]);
+        for (const CellColumn &column : CellColumns)
+            bind((this->*column.cells)[i], (m_grid.*column.texts)[i]);
         connect(Check1[i], &QCheckBox::toggled, this, [this, i](bool ticked) { m_grid.Check1[i] = ticked; });
     }
     bind(Text2, m_grid.Text2);
@@ -326,13 +341,9 @@ void Form1::showGrid(const CalculatorGrid &grid)
             cell->setText(text);
     };
     for (int i = 0; i < RowCount; ++i) {
-        show(Text8[i], grid.Text8[i]);
-        show(Text1[i], grid.Text1[i]);
-        show(Text3[i], grid.Text3[i]);
+        for (const CellColumn &column : CellColumns)
+            show((this->*column.cells)[i], (grid.*column.texts)[i]);
         Check1[i]->setChecked(grid.Check1[i]);
-        show(Text4[i], grid.Text4[i]);
-        show(Text6[i], grid.Text6[i]);
-        show(Text7[i], grid.Text7[i]);
         setProfitColour(i, grid.Text7Colour[i]);
     }
     show(Text2, grid.Text2);
@@ -451,8 +462,8 @@ void Form1::Command8_Click()
 
 void Form1::Command2_Click()
 {
-    const MessageAnswer answer = showMessageBox(
-        this, {ClearTitle, promptClear(), MessageButtons::OkCancel, MessageAnswer::Cancel});
+    const MessageAnswer answer
+        = showMessageBox(this, {ClearTitle, promptClear(), MessageButtons::OkCancel, MessageAnswer::Cancel});
     if (answer != MessageAnswer::Ok)
         return;
     CalculatorGrid cells = grid();
@@ -595,16 +606,12 @@ void Form1::setVisible(bool visible)
 void Form1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    applyResizeRule();
     rememberNormalPlace();
 }
 
 void Form1::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    // A window manager tells the frame's size late, often with a move: the
-    // outer size is checked again then.
-    applyResizeRule();
     rememberNormalPlace();
 }
 
@@ -619,52 +626,17 @@ void Form1::changeEvent(QEvent *event)
         // Restored. The geometry and the frame known here are still those of
         // the enlarged window, and a resize from them would carry its place
         // along: the window goes back, in one step, to its place and size.
-        m_enlargedFrame = frameMarginsOf(this);
+        m_outerSize->awaitNormalFrame();
         placeClientArea(this, *m_normalPlace);
         return;
     }
-    applyResizeRule();
-}
-
-bool Form1::frameKnown()
-{
-    // After a restore the window manager tells the frame of the normal window
-    // some time later, with no event of its own; until then the frame seen
-    // is the enlarged window's, and the outer size cannot be judged by it.
-    if (!m_enlargedFrame)
-        return true;
-    const QMargins frame = frameMarginsOf(this);
-    if (frame == *m_enlargedFrame && frame != m_normalFrame)
-        return false;
-    m_enlargedFrame.reset();
-    return true;
-}
-
-QSize Form1::heldClientSize() const
-{
-    const QSize frame = frameGeometry().size() - size();
-    return form1OuterSize() - frame;
-}
-
-void Form1::applyResizeRule()
-{
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
-        return;
-    if (!frameKnown())
-        return;
-    const QSize client = heldClientSize();
-    if (height() != client.height())
-        resize(width(), client.height());
-    if (width() != client.width())
-        resize(client.width(), client.height());
+    m_outerSize->hold();
 }
 
 void Form1::rememberNormalPlace()
 {
-    if (isVisible() && windowState() == Qt::WindowNoState && frameKnown() && size() == heldClientSize()) {
+    if (m_outerSize->standsAtHeldSize())
         m_normalPlace = geometry();
-        m_normalFrame = frameMarginsOf(this);
-    }
 }
 
 } // namespace quorvane

@@ -4,7 +4,6 @@
 #include "Calculations.h"
 #include "StateFile.h"
 
-#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -15,7 +14,6 @@
 #include <optional>
 #include <vector>
 
-class OnTop;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -23,6 +21,8 @@ class QPushButton;
 namespace quorvane {
 
 class GridCell;
+class HeldOuterSize;
+class OnTop;
 class Form2;
 class frmNFScroll;
 class BackdropPanel;
@@ -63,34 +63,34 @@ public:
     void setVisible(bool visible) override;
 
     // The controls, named as the layout names them; control arrays by row.
-    std::array<QPushButton *, RowCount> Command5{};
-    std::array<GridCell *, RowCount> Text8{};
-    std::array<QPushButton *, RowCount> Command6{};
-    std::array<GridCell *, RowCount> Text1{};
-    std::array<GridCell *, RowCount> Text3{};
-    std::array<QCheckBox *, RowCount> Check1{};
-    std::array<GridCell *, RowCount> Text4{};
-    std::array<GridCell *, RowCount> Text6{};
-    std::array<GridCell *, RowCount> Text7{};
-    GridCell *Text2 = nullptr;
-    GridCell *Text5 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-    QPushButton *Command3 = nullptr;
-    QPushButton *Command4 = nullptr;
-    QPushButton *Command7 = nullptr;
-    QPushButton *Command8 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label7 = nullptr;
-    QLabel *Label8 = nullptr;
-    QLabel *Label9 = nullptr;
-    QLabel *Label10 = nullptr;
-    QLabel *Label11 = nullptr;
-    QLabel *Label12 = nullptr;
-    QLabel *Label15 = nullptr;
-    QLabel *Label16 = nullptr;
-    std::array<BackdropPanel *, 1> picText{};
-    OnTop *OnTop1 = nullptr;
+    std::array<QPushButton *, RowCount> Command5{}; // left arrow: the selection label's entry before
+    std::array<GridCell *, RowCount> Text8{};       // selection label, "0-0" at a first start
+    std::array<QPushButton *, RowCount> Command6{}; // right arrow: the selection label's entry after
+    std::array<GridCell *, RowCount> Text1{};       // odds
+    std::array<GridCell *, RowCount> Text3{};       // wanted return
+    std::array<QCheckBox *, RowCount> Check1{};     // fixed value: "Tolvan" keeps the row's return
+    std::array<GridCell *, RowCount> Text4{};       // commission in percent
+    std::array<GridCell *, RowCount> Text6{};       // stake, read-only
+    std::array<GridCell *, RowCount> Text7{};       // profit or loss in percent, read-only, coloured
+    GridCell *Text2 = nullptr;                      // capital that "Dutch" and "Tolvan" share out
+    GridCell *Text5 = nullptr;                      // required capital, the sum of the stakes, read-only
+    QPushButton *Command1 = nullptr;                // "Alternative"
+    QPushButton *Command2 = nullptr;                // "Clear"
+    QPushButton *Command3 = nullptr;                // "About"
+    QPushButton *Command4 = nullptr;                // "Help"
+    QPushButton *Command7 = nullptr;                // "Dutch"
+    QPushButton *Command8 = nullptr;                // "Tolvan"
+    QLabel *Label1 = nullptr;                       // heading over Text8: "Σημείο"
+    QLabel *Label7 = nullptr;                       // heading over Text1: "Απόδοση"
+    QLabel *Label8 = nullptr;                       // heading over Text7: "Κερδος Ζημια (%)"
+    QLabel *Label9 = nullptr;                       // heading over Text6: "Ποσον Στοιχηματος"
+    QLabel *Label10 = nullptr;                      // beside Text5: "Απαιτούμενο Κεφάλαιο"
+    QLabel *Label11 = nullptr;                      // heading over Text4: "Προμήθεια"
+    QLabel *Label12 = nullptr;                      // heading over Text3: "Ζητούμενη Επιστροφή"
+    QLabel *Label15 = nullptr;                      // the pink strip along the bottom
+    QLabel *Label16 = nullptr;                      // the version and the maker's address on the strip
+    std::array<BackdropPanel *, 1> picText{};       // the blue panel behind Tolvan, Alternative, Dutch, Text2
+    OnTop *OnTop1 = nullptr;                        // the pin: keeps the window on top
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -100,10 +100,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private slots:
-    void Command1_Click();
-    void Command7_Click();
-    void Command8_Click();
-    void Command2_Click();
+    void Command1_Click(); // "Alternative": stakes for the wanted returns
+    void Command7_Click(); // "Dutch": the capital shared out over the rows
+    void Command8_Click(); // "Tolvan": the ticked rows keep their returns, the rest as Dutch
+    void Command2_Click(); // "Clear": empties the grid after asking
     void openAbout();
     void openHelp();
 
@@ -115,7 +115,10 @@ private:
     void setTabOrderFromLayout();
     void bindCellsToGrid();
 
+    // Start: the saved grid read from its place beside the program or in the
+    // user's data folder.
     void Arxi();
+    // End: the grid saved (a failure shown), then the program ended, once.
     void Ejodos();
     std::optional<QString> saveGrid() const;
 
@@ -127,9 +130,6 @@ private:
     void press(PressResult (*calculation)(CalculatorGrid &));
     void showOutcomeMessage(PressOutcome outcome);
     void setProfitColour(int row, ProfitColour colour);
-    void applyResizeRule();
-    QSize heldClientSize() const;
-    bool frameKnown();
     void rememberNormalPlace();
 
     // A keyboard shortcut: the keys, the X keyboard code of the letter's key
@@ -148,13 +148,10 @@ private:
     StateLocation m_stateLocation;
     std::function<void()> m_programEnd;
     bool m_ended = false;
+    HeldOuterSize *m_outerSize = nullptr;
     // The client area's place and size when the window last stood on the
     // screen in its normal state at its held size; empty before that.
     std::optional<QRect> m_normalPlace;
-    QMargins m_normalFrame;
-    // The enlarged window's frame, while it may still be reported after a
-    // restore.
-    std::optional<QMargins> m_enlargedFrame;
     // Created at their first opening, then only hidden and shown.
     std::unique_ptr<frmNFScroll> m_about;
     std::unique_ptr<Form2> m_help;

@@ -1,5 +1,7 @@
 #include "Form2.h"
 
+#include "HeldOuterSize.h"
+#include "Twips.h"
 #include "WindowFrame.h"
 
 #include <QCloseEvent>
@@ -22,11 +24,8 @@ namespace quorvane {
 
 namespace {
 
-// Every measure of this window is a whole number of pixels at 15 twips each.
-constexpr int px(int twips) { return twips / 15; }
-
-constexpr int OuterWidthTwips = 12330;
-constexpr int OuterHeightTwips = 11640;
+// Every measure of this window is a whole number of pixels.
+constexpr TwipSize OuterSize{12330, 11640};
 constexpr int OffsetTwips = 600;
 
 // A dynamic property of the "Next" button, so the page state stays on the
@@ -41,18 +40,11 @@ struct ImageLayout {
 
 // Back to front: Image6 lies behind the others, Image5 in front of them.
 const ImageLayout ImageLayouts[] = {
-    {&Form2::Image6, "Image6", 12330},
-    {&Form2::Image1, "Image1", 12450},
-    {&Form2::Image2, "Image2", 12450},
-    {&Form2::Image3, "Image3", 12450},
-    {&Form2::Image4, "Image4", 12450},
-    {&Form2::Image5, "Image5", 12450},
+    {&Form2::Image6, "Image6", 12330}, {&Form2::Image1, "Image1", 12450}, {&Form2::Image2, "Image2", 12450},
+    {&Form2::Image3, "Image3", 12450}, {&Form2::Image4, "Image4", 12450}, {&Form2::Image5, "Image5", 12450},
 };
 constexpr int ImageHeightTwips = 11250;
-constexpr int NextLeftTwips = 11280;
-constexpr int NextTopTwips = 240;
-constexpr int NextWidthTwips = 735;
-constexpr int NextHeightTwips = 255;
+constexpr TwipRect NextRect{11280, 240, 735, 255};
 
 // What one press of "Next" does: the tag it finds, the page it shows and the
 // tag it leaves.
@@ -68,8 +60,9 @@ const Step Steps[] = {
 } // namespace
 
 Form2::Form2(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , Command1(new QPushButton(QStringLiteral("Next")))
 {
     registerHelpPages();
@@ -80,7 +73,7 @@ Form2::Form2(QWidget *parent)
         auto *image = new QLabel(this);
         image->setObjectName(QLatin1String(layout.name));
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        image->setGeometry(0, 0, px(layout.widthTwips), px(ImageHeightTwips));
+        image->setGeometry(twipsToPixels(TwipRect{0, 0, layout.widthTwips, ImageHeightTwips}));
         this->*layout.image = image;
     }
     m_images = {Image1, Image2, Image3, Image4, Image5, Image6};
@@ -99,14 +92,25 @@ Form2::Form2(QWidget *parent)
     setTag(QString());
 
     showOnly(1);
-    m_fittedClient = outerSize();
     showAtScale(1);
-    holdOuterSize();
+    // The window manager tells the frame only once the window is on the
+    // screen: the fit is worked out again with the frame, from the same
+    // wanted corner.
+    m_outerSize = new HeldOuterSize(this, HeldOuterSize::Border::Fixed, outerSize());
+    m_outerSize->setFrameCheck([this](QMargins frame) {
+        if (!isVisible() || frame == m_fittedFrame)
+            return;
+        const bool opened = m_area.isValid();
+        const QRect area = opened ? m_area : screen()->availableGeometry();
+        const QPoint corner = opened ? m_wantedCorner : frameGeometry().topLeft();
+        fit(fitWindow(corner, outerSize().shrunkBy(frame), frame, area), frame);
+    });
+    m_outerSize->hold();
 }
 
 QSize Form2::outerSize()
 {
-    return QSize(px(OuterWidthTwips), px(OuterHeightTwips));
+    return twipsToPixels(OuterSize);
 }
 
 QString Form2::pagePath(int page)
@@ -140,7 +144,8 @@ int Form2::shownPage() const
 QPoint Form2::openingCorner(QPoint mainCorner)
 {
     // pos() of a window is the corner of its frame.
-    return QPoint(std::max(0, mainCorner.x() + px(OffsetTwips)), std::max(0, mainCorner.y() - px(OffsetTwips)));
+    const int offset = twipsToPixels(OffsetTwips);
+    return QPoint(std::max(0, mainCorner.x() + offset), std::max(0, mainCorner.y() - offset));
 }
 
 FittedWindow Form2::placement(QPoint mainCorner, QMargins frame, const QRect &area)
@@ -154,7 +159,7 @@ void Form2::openFrom(QWidget *mainWindow)
     if (mainWindow) {
         m_area = mainWindow->screen()->availableGeometry();
         m_wantedCorner = openingCorner(mainWindow->pos());
-        const QMargins frame = knownFrame();
+        const QMargins frame = m_outerSize->frame();
         fit(placement(mainWindow->pos(), frame, m_area), frame);
         setWindowIcon(mainWindow->windowIcon());
     }
@@ -165,26 +170,12 @@ void Form2::openFrom(QWidget *mainWindow)
     activateWindow();
 }
 
-QMargins Form2::knownFrame() const
-{
-    // Not told again yet after a hide: the same window manager draws the
-    // same frame as before.
-    const QMargins told = frameMarginsOf(this);
-    return told.isNull() && m_knownFrame ? *m_knownFrame : told;
-}
-
 void Form2::fit(const FittedWindow &fitted, QMargins frame)
 {
     m_fittedFrame = frame;
-    m_fittedClient = fitted.client;
     showAtScale(fitted.scale);
-    holdOuterSize();
-    if (frame.isNull()) {
-        // No frame known yet: Qt places the frame's corner once it is.
-        move(fitted.outer.topLeft());
-    } else {
-        placeClientArea(this, QRect(fitted.outer.topLeft() + QPoint(frame.left(), frame.top()), fitted.client));
-    }
+    m_outerSize->setOuterSize(fitted.outer.size());
+    placeFrame(this, fitted.outer, frame);
 }
 
 void Form2::showAtScale(double scale)
@@ -214,9 +205,9 @@ void Form2::showAtScale(double scale)
     }
     // "Next" keeps its size, so its caption stays readable, and its top-right
     // corner keeps its place on the page.
-    const int right = scaled(px(NextLeftTwips + NextWidthTwips));
-    Command1->setGeometry(right - px(NextWidthTwips), scaled(px(NextTopTwips)), px(NextWidthTwips),
-                          px(NextHeightTwips));
+    const QRect next = twipsToPixels(NextRect);
+    const int right = scaled(next.left() + next.width());
+    Command1->setGeometry(right - next.width(), scaled(next.top()), next.width(), next.height());
 }
 
 void Form2::Command1_Click()
@@ -244,51 +235,6 @@ void Form2::closeEvent(QCloseEvent *event)
     hide();
     if (m_mainWindow)
         m_mainWindow->show();
-}
-
-void Form2::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    holdOuterSize();
-}
-
-void Form2::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    // A window manager tells the frame's size late, often with a move: the
-    // outer size is checked again then.
-    holdOuterSize();
-}
-
-void Form2::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    holdOuterSize();
-}
-
-void Form2::holdOuterSize()
-{
-    // The window manager tells the frame only once the window is on the
-    // screen: the fit is worked out again with the frame, from the same
-    // wanted corner.
-    const QMargins told = frameMarginsOf(this);
-    if (isVisible() && !told.isNull())
-        m_knownFrame = told;
-    const QMargins frame = knownFrame();
-    if (isVisible() && frame != m_fittedFrame) {
-        const bool opened = m_area.isValid();
-        const QRect area = opened ? m_area : screen()->availableGeometry();
-        const QPoint corner = opened ? m_wantedCorner : frameGeometry().topLeft();
-        fit(fitWindow(corner, outerSize().shrunkBy(frame), frame, area), frame);
-        return;
-    }
-    // Held as a fixed size, so the window manager offers no resizing either;
-    // height first, then width.
-    const QSize client = m_fittedClient;
-    if (height() != client.height() || minimumHeight() != client.height() || maximumHeight() != client.height())
-        setFixedHeight(client.height());
-    if (width() != client.width() || minimumWidth() != client.width() || maximumWidth() != client.width())
-        setFixedWidth(client.width());
 }
 
 } // namespace quorvane

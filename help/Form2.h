@@ -11,11 +11,12 @@
 #include <QWidget>
 
 #include <array>
-#include <optional>
 
 class QLabel;
 
 namespace quorvane {
+
+class HeldOuterSize;
 
 // The Help window: six annotated pictures of the main window, one at a time,
 // stepped by "Next". It is made once, on the first opening, and afterwards
@@ -49,12 +50,12 @@ public:
     // to "5" (see tag()).
     QPushButton *const Command1;
     // The pages, as the layout names them; images()[0] is Image1.
-    QLabel *Image1 = nullptr;
-    QLabel *Image2 = nullptr;
-    QLabel *Image3 = nullptr;
-    QLabel *Image4 = nullptr;
-    QLabel *Image5 = nullptr;
-    QLabel *Image6 = nullptr;
+    QLabel *Image1 = nullptr; // page 1: Dutch for a given capital
+    QLabel *Image2 = nullptr; // page 2: Alternative with the same wanted return
+    QLabel *Image3 = nullptr; // page 3: a three-way market
+    QLabel *Image4 = nullptr; // page 4: different wanted returns
+    QLabel *Image5 = nullptr; // page 5: two copies of the program, and the pin
+    QLabel *Image6 = nullptr; // page 6: fixed rows with Tolvan
     const std::array<QLabel *, 6> &images() const { return m_images; }
 
     // The tag of "Next": "1" to "5" while page 1 to 5 is shown, "0" (or
@@ -76,14 +77,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void showOnly(int page);
-    void holdOuterSize();
-    QMargins knownFrame() const;
     void fit(const FittedWindow &fitted, QMargins frame);
     void showAtScale(double scale);
 
@@ -94,11 +90,9 @@ private:
     // and the fit worked out for it with the frame known then.
     QRect m_area;
     QPoint m_wantedCorner;
-    // The frame last told while the window was shown.
-    std::optional<QMargins> m_knownFrame;
     QMargins m_fittedFrame;
-    QSize m_fittedClient;
     double m_scale = 1;
+    HeldOuterSize *m_outerSize = nullptr;
 };
 
 } // namespace quorvane

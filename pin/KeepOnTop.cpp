@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace quorvane {
+
 void setKeptOnTop(QWidget *window, bool onTop)
 {
     if (!window)
@@ -33,3 +35,5 @@ void toggleOnTop(OnTop *pin, QWidget *window)
     if (!pin->Display())
         setKeptOnTop(window, false);
 }
+
+} // namespace quorvane

@@ -12,6 +12,8 @@ static void loadPinPictures()
     Q_INIT_RESOURCE(pin);
 }
 
+namespace quorvane {
+
 namespace {
 
 // Holder index (0 is PicSrc1) of the picture for Display and DisplayColor.
@@ -27,7 +29,7 @@ int holderIndex(bool display, quint32 displayColor)
     return colour * 2 + (display ? 0 : 1);
 }
 
-const char *const kPictureFiles[8] = {
+const char *const PictureFiles[8] = {
     "down_black.png", "left_black.png", "down_red.png",   "left_red.png",
     "down_blue.png",  "left_blue.png",  "down_green.png", "left_green.png",
 };
@@ -41,9 +43,9 @@ QRgb fromBgr(quint32 colour)
 QImage holderImage(const QString &path)
 {
     QImage holder(16, 16, QImage::Format_RGB32);
-    holder.fill(OnTop::kButtonFace);
+    holder.fill(OnTop::ButtonFace);
     QPainter painter(&holder);
-    painter.drawImage(0, 0, quorvane::readPicture(path));
+    painter.drawImage(0, 0, readPicture(path));
     return holder;
 }
 
@@ -95,14 +97,14 @@ quint32 readColour(const QVariant &value, quint32 whenUnreadable)
     return ok ? quint32(number) : whenUnreadable;
 }
 
-constexpr bool kDisplayWhenMissing = true;
-constexpr quint32 kColourWhenMissing = 0x0000FF00;
+constexpr bool DisplayWhenMissing = true;
+constexpr quint32 ColourWhenMissing = 0x0000FF00;
 
 } // namespace
 
 QString OnTop::picturePath(bool display, quint32 displayColor)
 {
-    return QStringLiteral(":/pins/") + QLatin1String(kPictureFiles[holderIndex(display, displayColor)]);
+    return QStringLiteral(":/pins/") + QLatin1String(PictureFiles[holderIndex(display, displayColor)]);
 }
 
 OnTop::OnTop(QWidget *parent, Unset)
@@ -110,12 +112,12 @@ OnTop::OnTop(QWidget *parent, Unset)
 {
     loadPinPictures();
     for (int i = 0; i < 8; ++i)
-        PicSrc_[i] = holderImage(QStringLiteral(":/pins/") + QLatin1String(kPictureFiles[i]));
-    PicColSrc_ = QImage(kSide, kSide, QImage::Format_RGB32);
-    PicColSrc_.fill(fromBgr(kMagenta));
-    surface_ = QImage(kSide, kSide, QImage::Format_RGB32);
-    surface_.fill(backColor_);
-    setFixedSize(kSide, kSide);
+        m_PicSrc[i] = holderImage(QStringLiteral(":/pins/") + QLatin1String(PictureFiles[i]));
+    m_PicColSrc = QImage(Side, Side, QImage::Format_RGB32);
+    m_PicColSrc.fill(fromBgr(Magenta));
+    m_surface = QImage(Side, Side, QImage::Format_RGB32);
+    m_surface.fill(m_backColor);
+    setFixedSize(Side, Side);
     setMouseTracking(true); // MouseMove is raised with no button held too
 }
 
@@ -129,21 +131,20 @@ OnTop::OnTop(QWidget *parent)
 OnTop::OnTop(const OnTopProperties &stored, QWidget *parent)
     : OnTop(parent, Unset{})
 {
-    setDisplay(readDisplay(stored.readProperty(QStringLiteral("Display"), kDisplayWhenMissing),
-                           kDisplayWhenMissing));
-    setDisplayColor(readColour(stored.readProperty(QStringLiteral("DisplayColor"), kColourWhenMissing),
-                               kColourWhenMissing));
+    setDisplay(readDisplay(stored.readProperty(QStringLiteral("Display"), DisplayWhenMissing), DisplayWhenMissing));
+    setDisplayColor(
+        readColour(stored.readProperty(QStringLiteral("DisplayColor"), ColourWhenMissing), ColourWhenMissing));
 }
 
 void OnTop::setDisplay(bool display)
 {
-    display_ = display;
+    m_display = display;
     DrawPin();
 }
 
 void OnTop::setDisplayColor(quint32 colour)
 {
-    displayColor_ = colour;
+    m_displayColor = colour;
     DrawPin();
 }
 
@@ -152,23 +153,23 @@ void OnTop::writeProperties(OnTopProperties &layout) const
     // The extent in hundredths of a millimetre at 96 pixels per inch.
     layout.setValue(QStringLiteral("_extentx"), qRound(width() * 2540.0 / 96.0));
     layout.setValue(QStringLiteral("_extenty"), qRound(height() * 2540.0 / 96.0));
-    layout.writeProperty(QStringLiteral("display"), display_, kDisplayWhenMissing);
-    layout.writeProperty(QStringLiteral("displaycolor"), displayColor_, kColourWhenMissing);
+    layout.writeProperty(QStringLiteral("display"), m_display, DisplayWhenMissing);
+    layout.writeProperty(QStringLiteral("displaycolor"), m_displayColor, ColourWhenMissing);
 }
 
 void OnTop::DrawPin()
 {
-    surface_.fill(backColor_);
-    const QImage &holder = PicSrc_[holderIndex(display_, displayColor_)];
-    const QRect visible(0, 0, kSide, kSide);
-    const QRgb magenta = fromBgr(kMagenta);
-    transparentCopy(PicColSrc_, {0, 0}, holder, visible, magenta);
-    transparentCopy(surface_, {0, 0}, PicColSrc_, visible, magenta);
+    m_surface.fill(m_backColor);
+    const QImage &holder = m_PicSrc[holderIndex(m_display, m_displayColor)];
+    const QRect visible(0, 0, Side, Side);
+    const QRgb magenta = fromBgr(Magenta);
+    transparentCopy(m_PicColSrc, {0, 0}, holder, visible, magenta);
+    transparentCopy(m_surface, {0, 0}, m_PicColSrc, visible, magenta);
     // Leave the work surface in the pin's colour for the next draw.
     for (int x = 0; x <= 15; ++x)
         for (int y = 0; y <= 15; ++y)
-            if (PicColSrc_.rect().contains(x, y))
-                PicColSrc_.setPixel(x, y, fromBgr(displayColor_));
+            if (m_PicColSrc.rect().contains(x, y))
+                m_PicColSrc.setPixel(x, y, fromBgr(m_displayColor));
     update();
     bool changed = true;
     emit DisplayChange(changed);
@@ -177,7 +178,7 @@ void OnTop::DrawPin()
 void OnTop::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, surface_);
+    painter.drawImage(0, 0, m_surface);
 }
 
 void OnTop::showEvent(QShowEvent *event)
@@ -186,15 +187,15 @@ void OnTop::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     if (const QWidget *host = parentWidget())
-        backColor_ = host->palette().color(host->backgroundRole());
+        m_backColor = host->palette().color(host->backgroundRole());
     DrawPin();
 }
 
 void OnTop::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (size() != QSize(kSide, kSide))
-        setFixedSize(kSide, kSide);
+    if (size() != QSize(Side, Side))
+        setFixedSize(Side, Side);
 }
 
 void OnTop::mousePressEvent(QMouseEvent *event)
@@ -216,3 +217,5 @@ void OnTop::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(at.toPoint()))
         emit Click();
 }
+
+} // namespace quorvane

@@ -4,13 +4,14 @@
 
 #include <algorithm>
 
+namespace quorvane {
+
 namespace {
 
 auto findKey(auto &entries, const QString &key)
 {
-    return std::find_if(entries.begin(), entries.end(), [&](const auto &entry) {
-        return entry.first.compare(key, Qt::CaseInsensitive) == 0;
-    });
+    return std::find_if(entries.begin(), entries.end(),
+                        [&](const auto &entry) { return entry.first.compare(key, Qt::CaseInsensitive) == 0; });
 }
 
 } // namespace
@@ -27,13 +28,13 @@ OnTopProperties OnTopProperties::form1Stored()
 
 bool OnTopProperties::contains(const QString &key) const
 {
-    return findKey(entries_, key) != entries_.end();
+    return findKey(m_entries, key) != m_entries.end();
 }
 
 QVariant OnTopProperties::readProperty(const QString &key, const QVariant &whenMissing) const
 {
-    const auto found = findKey(entries_, key);
-    return found == entries_.end() ? whenMissing : found->second;
+    const auto found = findKey(m_entries, key);
+    return found == m_entries.end() ? whenMissing : found->second;
 }
 
 void OnTopProperties::writeProperty(const QString &key, const QVariant &value, const QVariant &leaveOutWhen)
@@ -46,33 +47,34 @@ void OnTopProperties::writeProperty(const QString &key, const QVariant &value, c
 
 void OnTopProperties::setValue(const QString &key, const QVariant &value)
 {
-    const auto found = findKey(entries_, key);
-    if (found == entries_.end())
-        entries_.emplace_back(key, value);
+    const auto found = findKey(m_entries, key);
+    if (found == m_entries.end())
+        m_entries.emplace_back(key, value);
     else
         *found = {key, value};
 }
 
 void OnTopProperties::remove(const QString &key)
 {
-    const auto found = findKey(entries_, key);
-    if (found != entries_.end())
-        entries_.erase(found);
+    const auto found = findKey(m_entries, key);
+    if (found != m_entries.end())
+        m_entries.erase(found);
 }
 
 QStringList OnTopProperties::keys() const
 {
     QStringList keys;
-    for (const auto &entry : entries_)
+    for (const auto &entry : m_entries)
         keys.append(entry.first);
     return keys;
 }
 
 bool operator==(const OnTopProperties &a, const OnTopProperties &b)
 {
-    if (a.entries_.size() != b.entries_.size())
+    if (a.m_entries.size() != b.m_entries.size())
         return false;
-    return std::all_of(a.entries_.begin(), a.entries_.end(), [&](const auto &entry) {
-        return b.readProperty(entry.first) == entry.second;
-    });
+    return std::all_of(a.m_entries.begin(), a.m_entries.end(),
+                       [&](const auto &entry) { return b.readProperty(entry.first) == entry.second; });
 }
+
+} // namespace quorvane

@@ -6,10 +6,11 @@
 #include <utility>
 #include <vector>
 
+namespace quorvane {
+
 // The stored properties of an OnTop control as its host window's layout keeps
 // them: keys with values, the keys matched without regard to case.
-class OnTopProperties
-{
+class OnTopProperties {
 public:
     // The values that Form1's layout stores for OnTop1.
     static OnTopProperties form1Stored();
@@ -28,5 +29,7 @@ public:
     friend bool operator==(const OnTopProperties &, const OnTopProperties &);
 
 private:
-    std::vector<std::pair<QString, QVariant>> entries_;
+    std::vector<std::pair<QString, QVariant>> m_entries;
 };
+
+} // namespace quorvane

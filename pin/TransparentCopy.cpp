@@ -1,7 +1,8 @@
 #include "TransparentCopy.h"
 
-void transparentCopy(QImage &destination, QPoint at, const QImage &source, const QRect &from,
-                     QRgb transparent)
+namespace quorvane {
+
+void transparentCopy(QImage &destination, QPoint at, const QImage &source, const QRect &from, QRgb transparent)
 {
     const QRect readable = from.intersected(source.rect());
     const QRgb key = transparent & RGB_MASK;
@@ -16,3 +17,5 @@ void transparentCopy(QImage &destination, QPoint at, const QImage &source, const
         }
     }
 }
+
+} // namespace quorvane

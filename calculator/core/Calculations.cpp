@@ -11,9 +11,18 @@ void untickAll(CalculatorGrid &grid)
     grid.Check1.fill(false);
 }
 
-bool isFixedRow(const CalculatorGrid &grid, int i) { return grid.isFilled(i) && grid.Check1[i]; }
-bool isFreeRow(const CalculatorGrid &grid, int i) { return grid.isFilled(i) && !grid.Check1[i]; }
-bool isFilledRow(const CalculatorGrid &grid, int i) { return grid.isFilled(i); }
+bool isFixedRow(const CalculatorGrid &grid, int i)
+{
+    return grid.isFilled(i) && grid.Check1[i];
+}
+bool isFreeRow(const CalculatorGrid &grid, int i)
+{
+    return grid.isFilled(i) && !grid.Check1[i];
+}
+bool isFilledRow(const CalculatorGrid &grid, int i)
+{
+    return grid.isFilled(i);
+}
 
 using RowTest = bool (*)(const CalculatorGrid &, int);
 
@@ -46,7 +55,8 @@ void writeReturns(CalculatorGrid &grid, RowTest rows)
 {
     for (int i = 0; i < RowCount; ++i) {
         if (rows(grid, i))
-            grid.Text3[i] = xWriteNumber(returnOf(readCell(grid.Text6[i]), xEffOdds(grid, i).k, readCell(grid.Text1[i])));
+            grid.Text3[i]
+                = xWriteNumber(returnOf(readCell(grid.Text6[i]), xEffOdds(grid, i).k, readCell(grid.Text1[i])));
     }
 }
 

@@ -8,10 +8,10 @@ namespace quorvane {
 // What a press of a calculation button ends with, and so which message the
 // window shows afterwards.
 enum class PressOutcome {
-    Done,          // results written (or a silent stop): no message
-    InputErrorA,   // " ΛΑΘΟΣ" with prompt A ("Alternative")
-    InputErrorB,   // " ΛΑΘΟΣ" with prompt B ("Dutch", "Tolvan")
-    NoResult,      // " ΛΑΘΟΣ" with the no-result prompt ("Tolvan")
+    Done,        // results written (or a silent stop): no message
+    InputErrorA, // " ΛΑΘΟΣ" with prompt A ("Alternative")
+    InputErrorB, // " ΛΑΘΟΣ" with prompt B ("Dutch", "Tolvan")
+    NoResult,    // " ΛΑΘΟΣ" with the no-result prompt ("Tolvan")
 };
 
 enum class CheckMode { Alternative, Dutch, FixedRows };
@@ -38,9 +38,9 @@ void xClear1(CalculatorGrid &grid);
 CheckResult xCheckInput(CalculatorGrid &grid, CheckMode mode);
 
 // The calculation methods; each expects the input check to have passed.
-PressOutcome xYpol_1(CalculatorGrid &grid);
-PressOutcome xDutch100_1(CalculatorGrid &grid);
-PressOutcome xTolvan_1(CalculatorGrid &grid);
+PressOutcome xYpol_1(CalculatorGrid &grid);     // "Alternative": the stake that pays each wanted return
+PressOutcome xDutch100_1(CalculatorGrid &grid); // "Dutch": the capital shared for about equal returns
+PressOutcome xTolvan_1(CalculatorGrid &grid);   // "Tolvan": fixed rows first, the rest as Dutch
 
 // The presses of "Alternative" (Command1), "Dutch" (Command7) and "Tolvan"
 // (Command8): entry sequence, input check, calculation.

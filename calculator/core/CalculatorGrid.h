@@ -9,8 +9,8 @@ inline constexpr int RowCount = 8;
 
 // The three looks of a profit cell Text7(i).
 enum class ProfitColour {
-    Cleared, // white background, text colour 0x000001
-    Gain,    // green background, text colour 0x000001
+    Cleared, // white background, text colour 0x010000 (red 1: all but black)
+    Gain,    // green background, text colour 0x010000
     Loss,    // red background, yellow text
 };
 
@@ -24,13 +24,13 @@ ProfitColours profitColours(ProfitColour colour);
 // Everything the calculator knows: the cells of the main window, held as the
 // texts the user sees. Each column is a control array indexed by row 0..7.
 struct CalculatorGrid {
-    std::array<QString, RowCount> Text8;   // selection label
-    std::array<QString, RowCount> Text1;   // odds
-    std::array<QString, RowCount> Text3;   // wanted return
-    std::array<bool, RowCount> Check1{};   // fixed-value tick box
-    std::array<QString, RowCount> Text4;   // commission in percent
-    std::array<QString, RowCount> Text6;   // stake
-    std::array<QString, RowCount> Text7;   // profit or loss in percent
+    std::array<QString, RowCount> Text8; // selection label
+    std::array<QString, RowCount> Text1; // odds
+    std::array<QString, RowCount> Text3; // wanted return
+    std::array<bool, RowCount> Check1{}; // fixed-value tick box
+    std::array<QString, RowCount> Text4; // commission in percent
+    std::array<QString, RowCount> Text6; // stake
+    std::array<QString, RowCount> Text7; // profit or loss in percent
     std::array<ProfitColour, RowCount> Text7Colour{};
     QString Text2; // capital
     QString Text5; // required capital

@@ -34,13 +34,14 @@ QString gridAsTable(const CalculatorGrid &grid)
     const QChar tab = u'\t';
     QStringList lines;
     QStringList headings;
-    for (const QString &heading : {LabelHeading, OddsHeading, WantedReturnHeading, CommissionHeading, StakeHeading,
-                                   ProfitHeading})
+    for (const QString &heading :
+         {LabelHeading, OddsHeading, WantedReturnHeading, CommissionHeading, StakeHeading, ProfitHeading})
         headings << oneBlankRuns(heading);
     lines << headings.join(tab);
     for (int i = 0; i < RowCount; ++i) {
         if (grid.isFilled(i))
-            lines << QStringList{grid.Text8[i], grid.Text1[i], grid.Text3[i], grid.Text4[i], grid.Text6[i], grid.Text7[i]}
+            lines << QStringList{grid.Text8[i], grid.Text1[i], grid.Text3[i],
+                                 grid.Text4[i], grid.Text6[i], grid.Text7[i]}
                          .join(tab);
     }
     lines << oneBlankRuns(RequiredCapitalHeading) + tab + grid.Text5;

@@ -9,9 +9,13 @@ QString paddedPrompt(const QString &text);
 
 inline const QString ErrorTitle = QStringLiteral(" ΛΑΘΟΣ");
 inline const QString ClearTitle = QStringLiteral(" ΚΑΘΑΡΙΣΜΑ ΔΕΔΟΜΕΝΩΝ");
+// A cell of odds, wanted return or commission that is no number or negative.
 QString promptA();
+// The same, or a capital that is empty, no number or negative.
 QString promptB();
+// The fixed rows leave no result.
 QString promptNoResult();
+// The question before "Clear" empties the grid.
 QString promptClear();
 
 } // namespace quorvane

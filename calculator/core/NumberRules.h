@@ -77,7 +77,7 @@ Exact returnOf(const Exact &stake, const Exact &k, const Exact &odds);
 Exact readCell(const QString &text);
 
 // Thrown when a step of a calculation cannot be carried out: a division by 0.
-struct ArithmeticFailure {};
+struct ArithmeticFailure { };
 // a / b, or ArithmeticFailure when b is 0.
 Exact divide(const Exact &a, const Exact &b);
 

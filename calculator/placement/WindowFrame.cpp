@@ -21,4 +21,12 @@ void placeClientArea(QWidget *window, const QRect &client)
         native->setGeometry(client);
 }
 
+void placeFrame(QWidget *window, const QRect &outer, QMargins frame)
+{
+    if (frame.isNull())
+        window->move(outer.topLeft());
+    else
+        placeClientArea(window, outer.marginsRemoved(frame));
+}
+
 } // namespace quorvane

@@ -20,4 +20,9 @@ QMargins frameMarginsOf(const QWidget *window);
 // where the geometry does not change.
 void placeClientArea(QWidget *window, const QRect &client);
 
+// Puts the top-level `window`'s frame at `outer`, `frame` being the margins of
+// that frame: by its client area where the frame is known, else by the
+// frame's corner alone, which Qt places once the window manager tells it.
+void placeFrame(QWidget *window, const QRect &outer, QMargins frame);
+
 } // namespace quorvane

@@ -17,9 +17,9 @@ QPoint cornerWithin(const QRect &frame, const QRect &area);
 // with `frame` margins, fitted into `area`: at full size where the area has
 // room, else with its contents scaled down evenly until the whole frame fits.
 struct FittedWindow {
-    QRect outer;       // the frame's rectangle, frame included
-    QSize client;      // the client area
-    double scale = 1;  // the contents' scale; 1 means full size
+    QRect outer;      // the frame's rectangle, frame included
+    QSize client;     // the client area
+    double scale = 1; // the contents' scale; 1 means full size
 };
 FittedWindow fitWindow(QPoint wantedCorner, QSize contents, QMargins frame, const QRect &area);
 

@@ -33,13 +33,12 @@ class SessionEndWatcher : public QObject {
 public:
     SessionEndWatcher(std::function<void()> closeMainWindow, QObject *parent)
         : QObject(parent)
-        , closeMainWindow_(std::move(closeMainWindow))
-        , notifier_(wakePipe[0], QSocketNotifier::Read, this)
+        , m_closeMainWindow(std::move(closeMainWindow))
+        , m_notifier(wakePipe[0], QSocketNotifier::Read, this)
     {
-        connect(&notifier_, &QSocketNotifier::activated, this, [this] {
+        connect(&m_notifier, &QSocketNotifier::activated, this, [this] {
             char buffer[64];
-            while (::read(wakePipe[0], buffer, sizeof buffer) > 0) {
-            }
+            while (::read(wakePipe[0], buffer, sizeof buffer) > 0) { }
             requestClose();
         });
         if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -51,16 +50,16 @@ private:
     // box open, say) must not start a second one.
     void requestClose()
     {
-        if (closing_)
+        if (m_closing)
             return;
-        closing_ = true;
-        closeMainWindow_();
-        closing_ = false;
+        m_closing = true;
+        m_closeMainWindow();
+        m_closing = false;
     }
 
-    std::function<void()> closeMainWindow_;
-    QSocketNotifier notifier_;
-    bool closing_ = false;
+    std::function<void()> m_closeMainWindow;
+    QSocketNotifier m_notifier;
+    bool m_closing = false;
 };
 
 QPointer<SessionEndWatcher> watcher;
@@ -73,7 +72,7 @@ bool installSignalPipe()
         wakePipe[0] = wakePipe[1] = -1;
         return false;
     }
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -134,7 +133,7 @@ SaveAtAbruptEnd::~SaveAtAbruptEnd()
 
 void ignoreFileSizeSignal()
 {
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = SIG_IGN;
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGXFSZ, &action, nullptr);

@@ -13,7 +13,8 @@ namespace quorvane {
 // replaces the earlier callback.
 void watchSessionEnd(std::function<void()> closeMainWindow);
 
-// Only the SIGXFSZ part, for programs that save without a main window.
+// Only the SIGXFSZ part. It needs no application object, so main calls it
+// first, before anything can be written.
 void ignoreFileSizeSignal();
 
 // While it lives, runs `save` (at most once) when the process ends without

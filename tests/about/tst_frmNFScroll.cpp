@@ -83,8 +83,7 @@ void AboutWindowTest::placement_data()
     const int farTop = area.bottom() + 1 - 165;
     QTest::newRow("near the top-left") << QPoint(100, 80) << QPoint(140, 120);
     QTest::newRow("at the origin") << QPoint(0, 0) << QPoint(40, 40);
-    QTest::newRow("fits exactly at the bottom-right")
-        << QPoint(farLeft - 40, farTop - 40) << QPoint(farLeft, farTop);
+    QTest::newRow("fits exactly at the bottom-right") << QPoint(farLeft - 40, farTop - 40) << QPoint(farLeft, farTop);
     QTest::newRow("one pixel over the right edge") << QPoint(farLeft - 39, 100) << QPoint(farLeft, 140);
     QTest::newRow("near the bottom-right, moved onto the screen")
         << QPoint(area.right() - 30, area.bottom() - 20) << QPoint(farLeft, farTop);

@@ -58,8 +58,8 @@ void drawLineAsText(const PicturePanel *panel, const QString &text, QPainter &dc
     font.setPixelSize(RoundToInt(panelFont.pointSizeF() * panel->logicalDpiY() / 72.0));
     font.setWeight(panelFont.bold() ? QFont::Bold : QFont::Normal);
     const Qt::Alignment placement = alignment == AlignCentreCode ? Qt::AlignHCenter
-        : alignment == AlignRightCode                           ? Qt::AlignRight
-                                                                : Qt::AlignLeft;
+        : alignment == AlignRightCode                            ? Qt::AlignRight
+                                                                 : Qt::AlignLeft;
     dc.save();
     dc.setFont(font);
     dc.setPen(panel->textColour());
@@ -86,14 +86,20 @@ QString firstDifference(const QImage &actual, const QImage &expected)
 {
     if (actual.size() != expected.size())
         return QStringLiteral("size %1x%2, not %3x%4")
-            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
     int count = 0;
     QString first;
     for (int y = 0; y < actual.height(); ++y)
         for (int x = 0; x < actual.width(); ++x)
             if (actual.pixel(x, y) != expected.pixel(x, y) && count++ == 0)
                 first = QStringLiteral("at (%1, %2) %3 instead of %4")
-                            .arg(x).arg(y).arg(actual.pixel(x, y), 8, 16).arg(expected.pixel(x, y), 8, 16);
+                            .arg(x)
+                            .arg(y)
+                            .arg(actual.pixel(x, y), 8, 16)
+                            .arg(expected.pixel(x, y), 8, 16);
     return QStringLiteral("%1 pixels differ, first %2").arg(count).arg(first);
 }
 
@@ -460,8 +466,9 @@ void ScrollerTest::framesAreThoseOfTextDrawnStraight_data()
     QTest::newRow("overlapping glyphs, centred") << overlapping << int(AlignCentreCode) << 50;
     QTest::newRow("overlapping glyphs, left") << overlapping << int(AlignLeftCode) << 51;
     QTest::newRow("overlapping glyphs, right") << overlapping << int(AlignRightCode) << 52;
-    const QString awkward = u"\u03a3\u03c4\u03bf\u03b9\u03c7\u03b5\u03b9\u03b1 \u00ea\u0301\u0323 \u0386\u03ad\r\n"
-                            u"A&B &&C &\r\n  blanks around  \r\nCR\rinside\r\nLF\nbelow\r\n\u05e9\u05dc\u05d5\u05dd 12\r\n"_s;
+    const QString awkward
+        = u"\u03a3\u03c4\u03bf\u03b9\u03c7\u03b5\u03b9\u03b1 \u00ea\u0301\u0323 \u0386\u03ad\r\n"
+          u"A&B &&C &\r\n  blanks around  \r\nCR\rinside\r\nLF\nbelow\r\n\u05e9\u05dc\u05d5\u05dd 12\r\n"_s;
     QTest::newRow("Greek, accents, ampersands, blanks, CR, LF, right to left, centred")
         << awkward << int(AlignCentreCode) << 30;
     QTest::newRow("Greek, accents, ampersands, blanks, CR, LF, right to left, left")

@@ -56,8 +56,7 @@ QStringList tolvanRows()
 Q_DECLARE_METATYPE(Button)
 Q_DECLARE_METATYPE(quorvane::InputCell)
 
-class TestCalculations : public QObject
-{
+class TestCalculations : public QObject {
     Q_OBJECT
 
 private slots:
@@ -94,6 +93,7 @@ void TestCalculations::addResultColumns()
 
 void TestCalculations::results_data()
 {
+    // clang-format off
     addResultColumns();
 
     const auto D = PressOutcome::Done;
@@ -182,6 +182,7 @@ void TestCalculations::results_data()
     QTest::newRow("tolvan: a ticked row without wanted return takes no part")
         << Button::Tolvan << QStringList{"2|7|0", "3||0|x", "3|8|0"} << "100" << D
         << QStringList{"60|120|20 G", "||", "39,99|119,97|19,97 G"} << "100" << "100";
+    // clang-format on
 }
 
 void TestCalculations::results()
@@ -209,6 +210,7 @@ void TestCalculations::checkResults()
 
 void TestCalculations::exactCents_data()
 {
+    // clang-format off
     // Every cent is the exact truncation of the true value, however large the
     // amounts; worked out with exact fractions outside the program.
     addResultColumns();
@@ -238,6 +240,7 @@ void TestCalculations::exactCents_data()
     QTest::newRow("dutch: a capital of 1000 digits")
         << Button::Dutch << QStringList{"2||0"} << capital << D
         << QStringList{capital + "|2" + QString(999, u'0') + "|100 G"} << capital << capital;
+    // clang-format on
 }
 
 void TestCalculations::exactCents()
@@ -288,14 +291,12 @@ void TestCalculations::entrySequence_data()
     QTest::addColumn<QStringList>("wanted");
     QTest::addColumn<QString>("ticks");
 
-    QTest::newRow("no filled row")
-        << Button::Alternative << QStringList{"2||0|x", "|5|0"} << "100" << PressOutcome::InputErrorA
-        << QStringList{"0", "0", "", "", "", "", "", ""} << QStringList{"", "5", "", "", "", "", "", ""}
-        << "........";
+    QTest::newRow("no filled row") << Button::Alternative << QStringList{"2||0|x", "|5|0"} << "100"
+                                   << PressOutcome::InputErrorA << QStringList{"0", "0", "", "", "", "", "", ""}
+                                   << QStringList{"", "5", "", "", "", "", "", ""} << "........";
     QTest::newRow("an empty commission of a filled row becomes 0")
         << Button::Alternative << QStringList{"11,5|25|"} << "" << PressOutcome::Done
-        << QStringList{"0", "", "", "", "", "", "", ""} << QStringList{"25", "", "", "", "", "", "", ""}
-        << "........";
+        << QStringList{"0", "", "", "", "", "", "", ""} << QStringList{"25", "", "", "", "", "", "", ""} << "........";
     QTest::newRow("letters in the commission of an unfilled row are no error")
         << Button::Alternative << QStringList{"2|10|", "3||abc"} << "" << PressOutcome::Done
         << QStringList{"0", "abc", "", "", "", "", "", ""} << QStringList{"10", "", "", "", "", "", "", ""}
@@ -308,10 +309,9 @@ void TestCalculations::entrySequence_data()
         << Button::Alternative << QStringList{"2|10|", "2|10|", "x|10|", "2|10|", "2|10|", "2|10|"} << ""
         << PressOutcome::InputErrorA << QStringList{"0", "0", "0", "", "", "", "", ""}
         << QStringList{"10", "10", "10", "10", "10", "10", "", ""} << "........";
-    QTest::newRow("alternative unticks")
-        << Button::Alternative << QStringList{"2|10|0|x", "3|10|0|x"} << "" << PressOutcome::Done
-        << QStringList{"0", "0", "", "", "", "", "", ""} << QStringList{"10", "10", "", "", "", "", "", ""}
-        << "........";
+    QTest::newRow("alternative unticks") << Button::Alternative << QStringList{"2|10|0|x", "3|10|0|x"} << ""
+                                         << PressOutcome::Done << QStringList{"0", "0", "", "", "", "", "", ""}
+                                         << QStringList{"10", "10", "", "", "", "", "", ""} << "........";
     QTest::newRow("dutch: empty capital")
         << Button::Dutch << QStringList{"2|10|0|x", "|10|"} << "" << PressOutcome::InputErrorB
         << QStringList{"0", "", "", "", "", "", "", ""} << QStringList(8, "0") << "........";
@@ -370,17 +370,16 @@ void TestCalculations::refusedWithoutResult_data()
 
     QTest::newRow("alternative: odds 0") << Button::Alternative << QStringList{"2|10|0", "0|10|0"} << ""
                                          << PressOutcome::InputErrorA;
-    QTest::newRow("alternative: commission 250") << Button::Alternative << QStringList{"2|10|250"} << ""
-                                                 << PressOutcome::InputErrorA;
+    QTest::newRow("alternative: commission 250")
+        << Button::Alternative << QStringList{"2|10|250"} << "" << PressOutcome::InputErrorA;
     QTest::newRow("alternative: commission 200 at odds 2 gives effective odds 0")
         << Button::Alternative << QStringList{"2|10|200"} << "" << PressOutcome::InputErrorA;
     QTest::newRow("dutch: odds 0") << Button::Dutch << QStringList{"2||0", "0||0"} << "100"
                                    << PressOutcome::InputErrorB;
-    QTest::newRow("tolvan: fixed row at odds 0") << Button::Tolvan << QStringList{"0|10|0|x", "2|10|0"} << "100"
-                                                 << PressOutcome::InputErrorB;
-    QTest::newRow("tolvan: free row with commission 300") << Button::Tolvan
-                                                          << QStringList{"2|10|0|x", "2|10|300"} << "100"
-                                                          << PressOutcome::InputErrorB;
+    QTest::newRow("tolvan: fixed row at odds 0")
+        << Button::Tolvan << QStringList{"0|10|0|x", "2|10|0"} << "100" << PressOutcome::InputErrorB;
+    QTest::newRow("tolvan: free row with commission 300")
+        << Button::Tolvan << QStringList{"2|10|0|x", "2|10|300"} << "100" << PressOutcome::InputErrorB;
     // The fixed row alone needs more than the capital, but the refusal of the
     // free row's effective odds comes first.
     QTest::newRow("tolvan: unusable odds before the no-result message")
@@ -415,29 +414,28 @@ void TestCalculations::refusalNamesTheCellToMend_data()
     QTest::newRow("dutch: empty capital") << Button::Dutch << QStringList{"2||0"} << "" << capital;
     QTest::newRow("dutch: capital with letters") << Button::Dutch << QStringList{"2|1|x"} << "10e" << capital;
     QTest::newRow("tolvan: negative capital") << Button::Tolvan << QStringList{"2|1|0"} << "-1" << capital;
-    QTest::newRow("alternative: no filled row") << Button::Alternative << QStringList{"2||0", "|5|0"} << ""
-                                                << at(InputColumn::Odds, 0);
+    QTest::newRow("alternative: no filled row")
+        << Button::Alternative << QStringList{"2||0", "|5|0"} << "" << at(InputColumn::Odds, 0);
     QTest::newRow("dutch: no odds at all") << Button::Dutch << QStringList{"||0"} << "100" << at(InputColumn::Odds, 0);
-    QTest::newRow("alternative: odds with letters") << Button::Alternative << QStringList{"2|1|0", "2|1|0", "x|1|0"}
-                                                    << "" << at(InputColumn::Odds, 2);
-    QTest::newRow("alternative: a blank wanted return") << Button::Alternative << QStringList{"2| |0"} << ""
-                                                        << at(InputColumn::WantedReturn, 0);
+    QTest::newRow("alternative: odds with letters")
+        << Button::Alternative << QStringList{"2|1|0", "2|1|0", "x|1|0"} << "" << at(InputColumn::Odds, 2);
+    QTest::newRow("alternative: a blank wanted return")
+        << Button::Alternative << QStringList{"2| |0"} << "" << at(InputColumn::WantedReturn, 0);
     QTest::newRow("alternative: the first fault, not the one that ends the visit")
         << Button::Alternative << QStringList{"2|1|0", "2|1|0", "2|1|0", "2|-5|0", "2|1|0", "x|1|0"} << ""
         << at(InputColumn::WantedReturn, 3);
-    QTest::newRow("tolvan: commission with letters") << Button::Tolvan << QStringList{"2|1|0", "2|1|y|x"} << "100"
-                                                     << at(InputColumn::Commission, 1);
+    QTest::newRow("tolvan: commission with letters")
+        << Button::Tolvan << QStringList{"2|1|0", "2|1|y|x"} << "100" << at(InputColumn::Commission, 1);
     QTest::newRow("alternative: odds 0") << Button::Alternative << QStringList{"2|1|0", "0|1|0"} << ""
                                          << at(InputColumn::Odds, 1);
     QTest::newRow("alternative: odds 0 with commission 100 is no refusal, odds 0 alone is")
         << Button::Alternative << QStringList{"0|1|100", "0|1|0"} << "" << at(InputColumn::Odds, 1);
-    QTest::newRow("alternative: commission 250") << Button::Alternative << QStringList{"2|1|0", "2|1|0", "2|1|250"}
-                                                 << "" << at(InputColumn::Commission, 2);
-    QTest::newRow("tolvan: a free row's commission turns its odds") << Button::Tolvan
-                                                                    << QStringList{"2|10|0|x", "2|10|200"} << "4"
-                                                                    << at(InputColumn::Commission, 1);
-    QTest::newRow("dutch: odds 0 in row 4") << Button::Dutch << QStringList{"2||0", "2||0", "2||0", "2||0", "0||0"}
-                                            << "100" << at(InputColumn::Odds, 4);
+    QTest::newRow("alternative: commission 250")
+        << Button::Alternative << QStringList{"2|1|0", "2|1|0", "2|1|250"} << "" << at(InputColumn::Commission, 2);
+    QTest::newRow("tolvan: a free row's commission turns its odds")
+        << Button::Tolvan << QStringList{"2|10|0|x", "2|10|200"} << "4" << at(InputColumn::Commission, 1);
+    QTest::newRow("dutch: odds 0 in row 4")
+        << Button::Dutch << QStringList{"2||0", "2||0", "2||0", "2||0", "0||0"} << "100" << at(InputColumn::Odds, 4);
 }
 
 void TestCalculations::refusalNamesTheCellToMend()
@@ -492,7 +490,7 @@ void TestCalculations::clearKeepsLabelsAndTicks()
     expected.Text4.fill(QString());
     expected.Text8[0] = QStringLiteral("1-1");
     expected.Check1[0] = true;
-    QCOMPARE(grid == expected, true);
+    QCOMPARE(grid, expected);
 }
 
 QTEST_GUILESS_MAIN(TestCalculations)

@@ -44,10 +44,11 @@ private slots:
         grid.Text6[2] = inLocale(QStringLiteral("1,56"));
         grid.Text7[2] = inLocale(QStringLiteral("570,24"));
         grid.Text5 = inLocale(QStringLiteral("6,52"));
-        const QByteArray expected = "Σημείο\tΑπόδοση\tΖητούμενη Επιστροφή\tΠρομήθεια\tΠοσον Στοιχηματος\tΚερδος Ζημια (%)\n"
-                                    "3-1\t11,5\t54,5\t5\t4,96\t-5,59\n"
-                                    "Χ\t16\t25\t\t1,56\t570,24\n"
-                                    "Απαιτούμενο Κεφάλαιο\t6,52\n";
+        const QByteArray expected
+            = "Σημείο\tΑπόδοση\tΖητούμενη Επιστροφή\tΠρομήθεια\tΠοσον Στοιχηματος\tΚερδος Ζημια (%)\n"
+              "3-1\t11,5\t54,5\t5\t4,96\t-5,59\n"
+              "Χ\t16\t25\t\t1,56\t570,24\n"
+              "Απαιτούμενο Κεφάλαιο\t6,52\n";
         QCOMPARE(gridAsTable(grid).toUtf8(), inLocale(QString::fromUtf8(expected)).toUtf8());
     }
 
@@ -68,16 +69,16 @@ private slots:
         QTest::newRow("a column of three odds") << odds2 << "2,1\n3,4\n3,6\n"
                                                 << QStringList{"Odds 2=2,1", "Odds 3=3,4", "Odds 4=3,6"};
         QTest::newRow("CR LF and a lone CR") << odds2 << "2\r\n3\r4" << QStringList{"Odds 2=2", "Odds 3=3", "Odds 4=4"};
-        QTest::newRow("a block of 2 x 3 fields")
-            << odds2 << "2,1\t10\t5\n3,4\t20\t0\n"
-            << QStringList{"Odds 2=2,1", "Return 2=10", "Commission 2=5", "Odds 3=3,4", "Return 3=20", "Commission 3=0"};
+        QTest::newRow("a block of 2 x 3 fields") << odds2 << "2,1\t10\t5\n3,4\t20\t0\n"
+                                                 << QStringList{"Odds 2=2,1", "Return 2=10", "Commission 2=5",
+                                                                "Odds 3=3,4", "Return 3=20", "Commission 3=0"};
         QTest::newRow("fields beyond the commission are dropped")
             << InputCell{InputColumn::WantedReturn, 0} << "10\t5\t99\t98"
             << QStringList{"Return 0=10", "Commission 0=5"};
         QTest::newRow("lines beyond the last row are dropped")
             << InputCell{InputColumn::Commission, 6} << "1\n2\n3\n4" << QStringList{"Commission 6=1", "Commission 7=2"};
-        QTest::newRow("an empty field empties its cell") << odds2 << "2\t\t5"
-                                                         << QStringList{"Odds 2=2", "Return 2=", "Commission 2=5"};
+        QTest::newRow("an empty field empties its cell")
+            << odds2 << "2\t\t5" << QStringList{"Odds 2=2", "Return 2=", "Commission 2=5"};
         QTest::newRow("the capital keeps the first line")
             << InputCell{InputColumn::Capital, 0} << "100\n200" << QStringList{"Capital=100"};
         QTest::newRow("one line, one field") << odds2 << "2,5" << QStringList{"Odds 2=2,5"};

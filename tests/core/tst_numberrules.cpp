@@ -28,8 +28,7 @@ QString fractionText(const Exact &value)
 
 } // namespace
 
-class TestNumberRules : public QObject
-{
+class TestNumberRules : public QObject {
     Q_OBJECT
 
 private slots:
@@ -48,6 +47,7 @@ private slots:
 
 void TestNumberRules::readsNumbers_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("value"); // the exact value as a fraction
 
@@ -64,6 +64,7 @@ void TestNumberRules::readsNumbers_data()
     QTest::newRow("400 nines") << QString(400, u'9') << QString(400, u'9');
     QTest::newRow("400 zeros and a one")
         << "0," + QString(400, u'0') + "1" << "1/1" + QString(401, u'0');
+    // clang-format on
 }
 
 void TestNumberRules::readsNumbers()
@@ -107,6 +108,7 @@ void TestNumberRules::refusesNonNumbers()
 
 void TestNumberRules::writesPlainNumerals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("value"); // an exact fraction
     QTest::addColumn<QString>("text");
 
@@ -130,6 +132,7 @@ void TestNumberRules::writesPlainNumerals_data()
     QTest::newRow("small without exponent") << "1/10000000" << "0,0000001";
     QTest::newRow("small negative") << "-1/40000" << "-0,000025";
     QTest::newRow("rounding carries a digit") << "9999999999999999/1000000000000000" << "10";
+    // clang-format on
 }
 
 void TestNumberRules::writesPlainNumerals()
@@ -158,6 +161,7 @@ void TestNumberRules::centsRoundTrip()
 
 void TestNumberRules::effectiveOdds_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("odds");
     QTest::addColumn<QString>("commission");
     QTest::addColumn<QString>("k");
@@ -167,6 +171,7 @@ void TestNumberRules::effectiveOdds_data()
     QTest::newRow("commission 5") << "11,5" << "5" << "19/20" << "439/40"; // 10,975
     QTest::newRow("commission 3,125") << "14,61" << "3,125" << "31/32" << "45391/3200";
     QTest::newRow("commission above 100") << "2" << "200" << "-1" << "0";
+    // clang-format on
 }
 
 void TestNumberRules::effectiveOdds()
@@ -185,6 +190,7 @@ void TestNumberRules::effectiveOdds()
 
 void TestNumberRules::truncation_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("guarded");
@@ -199,6 +205,7 @@ void TestNumberRules::truncation_data()
     QTest::newRow("the guard lifts no more") << "28989/100000" << "0,28" << "0,28";
     QTest::newRow("a fraction just below a cent stays below")
         << "74135559984375/1000000000" << "74135,55" << "74135,56";
+    // clang-format on
 }
 
 void TestNumberRules::truncation()

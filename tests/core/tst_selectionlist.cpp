@@ -4,8 +4,7 @@
 
 using namespace quorvane;
 
-class TestSelectionList : public QObject
-{
+class TestSelectionList : public QObject {
     Q_OBJECT
 
 private slots:
@@ -16,6 +15,7 @@ private slots:
 
 void TestSelectionList::steps_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("back");
     QTest::addColumn<QString>("forward");
@@ -33,6 +33,7 @@ void TestSelectionList::steps_data()
     QTest::newRow("trailing blank") << "0-0 " << "" << "";
     QTest::newRow("Greek capital chi") << "Χ" << "" << "";
     QTest::newRow("empty") << "" << "" << "";
+    // clang-format on
 }
 
 void TestSelectionList::steps()
@@ -50,11 +51,10 @@ void TestSelectionList::listRunsThroughEveryEntryOnce()
     // 47 labels in this order and stops; back from the last visits them in
     // reverse.
     const QStringList expected = {
-        "0-0", "1-1", "2-2", "3-3",
-        "1-0", "2-0", "2-1", "3-0", "3-1", "3-2", "4-0", "4-1", "4-2", "4-3", "5-0", "5-1", "5-2", "5-3", "5-4",
-        "0-1", "0-2", "1-2", "0-3", "1-3", "2-3", "0-4", "1-4", "2-4", "3-4", "0-5", "1-5", "2-5", "3-5", "4-5",
-        "1", "X", "2",
-        "o0,5", "u0,5", "o1,5", "u1,5", "o2,5", "u2,5", "o3,5", "u3,5", "o4,5", "u4,5",
+        "0-0", "1-1",  "2-2",  "3-3",  "1-0",  "2-0",  "2-1",  "3-0",  "3-1",  "3-2",  "4-0",  "4-1",
+        "4-2", "4-3",  "5-0",  "5-1",  "5-2",  "5-3",  "5-4",  "0-1",  "0-2",  "1-2",  "0-3",  "1-3",
+        "2-3", "0-4",  "1-4",  "2-4",  "3-4",  "0-5",  "1-5",  "2-5",  "3-5",  "4-5",  "1",    "X",
+        "2",   "o0,5", "u0,5", "o1,5", "u1,5", "o2,5", "u2,5", "o3,5", "u3,5", "o4,5", "u4,5",
     };
     QStringList forward{expected.front()};
     for (int k = 0; k < 60; ++k) {

@@ -27,7 +27,8 @@ inline QString stateFileFault(const QByteArray &input)
     const CalculatorGrid grid = readBytes(input);
 
     for (int i = 0; i < RowCount; ++i) {
-        for (const QString *text : {&grid.Text1[i], &grid.Text3[i], &grid.Text4[i], &grid.Text6[i], &grid.Text7[i], &grid.Text8[i]}) {
+        for (const QString *text :
+             {&grid.Text1[i], &grid.Text3[i], &grid.Text4[i], &grid.Text6[i], &grid.Text7[i], &grid.Text8[i]}) {
             if (text->contains(u'\r') || text->contains(u'\n'))
                 return QStringLiteral("row %1 holds a line break").arg(i);
         }

@@ -3,7 +3,6 @@
 #include "StateFileProperties.h"
 
 #include <QDir>
-#include <QLocale>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -35,8 +34,9 @@ void TestStateFileFuzzCorpus::keepsItsPromises_data()
             const int changes = 1 + int(random.bounded(8));
             for (int c = 0; c < changes && !damaged.isEmpty(); ++c) {
                 static const char interesting[] = {'\r', '\n', '\0', ' ', '-', ',', '1', '\xd2', '\xff', '\x80'};
-                damaged[random.bounded(damaged.size())] = random.bounded(2) ? interesting[random.bounded(int(sizeof interesting))]
-                                                                            : char(random.bounded(256));
+                damaged[random.bounded(damaged.size())] = random.bounded(2)
+                    ? interesting[random.bounded(int(sizeof interesting))]
+                    : char(random.bounded(256));
             }
             QTest::addRow("%s, damaged copy %d", qPrintable(name), copy) << damaged;
         }

@@ -325,33 +325,33 @@ void TestForm2::placementRule_data()
     QTest::addColumn<double>("scale");
 
     const QSize large(1280, 1024);
-    QTest::newRow("1280x1024, room: 600 twips right and up") << area(large, 1) << openbox << QPoint(100, 100)
-                                                            << QRect(140, 60, 822, 776) << 1.0;
-    QTest::newRow("1280x1024, main window near the top") << area(large, 1) << openbox << QPoint(300, 20)
-                                                         << QRect(340, 0, 822, 776) << 1.0;
-    QTest::newRow("1280x1024, main window off the left") << area(large, 1) << openbox << QPoint(-67, 200)
-                                                         << QRect(0, 160, 822, 776) << 1.0;
-    QTest::newRow("1280x1024, centred main window: up just enough") << area(large, 1) << openbox << QPoint(374, 339)
-                                                                    << QRect(414, 248, 822, 776) << 1.0;
-    QTest::newRow("1280x1024, too far right: left just enough") << area(large, 1) << openbox << QPoint(600, 100)
-                                                                << QRect(458, 60, 822, 776) << 1.0;
-    QTest::newRow("1280x1024, main window in the far corner") << area(large, 1) << openbox << QPoint(1200, 1000)
-                                                              << QRect(458, 248, 822, 776) << 1.0;
-    QTest::newRow("1280x1024, below a panel 30 high") << area(large, 1, 30) << openbox << QPoint(200, 50)
-                                                      << QRect(240, 30, 822, 776) << 1.0;
+    QTest::newRow("1280x1024, room: 600 twips right and up")
+        << area(large, 1) << openbox << QPoint(100, 100) << QRect(140, 60, 822, 776) << 1.0;
+    QTest::newRow("1280x1024, main window near the top")
+        << area(large, 1) << openbox << QPoint(300, 20) << QRect(340, 0, 822, 776) << 1.0;
+    QTest::newRow("1280x1024, main window off the left")
+        << area(large, 1) << openbox << QPoint(-67, 200) << QRect(0, 160, 822, 776) << 1.0;
+    QTest::newRow("1280x1024, centred main window: up just enough")
+        << area(large, 1) << openbox << QPoint(374, 339) << QRect(414, 248, 822, 776) << 1.0;
+    QTest::newRow("1280x1024, too far right: left just enough")
+        << area(large, 1) << openbox << QPoint(600, 100) << QRect(458, 60, 822, 776) << 1.0;
+    QTest::newRow("1280x1024, main window in the far corner")
+        << area(large, 1) << openbox << QPoint(1200, 1000) << QRect(458, 248, 822, 776) << 1.0;
+    QTest::newRow("1280x1024, below a panel 30 high")
+        << area(large, 1, 30) << openbox << QPoint(200, 50) << QRect(240, 30, 822, 776) << 1.0;
 
     // Too low: the pages shrink until the frame is as high as the area.
     const QSize laptop(1366, 768);
-    QTest::newRow("1366x768, centred main window") << area(laptop, 1) << openbox << QPoint(417, 211)
-                                                   << QRect(457, 0, 813, 768) << 747.0 / 755;
-    QTest::newRow("1366x768, main window at the right") << area(laptop, 1) << openbox << QPoint(900, 400)
-                                                        << QRect(553, 0, 813, 768) << 747.0 / 755;
-    QTest::newRow("800x600") << area(QSize(800, 600), 1) << openbox << QPoint(100, 100)
-                             << QRect(140, 0, 631, 600) << 579.0 / 755;
-    QTest::newRow("1280x1024 at scale 2") << area(large, 2) << openboxTwice << QPoint(55, 100)
-                                          << QRect(95, 0, 539, 512) << 501.0 / 765;
-    QTest::newRow("1280x1024 at scale 2, no frame") << area(large, 2) << QMargins() << QPoint(300, 300)
-                                                    << QRect(98, 0, 542, 512) << 512.0 / 776;
+    QTest::newRow("1366x768, centred main window")
+        << area(laptop, 1) << openbox << QPoint(417, 211) << QRect(457, 0, 813, 768) << 747.0 / 755;
+    QTest::newRow("1366x768, main window at the right")
+        << area(laptop, 1) << openbox << QPoint(900, 400) << QRect(553, 0, 813, 768) << 747.0 / 755;
+    QTest::newRow("800x600") << area(QSize(800, 600), 1) << openbox << QPoint(100, 100) << QRect(140, 0, 631, 600)
+                             << 579.0 / 755;
+    QTest::newRow("1280x1024 at scale 2")
+        << area(large, 2) << openboxTwice << QPoint(55, 100) << QRect(95, 0, 539, 512) << 501.0 / 765;
+    QTest::newRow("1280x1024 at scale 2, no frame")
+        << area(large, 2) << QMargins() << QPoint(300, 300) << QRect(98, 0, 542, 512) << 512.0 / 776;
 }
 
 void TestForm2::placementRule()

@@ -71,9 +71,10 @@ void TestForm2X11::outerSizeWithFrame()
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     m_help->openFrom(m_main.get());
     QVERIFY(QTest::qWaitForWindowExposed(m_help.get()));
-    QVERIFY2(waitForOuterSize(), qPrintable(QStringLiteral("outer size %1 x %2")
-                                                .arg(m_help->frameGeometry().width())
-                                                .arg(m_help->frameGeometry().height())));
+    QVERIFY2(waitForOuterSize(),
+             qPrintable(QStringLiteral("outer size %1 x %2")
+                            .arg(m_help->frameGeometry().width())
+                            .arg(m_help->frameGeometry().height())));
     // With a frame the client area is smaller than the outer size.
     QVERIFY(m_help->size().width() <= Form2::outerSize().width());
     QVERIFY(m_help->size().height() < Form2::outerSize().height());

@@ -8,11 +8,12 @@
 #include <QWindow>
 #include <QtTest>
 
+using namespace quorvane;
+
 namespace {
 
 // Counts the hide and show events a window receives.
-class VisibilityWatch : public QObject
-{
+class VisibilityWatch : public QObject {
 public:
     int hides = 0, shows = 0;
 
@@ -39,8 +40,7 @@ bool nativeOnTop(const QWidget &window)
 
 } // namespace
 
-class KeepOnTop : public QObject
-{
+class KeepOnTop : public QObject {
     Q_OBJECT
 
 private slots:

@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <QtTest>
 
+using namespace quorvane;
+
 namespace {
 
 QString run(const QString &program, const QStringList &arguments)
@@ -63,28 +65,27 @@ quint64 windowOfClass(const QString &windowClass)
 
 } // namespace
 
-class KeepOnTopUnderWindowManager : public QObject
-{
+class KeepOnTopUnderWindowManager : public QObject {
     Q_OBJECT
 
-    QProcess other_;
-    quint64 otherId_ = 0;
+    QProcess m_other;
+    quint64 m_otherId = 0;
 
 private slots:
     void initTestCase()
     {
         if (QGuiApplication::platformName() != "xcb")
             QSKIP("needs an X server with a window manager (tests/e2e/with-x.sh)");
-        other_.start("xmessage", {"-geometry", "300x200+50+50", "another program"});
-        QVERIFY(other_.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT((otherId_ = windowOfClass("xmessage.Xmessage")) != 0, 10000);
+        m_other.start("xmessage", {"-geometry", "300x200+50+50", "another program"});
+        QVERIFY(m_other.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT((m_otherId = windowOfClass("xmessage.Xmessage")) != 0, 10000);
     }
 
     void cleanupTestCase()
     {
-        if (other_.state() != QProcess::NotRunning) {
-            other_.kill();
-            other_.waitForFinished();
+        if (m_other.state() != QProcess::NotRunning) {
+            m_other.kill();
+            m_other.waitForFinished();
         }
     }
 
@@ -140,11 +141,11 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(markedAbove(id), above, 10000);
 
-        run("xdotool", {"windowactivate", "--sync", QString::number(otherId_)});
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), otherId_, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(stacking().contains(otherId_), 10000);
+        run("xdotool", {"windowactivate", "--sync", QString::number(m_otherId)});
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), m_otherId, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(stacking().contains(m_otherId), 10000);
         const QList<quint64> order = stacking();
-        QCOMPARE(order.indexOf(id) > order.indexOf(otherId_), above);
+        QCOMPARE(order.indexOf(id) > order.indexOf(m_otherId), above);
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace quorvane;
+
 namespace {
 
 // The picture as a holder keeps it: drawn over the button face, so the
@@ -29,7 +31,8 @@ QString firstDifference(const QImage &got, const QImage &expected)
         for (int x = 0; x < got.width(); ++x)
             if ((got.pixel(x, y) & RGB_MASK) != (expected.pixel(x, y) & RGB_MASK))
                 return QStringLiteral("pixel %1,%2 is %3, expected %4")
-                    .arg(x).arg(y)
+                    .arg(x)
+                    .arg(y)
                     .arg(got.pixel(x, y) & RGB_MASK, 6, 16, QChar('0'))
                     .arg(expected.pixel(x, y) & RGB_MASK, 6, 16, QChar('0'));
     return {};
@@ -52,8 +55,7 @@ struct Host {
 
 } // namespace
 
-class OnTopControl : public QObject
-{
+class OnTopControl : public QObject {
     Q_OBJECT
 
 private slots:
@@ -180,24 +182,22 @@ private slots:
 
         const int none = Qt::NoButton, left = Qt::LeftButton, right = Qt::RightButton, middle = Qt::MiddleButton;
         const int plain = Qt::NoModifier;
-        QTest::newRow("left down with shift")
-            << int(QEvent::MouseButtonPress) << left << left << int(Qt::ShiftModifier) << QPointF(3, 4)
-            << QStringList{"MouseDown 1 1 3 4"};
+        QTest::newRow("left down with shift") << int(QEvent::MouseButtonPress) << left << left << int(Qt::ShiftModifier)
+                                              << QPointF(3, 4) << QStringList{"MouseDown 1 1 3 4"};
         QTest::newRow("right down with ctrl")
             << int(QEvent::MouseButtonPress) << right << right << int(Qt::ControlModifier) << QPointF(14, 0)
             << QStringList{"MouseDown 2 2 14 0"};
         QTest::newRow("middle down with alt and shift")
             << int(QEvent::MouseButtonPress) << middle << middle << int(Qt::AltModifier | Qt::ShiftModifier)
             << QPointF(7.5, 2.25) << QStringList{"MouseDown 4 5 7.5 2.25"};
-        QTest::newRow("move with no button") << int(QEvent::MouseMove) << none << none << plain << QPointF(5, 6)
-                                             << QStringList{"MouseMove 0 0 5 6"};
-        QTest::newRow("move holding left and right")
-            << int(QEvent::MouseMove) << none << (left | right) << plain << QPointF(1, 2)
-            << QStringList{"MouseMove 3 0 1 2"};
+        QTest::newRow("move with no button")
+            << int(QEvent::MouseMove) << none << none << plain << QPointF(5, 6) << QStringList{"MouseMove 0 0 5 6"};
+        QTest::newRow("move holding left and right") << int(QEvent::MouseMove) << none << (left | right) << plain
+                                                     << QPointF(1, 2) << QStringList{"MouseMove 3 0 1 2"};
         QTest::newRow("left up inside clicks") << int(QEvent::MouseButtonRelease) << left << none << plain
                                                << QPointF(7, 7) << QStringList{"MouseUp 1 0 7 7", "Click"};
-        QTest::newRow("left up outside") << int(QEvent::MouseButtonRelease) << left << none << plain
-                                         << QPointF(20, 7) << QStringList{"MouseUp 1 0 20 7"};
+        QTest::newRow("left up outside") << int(QEvent::MouseButtonRelease) << left << none << plain << QPointF(20, 7)
+                                         << QStringList{"MouseUp 1 0 20 7"};
         QTest::newRow("right up inside") << int(QEvent::MouseButtonRelease) << right << none << int(Qt::ControlModifier)
                                          << QPointF(7, 7) << QStringList{"MouseUp 2 2 7 7"};
     }

@@ -8,6 +8,8 @@
 
 using Entries = QList<QPair<QString, QVariant>>;
 
+using namespace quorvane;
+
 namespace {
 
 OnTopProperties layoutOf(const Entries &entries)
@@ -20,8 +22,7 @@ OnTopProperties layoutOf(const Entries &entries)
 
 } // namespace
 
-class OnTopStoredProperties : public QObject
-{
+class OnTopStoredProperties : public QObject {
     Q_OBJECT
 
 private slots:
@@ -35,18 +36,20 @@ private slots:
         QTest::newRow("Display missing") << Entries{{"displaycolor", 255}} << true << 255u;
         QTest::newRow("DisplayColor missing") << Entries{{"display", false}} << false << 65280u;
         QTest::newRow("both stored") << Entries{{"display", false}, {"displaycolor", 0}} << false << 0u;
-        QTest::newRow("keys in capitals") << Entries{{"DISPLAY", false}, {"DISPLAYCOLOR", 16776960}} << false
-                                          << 16776960u;
+        QTest::newRow("keys in capitals")
+            << Entries{{"DISPLAY", false}, {"DISPLAYCOLOR", 16776960}} << false << 16776960u;
         QTest::newRow("keys in mixed case") << Entries{{"dIsPlAy", false}, {"DisplayColor", 0}} << false << 0u;
-        QTest::newRow("values as layout text") << Entries{{"Display", "0"}, {"DisplayColor", "16776960"}} << false
-                                               << 16776960u;
+        QTest::newRow("values as layout text")
+            << Entries{{"Display", "0"}, {"DisplayColor", "16776960"}} << false << 16776960u;
         QTest::newRow("true written as -1") << Entries{{"Display", "-1"}, {"DisplayColor", "255"}} << true << 255u;
         QTest::newRow("true and false as words") << Entries{{"Display", "False"}} << false << 65280u;
         QTest::newRow("unreadable values read as missing")
             << Entries{{"Display", "perhaps"}, {"DisplayColor", "red"}} << true << 65280u;
-        QTest::newRow("other keys ignored") << Entries{{"_extentx", 397}, {"displayed", false}, {"colour", 0}}
-                                            << true << 65280u;
-        QTest::newRow("Form1") << Entries{{"_extentx", 397}, {"_extenty", 397}, {"display", false},
+        QTest::newRow("other keys ignored")
+            << Entries{{"_extentx", 397}, {"displayed", false}, {"colour", 0}} << true << 65280u;
+        QTest::newRow("Form1") << Entries{{"_extentx", 397},
+                                          {"_extenty", 397},
+                                          {"display", false},
                                           {"displaycolor", 255}}
                                << false << 255u;
     }

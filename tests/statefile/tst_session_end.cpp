@@ -22,7 +22,8 @@ void emitCommitDataRequest()
 {
     const QMetaMethod signal = QMetaMethod::fromSignal(&QGuiApplication::commitDataRequest);
     void *arguments[] = {nullptr, nullptr};
-    QMetaObject::activate(qGuiApp, signal.enclosingMetaObject(), signal.methodIndex() - signal.enclosingMetaObject()->methodOffset(), arguments);
+    QMetaObject::activate(qGuiApp, signal.enclosingMetaObject(),
+                          signal.methodIndex() - signal.enclosingMetaObject()->methodOffset(), arguments);
 }
 
 } // namespace
@@ -31,7 +32,10 @@ class TestSessionEnd : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { watchSessionEnd([] {}); }
+    void cleanup()
+    {
+        watchSessionEnd([] {});
+    }
 
     void closesOnce_data();
     void closesOnce();
@@ -100,11 +104,11 @@ void TestSessionEnd::laterCallReplacesTheCallback()
 
 void TestSessionEnd::fileSizeSignalIsIgnored()
 {
-    struct sigaction reset {};
+    struct sigaction reset { };
     reset.sa_handler = SIG_DFL;
     QCOMPARE(::sigaction(SIGXFSZ, &reset, nullptr), 0);
     watchSessionEnd([] {});
-    struct sigaction current {};
+    struct sigaction current { };
     QCOMPARE(::sigaction(SIGXFSZ, nullptr, &current), 0);
     QVERIFY(current.sa_handler == SIG_IGN);
 }

@@ -31,13 +31,20 @@ namespace {
 
 QString &cell(CalculatorGrid &grid, const QString &column, int row)
 {
-    if (column == u"Text1") return grid.Text1[row];
-    if (column == u"Text3") return grid.Text3[row];
-    if (column == u"Text4") return grid.Text4[row];
-    if (column == u"Text6") return grid.Text6[row];
-    if (column == u"Text7") return grid.Text7[row];
-    if (column == u"Text8") return grid.Text8[row];
-    if (column == u"Text5") return grid.Text5;
+    if (column == u"Text1")
+        return grid.Text1[row];
+    if (column == u"Text3")
+        return grid.Text3[row];
+    if (column == u"Text4")
+        return grid.Text4[row];
+    if (column == u"Text6")
+        return grid.Text6[row];
+    if (column == u"Text7")
+        return grid.Text7[row];
+    if (column == u"Text8")
+        return grid.Text8[row];
+    if (column == u"Text5")
+        return grid.Text5;
     return grid.Text2;
 }
 
@@ -140,7 +147,8 @@ void TestStateFile::encodesInWindows1253_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("header") << QStringLiteral("Στοιχεια Quorvane") << QByteArray("\xd3\xf4\xef\xe9\xf7\xe5\xe9\xe1 Quorvane");
+    QTest::newRow("header") << QStringLiteral("Στοιχεια Quorvane")
+                            << QByteArray("\xd3\xf4\xef\xe9\xf7\xe5\xe9\xe1 Quorvane");
     QTest::newRow("euro sign") << QStringLiteral("€") << QByteArray("\x80");
     QTest::newRow("accented and final sigma") << QStringLiteral("άςΆΐ") << QByteArray("\xdc\xf2\xa2\xc0");
     QTest::newRow("number with comma") << QStringLiteral("-5,59") << QByteArray("-5,59");
@@ -266,12 +274,15 @@ void TestStateFile::survivesWriteAndRead_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<CalculatorGrid>("grid");
     QTest::addColumn<CalculatorGrid>("expected");
-    QTest::newRow("sample grid, comma settings") << QLocale(QLocale::Greek, QLocale::Greece) << sampleGrid() << sampleGrid();
+    QTest::newRow("sample grid, comma settings")
+        << QLocale(QLocale::Greek, QLocale::Greece) << sampleGrid() << sampleGrid();
     CalculatorGrid dotReading = sampleGrid();
     dotReading.Text7Colour[0] = ProfitColour::Cleared; // "-5,59" is no number there
     dotReading.Text7Colour[7] = ProfitColour::Cleared;
-    QTest::newRow("sample grid, dot settings") << QLocale(QLocale::English, QLocale::UnitedStates) << sampleGrid() << dotReading;
-    QTest::newRow("first start grid") << QLocale(QLocale::Greek, QLocale::Greece) << CalculatorGrid() << CalculatorGrid();
+    QTest::newRow("sample grid, dot settings")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << sampleGrid() << dotReading;
+    QTest::newRow("first start grid") << QLocale(QLocale::Greek, QLocale::Greece) << CalculatorGrid()
+                                      << CalculatorGrid();
 }
 
 void TestStateFile::survivesWriteAndRead()
@@ -329,6 +340,7 @@ void TestStateFile::emptiedCellsComeBackAsDefaults()
 
 void TestStateFile::pastedLineBreaksShiftNoLine_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("column");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("pasted");
@@ -339,6 +351,7 @@ void TestStateFile::pastedLineBreaksShiftNoLine_data()
     QTest::newRow("line break first in stake") << "Text6" << 1 << "\n4,96" << "";
     QTest::newRow("several lines in capital") << "Text2" << 0 << "50\n60\n70" << "50";
     QTest::newRow("line break in required capital") << "Text5" << 0 << "1\n2" << "1";
+    // clang-format on
 }
 
 void TestStateFile::pastedLineBreaksShiftNoLine()
@@ -448,8 +461,7 @@ void TestStateFile::damagedFiles_data()
 
     QTest::newRow("empty file") << QByteArray() << defaults;
     QTest::newRow("only the header") << joined(sample.mid(0, 1), "\r\n") << defaults;
-    QTest::newRow("header and empty lines")
-        << joined(sample.mid(0, 1) + QList<QByteArray>(58), "\r\n") << defaults;
+    QTest::newRow("header and empty lines") << joined(sample.mid(0, 1) + QList<QByteArray>(58), "\r\n") << defaults;
 
     CalculatorGrid tenLines = defaults;
     const CalculatorGrid full = sampleGrid();
@@ -467,11 +479,10 @@ void TestStateFile::damagedFiles_data()
     QTest::newRow("ten lines, no line end after the last") << joined(sample.mid(0, 10), "\r\n").chopped(2) << tenLines;
 
     QTest::newRow("LF line ends") << joined(sample, "\n") << full;
-    QTest::newRow("mixed line ends")
-        << joined(sample.mid(0, 30), "\n") + joined(sample.mid(30), "\r\n") << full;
+    QTest::newRow("mixed line ends") << joined(sample.mid(0, 30), "\n") + joined(sample.mid(30), "\r\n") << full;
     QTest::newRow("no line end after line 59") << joined(sample, "\r\n").chopped(2) << full;
-    QTest::newRow("10,000 extra lines")
-        << joined(sample + QList<QByteArray>(10000, QByteArray("999,5")), "\r\n") << full;
+    QTest::newRow("10,000 extra lines") << joined(sample + QList<QByteArray>(10000, QByteArray("999,5")), "\r\n")
+                                        << full;
 
     QList<QByteArray> loneCr = sample;
     loneCr[1] = "11\r5";
@@ -481,7 +492,9 @@ void TestStateFile::damagedFiles_data()
     QTest::newRow("CR alone as line ends") << joined(sample, "\r") << defaults;
 
     QList<QByteArray> binary = sample;
-    binary[1] = QByteArray("1\0\xff\xd2" "2", 5);
+    binary[1] = QByteArray("1\0\xff\xd2"
+                           "2",
+                           5);
     CalculatorGrid binaryGrid = full;
     binaryGrid.Text1[0] = fromWindows1253(binary[1]);
     QTest::newRow("NUL and undefined bytes in a line") << joined(binary, "\r\n") << binaryGrid;
@@ -564,7 +577,8 @@ void TestStateFile::oversizedFiles_data()
     QTest::newRow("line 59 over the line limit, without a line end")
         << Pieces{{0, sample.chopped(2)}} << sample.size() - 2 + limits.lineBytes << defaults;
     // Only 59 lines are ever read.
-    QTest::newRow("a long line after line 59") << Pieces{{0, sample}} << sample.size() + limits.lineBytes + 1 << sampleGrid();
+    QTest::newRow("a long line after line 59")
+        << Pieces{{0, sample}} << sample.size() + limits.lineBytes + 1 << sampleGrid();
 }
 
 // Damaged files far larger than any grid give the defaults at once: sparse
@@ -587,7 +601,7 @@ void TestStateFile::oversizedFiles()
         }
         QCOMPARE(file.size(), size);
     }
-    struct stat info {};
+    struct stat info { };
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
     QVERIFY2(info.st_blocks * 512 < (qint64(1) << 20), "the file was written out, not left sparse");
 
@@ -701,7 +715,7 @@ void TestStateFile::onlyARegularFileIsReplaced()
     } else if (kind == u"socket") {
         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
         QVERIFY(socket >= 0);
-        sockaddr_un address {};
+        sockaddr_un address{};
         address.sun_family = AF_UNIX;
         QVERIFY(size_t(nodeName.size()) < sizeof address.sun_path);
         std::memcpy(address.sun_path, nodeName.constData(), size_t(nodeName.size()));
@@ -712,7 +726,7 @@ void TestStateFile::onlyARegularFileIsReplaced()
     }
     if (throughLink)
         QVERIFY(QFile::link(node, path));
-    struct stat before {};
+    struct stat before { };
     QCOMPARE(::stat(nodeName.constData(), &before), 0);
     const QStringList entriesBefore = entries(folder.path());
 
@@ -720,7 +734,7 @@ void TestStateFile::onlyARegularFileIsReplaced()
 
     QCOMPARE(entries(folder.path()), entriesBefore);
     QCOMPARE(QFileInfo(path).isSymLink(), throughLink);
-    struct stat after {};
+    struct stat after { };
     QCOMPARE(::stat(nodeName.constData(), &after), 0);
     QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
     if (why.isEmpty()) {
@@ -737,11 +751,13 @@ void TestStateFile::onlyARegularFileIsReplaced()
 
 void TestStateFile::stateFilePathHasOneSeparator_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("path");
     QTest::newRow("root") << "/" << "/xKelt9.txt";
     QTest::newRow("folder with separator") << "/opt/quorvane/" << "/opt/quorvane/xKelt9.txt";
     QTest::newRow("folder without separator") << "/opt/quorvane" << "/opt/quorvane/xKelt9.txt";
+    // clang-format on
 }
 
 void TestStateFile::stateFilePathHasOneSeparator()

@@ -1,6 +1,7 @@
 #pragma once
 
-// Compact grids for the calculation tables: a row is written
+// Compact grids for the calculation tables, and a grid as text for the
+// failure messages of every test that compares grids. A row is written
 // "odds|wanted return|commission" with a trailing "|x" when ticked, and a
 // row's results are read back as "stake|wanted return|profit", where the
 // profit carries its colour: "78,44 G", "-5,59 R", or "" for a white cell.
@@ -12,6 +13,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <QByteArray>
 
 namespace quorvane::testing {
 
@@ -73,4 +75,38 @@ inline QStringList resultsOf(const CalculatorGrid &grid)
     return rows;
 }
 
+// All cells of a grid, a row to a line, each text in brackets.
+inline QString describe(const CalculatorGrid &grid)
+{
+    const auto colour = [](ProfitColour c) {
+        switch (c) {
+        case ProfitColour::Gain:
+            return QStringLiteral("green");
+        case ProfitColour::Loss:
+            return QStringLiteral("red");
+        case ProfitColour::Cleared:
+            break;
+        }
+        return QStringLiteral("white");
+    };
+    QString text = QStringLiteral("\n  row: label odds return tick commission stake profit colour");
+    for (int i = 0; i < RowCount; ++i) {
+        text += QStringLiteral("\n  %1: [%2] [%3] [%4] %5 [%6] [%7] [%8] %9")
+                    .arg(i)
+                    .arg(grid.Text8[i], grid.Text1[i], grid.Text3[i],
+                         grid.Check1[i] ? QStringLiteral("x") : QStringLiteral("-"), grid.Text4[i], grid.Text6[i],
+                         grid.Text7[i], colour(grid.Text7Colour[i]));
+    }
+    text += QStringLiteral("\n  capital [%1] required capital [%2]").arg(grid.Text2, grid.Text5);
+    return text;
+}
+
 } // namespace quorvane::testing
+
+namespace quorvane {
+// Found by QCOMPARE for two grids, so a failure prints both.
+inline char *toString(const CalculatorGrid &grid)
+{
+    return qstrdup(testing::describe(grid).toUtf8().constData());
+}
+} // namespace quorvane

@@ -3,6 +3,7 @@
 #include "ApplicationLook.h"
 #include "CalculatorGrid.h"
 #include "Form1.h"
+#include "GridText.h"
 #include "MessageBoxes.h"
 
 #include <QApplication>
@@ -11,7 +12,9 @@
 #include <QTest>
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace quorvane {
 
@@ -25,11 +28,26 @@ public:
         CalculatorGrid gridBehind;
     };
 
-    explicit ScriptedMessageBoxes(const Form1 *const *form)
-        : m_form(form)
+    // `gridBehind` tells what the window shows when a box appears.
+    explicit ScriptedMessageBoxes(std::function<CalculatorGrid()> gridBehind)
+        : m_gridBehind(std::move(gridBehind))
+    {
+        answerFromScript();
+    }
+    ~ScriptedMessageBoxes() { setMessageBoxHandler({}); }
+    ScriptedMessageBoxes(const ScriptedMessageBoxes &) = delete;
+    ScriptedMessageBoxes &operator=(const ScriptedMessageBoxes &) = delete;
+
+    void expect(MessageAnswer answer) { m_answers.push_back(answer); }
+    bool allAnswered() const { return m_answers.empty(); }
+
+    // The real, modal boxes show until answerFromScript(), for a test of
+    // the real box.
+    void showRealBoxes() { setMessageBoxHandler({}); }
+    void answerFromScript()
     {
         setMessageBoxHandler([this](QWidget *, const MessageBoxRequest &request) {
-            shown.append({request, *m_form ? (*m_form)->grid() : CalculatorGrid()});
+            shown.append({request, m_gridBehind()});
             if (m_answers.empty()) {
                 ++unexpected;
                 return MessageAnswer::Cancel;
@@ -39,32 +57,30 @@ public:
             return answer;
         });
     }
-    ~ScriptedMessageBoxes() { setMessageBoxHandler({}); }
-    ScriptedMessageBoxes(const ScriptedMessageBoxes &) = delete;
-    ScriptedMessageBoxes &operator=(const ScriptedMessageBoxes &) = delete;
-
-    void expect(MessageAnswer answer) { m_answers.push_back(answer); }
-    bool allAnswered() const { return m_answers.empty(); }
 
     QList<Shown> shown;
     int unexpected = 0;
 
 private:
-    const Form1 *const *m_form;
+    std::function<CalculatorGrid()> m_gridBehind;
     std::deque<MessageAnswer> m_answers;
 };
 
-// A main window whose saved grid lives in a fresh temporary folder, and
-// whose close does not end the test program.
+// A main window whose saved grid lives in a fresh temporary folder, whose
+// close does not end the test program, and whose message boxes are answered
+// by the script in `boxes`.
 struct WindowUnderTest {
     QTemporaryDir folder;
     std::unique_ptr<Form1> form;
     int programEnds = 0;
+    ScriptedMessageBoxes boxes{[this] { return form ? form->grid() : CalculatorGrid(); }};
 
     WindowUnderTest() { open(); }
 
+    // A new window in the same folder, as at the next start.
     void open()
     {
+        form.reset();
         form = std::make_unique<Form1>(folder.path());
         form->setProgramEnd([this] { ++programEnds; });
     }

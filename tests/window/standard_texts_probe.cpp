@@ -34,8 +34,9 @@ int main(int argc, char **argv)
             out << "button " << (box->button(button) ? box->button(button)->text() : QStringLiteral("(none)")) << '\n';
         box->reject();
     });
-    quorvane::showRealMessageBox(nullptr, {QStringLiteral(" ΚΑΘΑΡΙΣΜΑ ΔΕΔΟΜΕΝΩΝ"), QStringLiteral("?"),
-                                           quorvane::MessageButtons::OkCancel, quorvane::MessageAnswer::Cancel});
+    quorvane::showRealMessageBox(nullptr,
+                                 {QStringLiteral(" ΚΑΘΑΡΙΣΜΑ ΔΕΔΟΜΕΝΩΝ"), QStringLiteral("?"),
+                                  quorvane::MessageButtons::OkCancel, quorvane::MessageAnswer::Cancel});
 
     quorvane::GridCell cell;
     cell.setText(QStringLiteral("1,5"));

@@ -26,8 +26,6 @@ private slots:
     void init()
     {
         m_window.emplace();
-        m_formPointer = m_window->form.get();
-        m_boxes.emplace(&m_formPointer);
         form().show();
         form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
@@ -35,15 +33,14 @@ private slots:
 
     void cleanup()
     {
-        QCOMPARE(m_boxes->unexpected, 0);
-        QVERIFY(m_boxes->allAnswered());
-        m_boxes.reset();
-        m_formPointer = nullptr;
+        QCOMPARE(m_window->boxes.unexpected, 0);
+        QVERIFY(m_window->boxes.allAnswered());
         m_window.reset();
     }
 
     void shortcutClicksItsButton_data()
     {
+        // clang-format off
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("focus");
@@ -57,6 +54,7 @@ private slots:
         QTest::newRow("Alt+B: About") << int(Qt::Key_B) << alt << "Text8(0)" << "Command3" << 0;
         QTest::newRow("F1: Help") << int(Qt::Key_F1) << 0 << "Text3(7)" << "Command4" << 0;
         QTest::newRow("Alt+P: the pin") << int(Qt::Key_P) << alt << "Text1(0)" << "OnTop1" << 0;
+        // clang-format on
     }
 
     void shortcutClicksItsButton()
@@ -73,12 +71,12 @@ private slots:
         QVERIFY(target);
         QSignalSpy clicks(target, button == u"OnTop1" ? SIGNAL(Click()) : SIGNAL(clicked()));
         for (int n = 0; n < boxes; ++n)
-            m_boxes->expect(MessageAnswer::Cancel);
+            m_window->boxes.expect(MessageAnswer::Cancel);
 
         QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
         QCOMPARE(clicks.size(), 1);
-        QCOMPARE(m_boxes->shown.size(), boxes);
+        QCOMPARE(m_window->boxes.shown.size(), boxes);
         if (button == u"OnTop1")
             QCOMPARE(form().OnTop1->property("Display").toBool(), true);
         if (button == u"Command3" || button == u"Command4") {
@@ -98,6 +96,7 @@ private slots:
 
     void inputErrorFocusesTheCellToMend_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("capital");
         QTest::addColumn<QString>("row1"); // odds|wanted return|commission of row 1
@@ -107,6 +106,7 @@ private slots:
         QTest::newRow("Alternative: odds with letters") << "Command1" << "" << "2,x|10|0" << "Text1(1)";
         QTest::newRow("Tolvan: a negative wanted return") << "Command8" << "100" << "2|-10|0" << "Text3(1)";
         QTest::newRow("Alternative: commission 300") << "Command1" << "" << "2|10|300" << "Text4(1)";
+        // clang-format on
     }
 
     void inputErrorFocusesTheCellToMend()
@@ -121,11 +121,11 @@ private slots:
         form().Text4[1]->setText(fields[2]);
         form().Text2->setText(capital);
         form().Text8[4]->setFocus();
-        m_boxes->expect(MessageAnswer::Ok);
+        m_window->boxes.expect(MessageAnswer::Ok);
 
         QTest::mouseClick(form().findChild<QPushButton *>(button), Qt::LeftButton);
 
-        QCOMPARE(m_boxes->shown.size(), 1);
+        QCOMPARE(m_window->boxes.shown.size(), 1);
         auto *mend = form().findChild<GridCell *>(cell);
         QCOMPARE(QApplication::focusWidget(), mend);
         QCOMPARE(mend->selectedText(), mend->text());
@@ -165,6 +165,7 @@ private slots:
 
     void pasteSpreadsOverTheInputCells_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QStringList>("rows"); // odds|wanted return|commission of rows 0 to 7
@@ -184,6 +185,7 @@ private slots:
             << "Text2" << "250\n300"
             << QStringList{untouched, untouched, untouched, untouched, untouched, untouched, untouched, untouched}
             << "250";
+        // clang-format on
     }
 
     void pasteSpreadsOverTheInputCells()
@@ -224,8 +226,6 @@ private:
     Form1 &form() { return *m_window->form; }
 
     std::optional<WindowUnderTest> m_window;
-    const Form1 *m_formPointer = nullptr;
-    std::optional<ScriptedMessageBoxes> m_boxes;
 };
 
 QTEST_MAIN(TestForm1Keyboard)

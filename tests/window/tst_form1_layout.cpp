@@ -2,14 +2,15 @@
 // and the held outer size.
 
 #include "BackdropPanel.h"
-#include "Form1Layout.h"
 #include "GridCell.h"
+#include "Twips.h"
 #include "WindowFixture.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -27,7 +28,10 @@ QWidget *control(Form1 &form, const QString &name)
     return form.findChild<QWidget *>(name);
 }
 
-QColor baseOf(const QWidget *w) { return w->palette().color(QPalette::Base); }
+QColor baseOf(const QWidget *w)
+{
+    return w->palette().color(QPalette::Base);
+}
 
 } // namespace
 
@@ -37,18 +41,12 @@ class TestForm1Layout : public QObject {
 private slots:
     void initTestCase() { applyLookOnce(); }
 
-    void init()
-    {
-        m_window.emplace();
-        m_boxes.emplace(&m_formPointer);
-        m_formPointer = m_window->form.get();
-    }
+    void init() { m_window.emplace(); }
 
     void cleanup()
     {
-        QCOMPARE(m_boxes->unexpected, 0);
-        m_boxes.reset();
-        m_formPointer = nullptr;
+        QCOMPARE(m_window->boxes.unexpected, 0);
+        QVERIFY(m_window->boxes.allAnswered());
         m_window.reset();
     }
 
@@ -113,8 +111,8 @@ private slots:
         QFETCH(QRect, twips);
         QWidget *w = control(*m_window->form, name);
         QVERIFY2(w, qPrintable(name));
-        const QRect expected(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0),
-                             qRound(twips.width() / 15.0), qRound(twips.height() / 15.0));
+        const QRect expected(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0), qRound(twips.width() / 15.0),
+                             qRound(twips.height() / 15.0));
         QCOMPARE(w->geometry(), expected);
     }
 
@@ -189,7 +187,8 @@ private slots:
         QTest::addColumn<QColor>("colour");
         QTest::newRow("window background") << QPoint(300, 5) << QColor(224, 224, 224);
         QTest::newRow("odds cell") << QPoint(twipsToPixels(1440) + 4, twipsToPixels(480) + 4) << QColor(128, 255, 255);
-        QTest::newRow("required capital") << QPoint(twipsToPixels(6720) + 4, twipsToPixels(3480) + 4) << QColor(0, 255, 0);
+        QTest::newRow("required capital")
+            << QPoint(twipsToPixels(6720) + 4, twipsToPixels(3480) + 4) << QColor(0, 255, 0);
         QTest::newRow("pink strip") << QPoint(5, twipsToPixels(3880) + 2) << QColor(255, 192, 192);
     }
 
@@ -224,9 +223,15 @@ private slots:
         QVERIFY(isNearWhite(left.pixelColor(middle)));
         QVERIFY(isDiscBlue(left.pixelColor(middle + QPoint(0, -4))));
         QVERIFY(isDiscBlue(right.pixelColor(middle + QPoint(0, -4))));
-        // The arrow heads point away from each other: the left one's head is
-        // on the left, where the right one shows only its shaft's end.
-        QVERIFY(left != right);
+        // The arrow heads point away from each other: just above the shaft,
+        // each head's upper barb lies left of the middle on the left arrow
+        // and right of it on the right one, where the other shows the disc.
+        const QPoint leftBarb = middle + QPoint(-1, -1);
+        const QPoint rightBarb = middle + QPoint(2, -1);
+        QVERIFY(isNearWhite(left.pixelColor(leftBarb)));
+        QVERIFY(isDiscBlue(left.pixelColor(rightBarb)));
+        QVERIFY(isNearWhite(right.pixelColor(rightBarb)));
+        QVERIFY(isDiscBlue(right.pixelColor(leftBarb)));
     }
 
     void captionAndIcon()
@@ -239,6 +244,7 @@ private slots:
 
     void texts_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tooltip");
@@ -263,6 +269,7 @@ private slots:
         QTest::newRow("Check1(4)") << "Check1(4)" << QString() << "Τσεκαρισμένο = Σταθερη τιμή";
         QTest::newRow("Command5(2)") << "Command5(2)" << QString() << QString();
         QTest::newRow("Command6(6)") << "Command6(6)" << QString() << QString();
+        // clang-format on
     }
 
     void texts()
@@ -351,7 +358,7 @@ private slots:
         QTest::newRow("Label10") << "Label10" << 1;
         QTest::newRow("Label16") << "Label16" << 1;
         QTest::newRow("Command8") << "Command8" << 1;
-        QTest::newRow("Command1") << "Command1" << 1;
+        QTest::newRow("Command1") << "Command1" << 0;
         QTest::newRow("Command7") << "Command7" << 1;
         QTest::newRow("Command3") << "Command3" << 1;
         QTest::newRow("Command4") << "Command4" << 1;
@@ -382,8 +389,10 @@ private slots:
             option.text = button->text();
             const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
             const QFontMetrics metrics(button->font());
-            QVERIFY2(metrics.horizontalAdvance(button->text()) <= contents.width(),
-                     qPrintable(QStringLiteral("%1 > %2").arg(metrics.horizontalAdvance(button->text())).arg(contents.width())));
+            QVERIFY2(
+                metrics.horizontalAdvance(button->text()) <= contents.width(),
+                qPrintable(
+                    QStringLiteral("%1 > %2").arg(metrics.horizontalAdvance(button->text())).arg(contents.width())));
             QVERIFY(metrics.height() <= contents.height());
         }
     }
@@ -435,8 +444,17 @@ private slots:
         expected << "Command4";
         rows("Text8", 0, 6);
         rows("Command6", 0, 6);
-        expected << "Text1(7)" << "Text8(7)" << "Command6(7)" << "Text3(7)" << "Text4(7)" << "Text6(7)" << "Text7(7)"
-                 << "Command7" << "Text2" << "picText(0)" << "Command8";
+        expected << "Text1(7)"
+                 << "Text8(7)"
+                 << "Command6(7)"
+                 << "Text3(7)"
+                 << "Text4(7)"
+                 << "Text6(7)"
+                 << "Text7(7)"
+                 << "Command7"
+                 << "Text2"
+                 << "picText(0)"
+                 << "Command8";
         rows("Check1", 0, 7);
         expected << "Text1(0)";
 
@@ -448,22 +466,44 @@ private slots:
         QCOMPARE(visited, expected);
     }
 
+    // Tab passes these buttons by (see tabCycle), but a click still presses
+    // them and gives them the focus.
     void buttonsOutOfTheTabOrderStillTakeAClick_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("Command1") << "Command1";
-        QTest::newRow("Command2") << "Command2";
-        QTest::newRow("Command3") << "Command3";
-        QTest::newRow("Command5(0)") << "Command5(0)";
-        QTest::newRow("Command5(7)") << "Command5(7)";
+        QTest::addColumn<int>("boxes"); // message boxes the click shows
+        QTest::newRow("Command1") << "Command1" << 0;
+        QTest::newRow("Command2") << "Command2" << 1;
+        QTest::newRow("Command3") << "Command3" << 0;
+        QTest::newRow("Command5(0)") << "Command5(0)" << 0;
+        QTest::newRow("Command5(7)") << "Command5(7)" << 0;
     }
 
     void buttonsOutOfTheTabOrderStillTakeAClick()
     {
         QFETCH(QString, name);
-        QWidget *w = control(*m_window->form, name);
-        QVERIFY(w);
-        QCOMPARE(w->focusPolicy(), Qt::ClickFocus);
+        QFETCH(int, boxes);
+        Form1 &form = *m_window->form;
+        auto *button = form.findChild<QPushButton *>(name);
+        QVERIFY(button);
+        QCOMPARE(button->focusPolicy(), Qt::ClickFocus);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        // A row that "Alternative" can calculate, so its click ends without
+        // a message and leaves the focus where the click put it.
+        form.Text1[0]->setText(QStringLiteral("2"));
+        form.Text3[0]->setText(QStringLiteral("10"));
+        QSignalSpy clicks(button, &QPushButton::clicked);
+        for (int n = 0; n < boxes; ++n)
+            m_window->boxes.expect(MessageAnswer::Cancel);
+
+        // Through the window, as a user's click comes: it reaches whatever
+        // lies in front at that place.
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, button->mapTo(&form, button->rect().center()));
+
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(m_window->boxes.shown.size(), boxes);
+        QCOMPARE(form.focusWidget(), button);
     }
 
     void outerSizeIsHeld()
@@ -512,8 +552,6 @@ private slots:
 
 private:
     std::optional<WindowUnderTest> m_window;
-    const Form1 *m_formPointer = nullptr;
-    std::optional<ScriptedMessageBoxes> m_boxes;
 };
 
 QTEST_MAIN(TestForm1Layout)

@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -27,8 +26,14 @@ const QColor Green(0, 255, 0);
 const QColor Red(255, 0, 0);
 const QColor White(255, 255, 255);
 
-QColor baseOf(const QWidget *w) { return w->palette().color(QPalette::Base); }
-QColor textOf(const QWidget *w) { return w->palette().color(QPalette::Text); }
+QColor baseOf(const QWidget *w)
+{
+    return w->palette().color(QPalette::Base);
+}
+QColor textOf(const QWidget *w)
+{
+    return w->palette().color(QPalette::Text);
+}
 
 // What the cells show, read from the widgets themselves.
 CalculatorGrid cellsOf(const Form1 &form)
@@ -43,7 +48,9 @@ CalculatorGrid cellsOf(const Form1 &form)
         cells.Text6[i] = form.Text6[i]->text();
         cells.Text7[i] = form.Text7[i]->text();
         const QColor base = baseOf(form.Text7[i]);
-        cells.Text7Colour[i] = base == Green ? ProfitColour::Gain : base == Red ? ProfitColour::Loss : ProfitColour::Cleared;
+        cells.Text7Colour[i] = base == Green ? ProfitColour::Gain
+            : base == Red                    ? ProfitColour::Loss
+                                             : ProfitColour::Cleared;
     }
     cells.Text2 = form.Text2->text();
     cells.Text5 = form.Text5->text();
@@ -60,19 +67,12 @@ private slots:
     // locale (LANG, set by ctest) with inLocale.
     void initTestCase() { applyLookOnce(); }
 
-    void init()
-    {
-        m_window.emplace();
-        m_formPointer = m_window->form.get();
-        m_boxes.emplace(&m_formPointer);
-    }
+    void init() { m_window.emplace(); }
 
     void cleanup()
     {
-        QCOMPARE(m_boxes->unexpected, 0);
-        QVERIFY(m_boxes->allAnswered());
-        m_boxes.reset();
-        m_formPointer = nullptr;
+        QCOMPARE(boxes().unexpected, 0);
+        QVERIFY(boxes().allAnswered());
         m_window.reset();
     }
 
@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(baseOf(form.Text7[2]), White);
         QCOMPARE(form.Text2->text(), QString());
         QVERIFY(!form.Check1[1]->isChecked());
-        QVERIFY(m_boxes->shown.isEmpty());
+        QVERIFY(boxes().shown.isEmpty());
     }
 
     void lossIsShownRedOnYellow()
@@ -140,12 +140,14 @@ private slots:
 
     void inputErrorMessages_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("capital");
         QTest::addColumn<QString>("prompt");
         QTest::newRow("Alternative without a filled row") << "Command1" << "100" << promptA();
         QTest::newRow("Dutch with an empty capital") << "Command7" << "" << promptB();
         QTest::newRow("Tolvan with a negative capital") << "Command8" << "-10" << promptB();
+        // clang-format on
     }
 
     // The message shows after the outputs were reset, and only OK is offered.
@@ -158,12 +160,12 @@ private slots:
         form.Text6[3]->setText(inLocale(QStringLiteral("9,99")));
         form.Text1[0]->setText(QStringLiteral("2"));
         form.Text2->setText(capital);
-        m_boxes->expect(MessageAnswer::Ok);
+        boxes().expect(MessageAnswer::Ok);
 
         QTest::mouseClick(form.findChild<QPushButton *>(button), Qt::LeftButton);
 
-        QCOMPARE(m_boxes->shown.size(), 1);
-        const auto &box = m_boxes->shown.first();
+        QCOMPARE(boxes().shown.size(), 1);
+        const auto &box = boxes().shown.first();
         QCOMPARE(box.request.title, QStringLiteral(" ΛΑΘΟΣ"));
         QCOMPARE(box.request.prompt, prompt);
         QCOMPARE(box.request.buttons, MessageButtons::Ok);
@@ -186,12 +188,12 @@ private slots:
             form.Check1[i]->setChecked(true);
         form.Text2->setText(QStringLiteral("5"));
         form.Text6[7]->setText(QStringLiteral("1"));
-        m_boxes->expect(MessageAnswer::Ok);
+        boxes().expect(MessageAnswer::Ok);
 
         QTest::mouseClick(form.Command8, Qt::LeftButton);
 
-        QCOMPARE(m_boxes->shown.size(), 1);
-        const auto &box = m_boxes->shown.first();
+        QCOMPARE(boxes().shown.size(), 1);
+        const auto &box = boxes().shown.first();
         QCOMPARE(box.request.title, QStringLiteral(" ΛΑΘΟΣ"));
         QCOMPARE(box.request.prompt, promptNoResult());
         const CalculatorGrid &behind = box.gridBehind;
@@ -210,15 +212,16 @@ private slots:
     {
         Form1 &form = this->form();
         fillForClear(form);
-        m_boxes->expect(MessageAnswer::Ok);
+        boxes().expect(MessageAnswer::Ok);
 
         QTest::mouseClick(form.Command2, Qt::LeftButton);
 
-        QCOMPARE(m_boxes->shown.size(), 1);
-        const MessageBoxRequest &request = m_boxes->shown.first().request;
+        QCOMPARE(boxes().shown.size(), 1);
+        const MessageBoxRequest &request = boxes().shown.first().request;
         QCOMPARE(request.title, QStringLiteral(" ΚΑΘΑΡΙΣΜΑ ΔΕΔΟΜΕΝΩΝ"));
-        QCOMPARE(request.prompt, QString(25, u' ') + QStringLiteral("θα διαγραφουν ολες οι τιμες των δεδομενων.......Να συνεχισω ?")
-                                     + QString(25, u' '));
+        QCOMPARE(request.prompt,
+                 QString(25, u' ') + QStringLiteral("θα διαγραφουν ολες οι τιμες των δεδομενων.......Να συνεχισω ?")
+                     + QString(25, u' '));
         QCOMPARE(request.buttons, MessageButtons::OkCancel);
         QCOMPARE(request.defaultAnswer, MessageAnswer::Cancel);
         checkCleared(form);
@@ -229,9 +232,9 @@ private slots:
         Form1 &form = this->form();
         fillForClear(form);
         const CalculatorGrid before = form.grid();
-        m_boxes->expect(MessageAnswer::Cancel);
+        boxes().expect(MessageAnswer::Cancel);
         QTest::mouseClick(form.Command2, Qt::LeftButton);
-        QCOMPARE(m_boxes->shown.size(), 1);
+        QCOMPARE(boxes().shown.size(), 1);
         QCOMPARE(form.grid(), before);
     }
 
@@ -276,6 +279,7 @@ private slots:
 
     void arrowsStepOnlyTheirRow_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("forward");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("stepped");
@@ -285,6 +289,7 @@ private slots:
         QTest::newRow("forward at the last entry") << true << "u4,5" << "u4,5";
         QTest::newRow("typed name forward") << true << "Arsenal" << "";
         QTest::newRow("greek chi back") << false << "Χ" << "";
+        // clang-format on
     }
 
     void arrowsStepOnlyTheirRow()
@@ -301,7 +306,7 @@ private slots:
         QTest::mouseClick(forward ? form.Command6[3] : form.Command5[3], Qt::LeftButton);
 
         QCOMPARE(form.grid(), expected);
-        QVERIFY(m_boxes->shown.isEmpty());
+        QVERIFY(boxes().shown.isEmpty());
     }
 
     // Closing saves into the chosen folder, ends the program once, and the
@@ -327,39 +332,39 @@ private slots:
         QCOMPARE(m_window->programEnds, 1);
         QVERIFY(QFile::exists(m_window->folder.filePath(QStringLiteral("xKelt9.txt"))));
 
-        m_formPointer = nullptr;
         m_window->open();
-        m_formPointer = m_window->form.get();
         QCOMPARE(m_window->form->grid(), saved);
         QCOMPARE(baseOf(m_window->form->Text7[0]), Red);
         QCOMPARE(textOf(m_window->form->Text7[0]), QColor(255, 255, 0));
     }
 
-    // A grid that cannot be saved (a folder holds its name): the error box,
-    // then the end.
+    // A grid that cannot be saved (a folder holds its name): the error box
+    // naming the file and the reason, then the end.
     void closeReportsAFailedSave()
     {
-        m_formPointer = nullptr;
         m_window->form.reset();
         QVERIFY(QDir(m_window->folder.path()).mkdir(QStringLiteral("xKelt9.txt")));
-        m_window->form = std::make_unique<Form1>(m_window->folder.path());
-        m_formPointer = m_window->form.get();
+        m_window->open();
         int ends = 0;
         int boxesAtEnd = -1;
         m_window->form->setProgramEnd([&] {
             ++ends;
-            boxesAtEnd = int(m_boxes->shown.size());
+            boxesAtEnd = int(boxes().shown.size());
         });
-        m_boxes->expect(MessageAnswer::Ok);
+        boxes().expect(MessageAnswer::Ok);
 
         m_window->form->close();
 
-        QCOMPARE(m_boxes->shown.size(), 1);
-        const MessageBoxRequest &request = m_boxes->shown.first().request;
+        QCOMPARE(boxes().shown.size(), 1);
+        const MessageBoxRequest &request = boxes().shown.first().request;
         QCOMPARE(request.title, QStringLiteral(" ΛΑΘΟΣ"));
         QCOMPARE(request.buttons, MessageButtons::Ok);
-        QVERIFY(request.prompt.startsWith(QString(25, u' ')) && request.prompt.endsWith(QString(25, u' ')));
-        QVERIFY(request.prompt.trimmed().size() > 0);
+        // The file by its full name, and why it was not saved.
+        const QString path = QDir::toNativeSeparators(m_window->folder.filePath(QStringLiteral("xKelt9.txt")));
+        QCOMPARE(
+            request.prompt,
+            paddedPrompt(
+                QStringLiteral("Το αρχείο %1 δεν αποθηκεύτηκε: δεν είναι κανονικό αρχείο αλλά φάκελος").arg(path)));
         QCOMPARE(ends, 1);
         QCOMPARE(boxesAtEnd, 1);
     }
@@ -370,9 +375,9 @@ private slots:
     void gridFollowsEveryChange_data()
     {
         QTest::addColumn<QString>("step");
-        for (const char *step : {"type odds", "backspace", "undo", "paste with a line break", "cut the capital",
-                                 "tick by click", "untick by Space", "Alternative", "Dutch", "Tolvan", "Clear",
-                                 "arrow forward", "arrow back"})
+        for (const char *step :
+             {"type odds", "backspace", "undo", "paste with a line break", "cut the capital", "tick by click",
+              "untick by Space", "Alternative", "Dutch", "Tolvan", "Clear", "arrow forward", "arrow back"})
             QTest::newRow(step) << QString::fromLatin1(step);
     }
 
@@ -414,7 +419,7 @@ private slots:
             form.Text2->setText(QStringLiteral("500"));
             QTest::mouseClick(form.Command8, Qt::LeftButton);
         } else if (step == u"Clear") {
-            m_boxes->expect(MessageAnswer::Ok);
+            boxes().expect(MessageAnswer::Ok);
             QTest::mouseClick(form.Command2, Qt::LeftButton);
         } else if (step == u"arrow forward") {
             QTest::mouseClick(form.Command6[1], Qt::LeftButton);
@@ -459,6 +464,7 @@ private slots:
 
 private:
     Form1 &form() { return *m_window->form; }
+    ScriptedMessageBoxes &boxes() { return m_window->boxes; }
 
     static QByteArray fileOf(const QString &path)
     {
@@ -496,7 +502,7 @@ private:
     // its modal loop.
     void answerRealBox(std::function<void(QMessageBox *)> answer)
     {
-        setMessageBoxHandler({});
+        boxes().showRealBoxes();
         QTimer::singleShot(0, this, [this, answer] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(box);
@@ -507,11 +513,9 @@ private:
         });
     }
 
-    void scriptMessageBoxesAgain() { m_boxes.emplace(&m_formPointer); }
+    void scriptMessageBoxesAgain() { boxes().answerFromScript(); }
 
     std::optional<WindowUnderTest> m_window;
-    const Form1 *m_formPointer = nullptr;
-    std::optional<ScriptedMessageBoxes> m_boxes;
 };
 
 QTEST_MAIN(TestForm1Presses)

@@ -48,15 +48,13 @@ private slots:
     {
         m_window.emplace();
         m_form = m_window->form.get();
-        m_boxes.emplace(&m_form);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
     }
 
     void cleanup()
     {
-        QCOMPARE(m_boxes->unexpected, 0);
-        m_boxes.reset();
+        QCOMPARE(m_window->boxes.unexpected, 0);
         m_form = nullptr;
         m_window.reset();
     }
@@ -98,6 +96,7 @@ private slots:
 
     void secondaryWindowHidesMainWindow_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("pinned");
@@ -105,6 +104,7 @@ private slots:
         QTest::newRow("About while on top") << "Command3" << "About" << true;
         QTest::newRow("Help") << "Command4" << "Help" << false;
         QTest::newRow("Help while on top") << "Command4" << "Help" << true;
+        // clang-format on
     }
 
     void secondaryWindowHidesMainWindow()
@@ -121,7 +121,7 @@ private slots:
             QVERIFY(secondary);
             QVERIFY(secondary->isVisible());
             QVERIFY(!m_form->isVisible());
-            QCOMPARE(secondary->windowIcon().cacheKey() != 0, true);
+            QCOMPARE(secondary->windowIcon().cacheKey(), m_form->windowIcon().cacheKey());
 
             secondary->close();
             QVERIFY(!secondary->isVisible());
@@ -137,7 +137,6 @@ private slots:
 private:
     std::optional<WindowUnderTest> m_window;
     Form1 *m_form = nullptr;
-    std::optional<ScriptedMessageBoxes> m_boxes;
 };
 
 QTEST_MAIN(TestForm1Windows)

@@ -20,6 +20,7 @@ private slots:
 
     void pasteKeepsTheFirstLine_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("selectionStart");
         QTest::addColumn<int>("selectionLength");
@@ -34,6 +35,7 @@ private slots:
         QTest::newRow("over a selection") << "1234" << 1 << 2 << "9\n8" << "194";
         QTest::newRow("inserted text repeats the old") << "ab" << 1 << 0 << "b\nb" << "abb";
         QTest::newRow("appended") << "0-" << 2 << 0 << "1\r\n2-2" << "0-1";
+        // clang-format on
     }
 
     void pasteKeepsTheFirstLine()

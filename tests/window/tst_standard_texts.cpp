@@ -16,12 +16,12 @@ private slots:
 namespace {
 
 const QStringList GreekMenu = {
-    QStringLiteral("&Αναίρεση"),     QStringLiteral("&Επανάληψη"),  QStringLiteral("Απο&κοπή"),
-    QStringLiteral("Αντι&γραφή"),    QStringLiteral("Επικό&λληση"), QStringLiteral("Διαγραφή"),
+    QStringLiteral("&Αναίρεση"),    QStringLiteral("&Επανάληψη"),  QStringLiteral("Απο&κοπή"),
+    QStringLiteral("Αντι&γραφή"),   QStringLiteral("Επικό&λληση"), QStringLiteral("Διαγραφή"),
     QStringLiteral("Επιλογή όλων"),
 };
 const QStringList EnglishMenu = {
-    QStringLiteral("&Undo"), QStringLiteral("&Redo"),  QStringLiteral("Cu&t"),       QStringLiteral("&Copy"),
+    QStringLiteral("&Undo"),  QStringLiteral("&Redo"),  QStringLiteral("Cu&t"),       QStringLiteral("&Copy"),
     QStringLiteral("&Paste"), QStringLiteral("Delete"), QStringLiteral("Select All"),
 };
 
@@ -37,6 +37,7 @@ QStringList expectedLines(const QString &ok, const QString &cancel, const QStrin
 
 void TestStandardTexts::underSettings_data()
 {
+    // clang-format off
     // The desktop's theme chooses the button texts; GNOME's carry mnemonics.
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("theme");
@@ -49,6 +50,7 @@ void TestStandardTexts::underSettings_data()
     QTest::newRow("German, which the program does not carry")
         << "de_DE.UTF-8" << "" << expectedLines("OK", "Cancel", EnglishMenu);
     QTest::newRow("C") << "C.UTF-8" << "" << expectedLines("OK", "Cancel", EnglishMenu);
+    // clang-format on
 }
 
 void TestStandardTexts::underSettings()

@@ -21,7 +21,9 @@ constexpr int Height = 303;
 // give the clouds their soft, lumpy edges.
 class ValueNoise {
 public:
-    ValueNoise(std::mt19937 &random, int cells) : m_cells(cells), m_values(std::size_t(cells) * cells)
+    ValueNoise(std::mt19937 &random, int cells)
+        : m_cells(cells)
+        , m_values(std::size_t(cells) * cells)
     {
         for (double &v : m_values)
             v = double(random()) / 4294967296.0;
@@ -73,8 +75,7 @@ QImage drawSky()
         uchar *line = image.scanLine(y);
         for (int x = 0; x < Width; ++x) {
             const double u = double(x) / Width;
-            const double n = 0.55 * coarse.at(u * 3.0, v * 4.0 + 0.5)
-                + 0.30 * middle.at(u * 7.0, v * 9.0)
+            const double n = 0.55 * coarse.at(u * 3.0, v * 4.0 + 0.5) + 0.30 * middle.at(u * 7.0, v * 9.0)
                 + 0.15 * fine.at(u * 20.0, v * 16.0);
             // Only the upper part of the noise becomes cloud, with a soft rim.
             double cloud = std::clamp((n - 0.45) / 0.25, 0.0, 1.0);

@@ -1,7 +1,7 @@
 // Draws the six pages of the Help window: the real main window, filled with
 // worked figures by typing into its cells and clicking its own buttons,
 // grabbed and annotated in Greek.
-//   help-pages <output folder> <pin pictures folder>
+//   help-pages <output folder>
 // writes page1.png ... page6.png into the output folder and prints the
 // figures that each page shows.
 
@@ -9,6 +9,7 @@
 #include "Form1.h"
 #include "GridCell.h"
 #include "MessageBoxes.h"
+#include "OnTop.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,7 +61,6 @@ const QColor FrameColour(120, 120, 120);
 const QColor CaptionLeft(10, 36, 106);
 const QColor CaptionRight(90, 130, 200);
 
-QString PinFolder;
 bool Warned = false;
 
 QFont pageFont(double pixelSize, bool bold = false)
@@ -84,11 +84,6 @@ const QWidget *named(const QWidget &window, const char *name)
     if (!child)
         fail(QStringLiteral("the main window has no %1").arg(QLatin1String(name)));
     return child;
-}
-
-QWidget *pinOf(QWidget &window)
-{
-    return window.findChild<QWidget *>(QStringLiteral("OnTop1"));
 }
 
 // One main window of the program, in an empty folder of its own so that no
@@ -138,15 +133,14 @@ public:
     void report(const QString &name) const
     {
         QTextStream out(stdout);
-        out << name << ": capital " << window->Text2->text() << ", required capital " << window->Text5->text()
-            << '\n';
+        out << name << ": capital " << window->Text2->text() << ", required capital " << window->Text5->text() << '\n';
         for (int i = 0; i < RowCount; ++i) {
             if (window->Text1[i]->text().isEmpty())
                 continue;
             out << "  " << window->Text8[i]->text() << "  odds " << window->Text1[i]->text() << "  return "
-                << window->Text3[i]->text() << (window->Check1[i]->isChecked() ? " (ticked)" : "")
-                << "  commission " << window->Text4[i]->text() << "  stake " << window->Text6[i]->text()
-                << "  profit " << window->Text7[i]->text() << '\n';
+                << window->Text3[i]->text() << (window->Check1[i]->isChecked() ? " (ticked)" : "") << "  commission "
+                << window->Text4[i]->text() << "  stake " << window->Text6[i]->text() << "  profit "
+                << window->Text7[i]->text() << '\n';
         }
     }
 
@@ -174,24 +168,20 @@ struct Placed {
     }
 };
 
-QPointF topMid(const QRectF &r) { return {r.center().x(), r.top()}; }
-QPointF bottomMid(const QRectF &r) { return {r.center().x(), r.bottom()}; }
+QPointF topMid(const QRectF &r)
+{
+    return {r.center().x(), r.top()};
+}
+QPointF bottomMid(const QRectF &r)
+{
+    return {r.center().x(), r.bottom()};
+}
 
-// The window's own image: a grab of the real window, with the pin drawn from
-// its pictures while the window has no pin of its own yet.
-QImage windowImage(QWidget &w, double scale, bool pinDown)
+// The window's own image: a grab of the real window.
+QImage windowImage(QWidget &w, double scale)
 {
     QImage shot = w.grab().toImage();
     shot.setDevicePixelRatio(1.0);
-    if (!pinOf(w)) {
-        const QString name = pinDown ? QStringLiteral("down_red.png") : QStringLiteral("left_red.png");
-        const QImage pin(PinFolder + QLatin1Char('/') + name);
-        if (pin.isNull())
-            fail(QStringLiteral("no pin picture %1 in %2").arg(name, PinFolder));
-        QPainter painter(&shot);
-        const double side = std::round(15 * RenderScale);
-        painter.drawImage(QRectF(0, 0, side, side), pin, QRectF(0, 0, 15, 15));
-    }
     const QSize client = (QSizeF(w.size()) * scale).toSize();
     if (shot.size() != client)
         shot = shot.scaled(client, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -203,9 +193,9 @@ struct Framed {
     QImage image;
     QPointF clientOffset; // where the client area begins in the image
 };
-Framed framedWindow(QWidget &w, double scale, bool pinDown)
+Framed framedWindow(QWidget &w, double scale)
 {
-    const QImage shot = windowImage(w, scale, pinDown);
+    const QImage shot = windowImage(w, scale);
     const int border = 3;
     const int caption = int(std::round(20 * scale));
     QImage image(shot.width() + 2 * border, shot.height() + caption + 2 * border, QImage::Format_RGB32);
@@ -250,9 +240,9 @@ public:
     }
 
     // The window as it is now, in its frame; the frame's corner at `corner`.
-    Placed window(QWidget &w, QPointF corner, double scale = RenderScale, bool pinDown = false)
+    Placed window(QWidget &w, QPointF corner, double scale = RenderScale)
     {
-        const Framed framed = framedWindow(w, scale, pinDown);
+        const Framed framed = framedWindow(w, scale);
         painter.drawImage(corner, framed.image);
         checkInside(QRectF(corner, framed.image.size()));
         return Placed{&w, corner + framed.clientOffset, scale};
@@ -271,10 +261,10 @@ public:
     // A column of cells with the text of its heading.
     QRectF column(const Placed &at, const QLabel *heading, const QWidget *first, const QWidget *last)
     {
-        const QRect text = QFontMetrics(heading->font())
-                               .boundingRect(heading->contentsRect(), Qt::TextWordWrap | heading->alignment(),
-                                             heading->text())
-                               .translated(heading->mapTo(at.window, QPoint(0, 0)));
+        const QRect text
+            = QFontMetrics(heading->font())
+                  .boundingRect(heading->contentsRect(), Qt::TextWordWrap | heading->alignment(), heading->text())
+                  .translated(heading->mapTo(at.window, QPoint(0, 0)));
         return ring(at.rectOf(first, last).united(at.rectOf(text)));
     }
 
@@ -286,8 +276,8 @@ public:
         const double pad = 6;
         const double badge = step ? 24 : 0;
         const double textWidth = width - 2 * pad - (step ? badge + 6 : 0);
-        const QRectF textBounds =
-            QFontMetricsF(font).boundingRect(QRectF(0, 0, textWidth, 1000), Qt::TextWordWrap, text);
+        const QRectF textBounds
+            = QFontMetricsF(font).boundingRect(QRectF(0, 0, textWidth, 1000), Qt::TextWordWrap, text);
         const QRectF box(corner, QSizeF(width, std::max(textBounds.height(), badge) + 2 * pad));
 
         for (const QPointF &target : targets)
@@ -437,14 +427,13 @@ void routeUp(Page &page, const QRectF &from, double laneX, double acrossY, const
 
 // "Alternative" from below: up the panel's edge beside "Dutch", then into
 // the space between "Dutch" and "Alternative".
-void routeToAlternative(Page &page, const Placed &at, const Form1 &w, const QRectF &from, double laneX,
-                        double acrossY, const QRectF &alternative)
+void routeToAlternative(Page &page, const Placed &at, const Form1 &w, const QRectF &from, double laneX, double acrossY,
+                        const QRectF &alternative)
 {
     const QRectF dutch = at.rectOf(w.Command7);
     const double edgeX = (dutch.right() + at.rectOf(named(w, "picText(0)")).right()) / 2;
     page.route(QPolygonF({QPointF(laneX, from.top()), QPointF(laneX, acrossY), QPointF(edgeX, acrossY),
-                          QPointF(edgeX, dutch.top() - 6),
-                          QPointF(alternative.right() - 18, alternative.bottom())}));
+                          QPointF(edgeX, dutch.top() - 6), QPointF(alternative.right() - 18, alternative.bottom())}));
 }
 
 void fillScores(Scene &scene, const QString &wanted, const QString &commission)
@@ -495,8 +484,7 @@ void pageDutch(const QString &path)
 
     const Lanes lanes = lanesOf(at, w);
     const QRectF step1 = page.label(QPointF(16, Bottom), lanes.x + 14 - 16,
-                                    QStringLiteral("Γράψτε το ποσό που θα παίξετε στο κουτί κάτω από το Dutch"),
-                                    {}, 1);
+                                    QStringLiteral("Γράψτε το ποσό που θα παίξετε στο κουτί κάτω από το Dutch"), {}, 1);
     const QRectF step2 = page.label(QPointF(lanes.x + 26, Bottom), 170, QStringLiteral("Πατήστε Dutch"), {}, 2);
     routeUp(page, step1, lanes.x - 6, lanes.gapY - 4, capital, capital.center().x());
     const double dutchX = (at.rectOf(w.Text2).right() + at.rectOf(w.Command7).right()) / 2;
@@ -522,14 +510,16 @@ void pageSameReturn(const QString &path)
     const QRectF required = page.ring(at.rectOf(w.Text5));
 
     page.labelAbove(odds, TierA, 170, QStringLiteral("Γράψτε τις αποδόσεις"), 1);
-    page.labelAbove(commission, TierA, 230, QStringLiteral("Προμήθεια: αριθμός από 0 έως 100 (5 σημαίνει 5\u00a0%)"), 3);
+    page.labelAbove(commission, TierA, 230, QStringLiteral("Προμήθεια: αριθμός από 0 έως 100 (5 σημαίνει 5\u00a0%)"),
+                    3);
     page.labelAbove(profits, TierA, 190, QStringLiteral("Καθαρό κέρδος (%) αν έρθει το σημείο"));
     page.labelAbove(returns, TierB, 210,
                     QStringLiteral("Γράψτε την ίδια επιστροφή σε κάθε σημείο, εδώ %1").arg(w.Text3[0]->text()), 2);
     page.labelAbove(stakes, TierB, 170, QStringLiteral("Πόσα παίζετε σε κάθε σημείο"));
 
     const Lanes lanes = lanesOf(at, w);
-    const QRectF step4 = page.label(QPointF(16, Bottom), lanes.x + 14 - 16, QStringLiteral("Πατήστε Alternative"), {}, 4);
+    const QRectF step4
+        = page.label(QPointF(16, Bottom), lanes.x + 14 - 16, QStringLiteral("Πατήστε Alternative"), {}, 4);
     routeToAlternative(page, at, w, step4, lanes.x - 6, lanes.gapY, alternative);
     page.label(QPointF(560, Bottom), 244, QStringLiteral("Το κεφάλαιο που χρειάζεται"), {bottomMid(required)});
     page.finish(path);
@@ -558,8 +548,7 @@ void pageThreeWay(const QString &path)
     const QRectF required = page.ring(at.rectOf(w.Text5));
 
     page.labelAbove(selections, TierA, 180, QStringLiteral("Τα τρία σημεία: 1, X, 2"));
-    page.labelAbove(returns, TierA, 190,
-                    QStringLiteral("Μία επιστροφή, %1, και στα τρία").arg(w.Text3[0]->text()));
+    page.labelAbove(returns, TierA, 190, QStringLiteral("Μία επιστροφή, %1, και στα τρία").arg(w.Text3[0]->text()));
     page.labelAbove(profits, TierA, 200,
                     QStringLiteral("Το ίδιο κέρδος, %1\u00a0%, ό,τι κι αν έρθει").arg(w.Text7[0]->text()));
     page.label(QPointF(odds.center().x() - 80, TierB), 130, QStringLiteral("Οι αποδόσεις"), {topMid(odds)});
@@ -568,8 +557,8 @@ void pageThreeWay(const QString &path)
     const Lanes lanes = lanesOf(at, w);
     const QRectF press = page.label(QPointF(16, Bottom), lanes.x + 14 - 16, QStringLiteral("Πατήστε Alternative"));
     routeToAlternative(page, at, w, press, lanes.x - 6, lanes.gapY, alternative);
-    page.label(QPointF(530, Bottom), 274,
-               QStringLiteral("Το κεφάλαιο που χρειάζεται: %1").arg(w.Text5->text()), {bottomMid(required)});
+    page.label(QPointF(530, Bottom), 274, QStringLiteral("Το κεφάλαιο που χρειάζεται: %1").arg(w.Text5->text()),
+               {bottomMid(required)});
     page.finish(path);
 }
 
@@ -618,36 +607,34 @@ void pageTwoCopiesAndPin(const QString &path)
     for (int i = 0; i < 3; ++i)
         second.typeRow(i, 34 + i, QLatin1String(odds3[i]), QStringLiteral("25"), QStringLiteral("0"));
     second.press(second.window->Command1);
-    if (QWidget *pin = pinOf(*second.window))
-        second.press(pin);
+    second.press(second.window->OnTop1);
     second.rest();
     first.report(QStringLiteral("page 5, the copy behind"));
     second.report(QStringLiteral("page 5, the copy in front"));
 
     constexpr double small = 0.9;
     Page page(PageSize, QStringLiteral("Δύο παράθυρα μαζί, και η πινέζα"));
-    const Placed back = page.window(*first.window, QPointF(330, 52), small, false);
-    const Placed front = page.window(*second.window, QPointF(190, 232), small, true);
+    const Placed back = page.window(*first.window, QPointF(330, 52), small);
+    const Placed front = page.window(*second.window, QPointF(190, 232), small);
 
     // Each window's corner with its pin, magnified beside the window.
     const QRectF corner(0, 0, 80, 52);
     const QSizeF insetSize = corner.size() * 1.8;
-    const QRectF backInset =
-        page.inset(framedWindow(*first.window, RenderScale, false).image, corner, QRectF(QPointF(16, 56), insetSize));
-    const QRectF frontInset = page.inset(framedWindow(*second.window, RenderScale, true).image, corner,
-                                         QRectF(QPointF(16, 262), insetSize));
+    const QRectF backInset
+        = page.inset(framedWindow(*first.window, RenderScale).image, corner, QRectF(QPointF(16, 56), insetSize));
+    const QRectF frontInset
+        = page.inset(framedWindow(*second.window, RenderScale).image, corner, QRectF(QPointF(16, 262), insetSize));
     page.arrow(backInset, back.rectOf(QRect(0, 0, 15, 15)).center());
     page.arrow(frontInset, front.rectOf(QRect(0, 0, 15, 15)).center());
     page.label(QPointF(16, backInset.bottom() + 8), insetSize.width(),
                QStringLiteral("Πινέζα αριστερά: κανονικό παράθυρο"));
-    page.label(QPointF(16, frontInset.bottom() + 8), insetSize.width(),
-               QStringLiteral("Πινέζα κάτω: πάντα μπροστά"));
+    page.label(QPointF(16, frontInset.bottom() + 8), insetSize.width(), QStringLiteral("Πινέζα κάτω: πάντα μπροστά"));
 
     // Straight up to the lower edge of each window, clear of the other one.
-    const QRectF copies = page.label(
-        QPointF(16, 566), 788,
-        QStringLiteral("Μπορείτε να ανοίξετε το πρόγραμμα δύο φορές, π.χ. για δύο αγώνες. Στο κλείσιμο "
-                       "αποθηκεύονται τα στοιχεία του παραθύρου που κλείνει τελευταίο."));
+    const QRectF copies
+        = page.label(QPointF(16, 566), 788,
+                     QStringLiteral("Μπορείτε να ανοίξετε το πρόγραμμα δύο φορές, π.χ. για δύο αγώνες. Στο κλείσιμο "
+                                    "αποθηκεύονται τα στοιχεία του παραθύρου που κλείνει τελευταίο."));
     const QRectF frontClient = front.rectOf(second.window->rect());
     const QRectF backClient = back.rectOf(first.window->rect());
     const double frontX = frontClient.center().x();
@@ -720,12 +707,11 @@ int main(int argc, char **argv)
     });
 
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        QTextStream(stderr) << "usage: help-pages <output folder> <pin pictures folder>\n";
+    if (args.size() != 2) {
+        QTextStream(stderr) << "usage: help-pages <output folder>\n";
         return 2;
     }
     const QString folder = args[1];
-    PinFolder = args[2];
     if (!QDir().mkpath(folder))
         fail(QStringLiteral("cannot make %1").arg(folder));
     auto pagePath = [&folder](int page) { return QStringLiteral("%1/page%2.png").arg(folder).arg(page); };

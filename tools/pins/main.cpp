@@ -74,8 +74,7 @@ int main(int argc, char **argv)
     const QRgb black0 = qRgb(0, 0, 0), black5 = qRgb(5, 5, 5), black4 = qRgb(4, 4, 4);
     // The black pin pointing left is near-black in three shades.
     const std::array<std::pair<PinColours, PinColours>, 4> pins{{
-        {{"black", black5, black5, qRgb(67, 67, 67), black5},
-         {"black", black0, black5, qRgb(67, 67, 67), black4}},
+        {{"black", black5, black5, qRgb(67, 67, 67), black5}, {"black", black0, black5, qRgb(67, 67, 67), black4}},
         {{"red", qRgb(250, 2, 2), qRgb(250, 2, 2), qRgb(158, 82, 82), qRgb(250, 2, 2)},
          {"red", qRgb(255, 0, 0), qRgb(255, 0, 0), qRgb(140, 74, 74), qRgb(255, 0, 0)}},
         {{"blue", qRgb(0, 158, 250), qRgb(0, 158, 250), qRgb(79, 110, 128), qRgb(0, 158, 250)},

@@ -10,9 +10,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
-#include <QTextStream>
 
 #include <array>
 #include <cstdio>
@@ -31,22 +29,10 @@ const std::array<QRgb, 16> VgaColours = {
 // a red and a yellow key. One letter per pixel, '.' transparent; the letters index
 // VgaColours as hexadecimal digits.
 const char *const IconPixels[16] = {
-    "................",
-    "..000000000000..",
-    "..077777777770..",
-    "..072222222270..",
-    "..072aa2a2a270..",
-    "..072222222270..",
-    "..077777777770..",
-    "..07ff7ff79970..",
-    "..078878871170..",
-    "..077777777770..",
-    "..07ff7ff7ff70..",
-    "..078878878870..",
-    "..077777777770..",
-    "..07ff7ff7bb70..",
-    "..078878873370..",
-    "..000000000000..",
+    "................", "..000000000000..", "..077777777770..", "..072222222270..",
+    "..072aa2a2a270..", "..072222222270..", "..077777777770..", "..07ff7ff79970..",
+    "..078878871170..", "..077777777770..", "..07ff7ff7ff70..", "..078878878870..",
+    "..077777777770..", "..07ff7ff7bb70..", "..078878873370..", "..000000000000..",
 };
 
 QImage drawIcon()
@@ -108,8 +94,7 @@ QImage drawArrow(bool pointsLeft)
     painter.drawEllipse(QRectF(1.5, 1.5, 13, 13)); // one pixel wide, one pixel in
 
     // Drawn pointing right, mirrored for the left arrow.
-    QPolygonF arrow({{4.0, 7.0}, {8.0, 7.0}, {8.0, 4.0}, {12.0, 8.0},
-                     {8.0, 12.0}, {8.0, 9.0}, {4.0, 9.0}});
+    QPolygonF arrow({{4.0, 7.0}, {8.0, 7.0}, {8.0, 4.0}, {12.0, 8.0}, {8.0, 12.0}, {8.0, 9.0}, {4.0, 9.0}});
     if (pointsLeft) {
         for (QPointF &p : arrow)
             p.setX(16.0 - p.x());
@@ -124,8 +109,9 @@ QImage drawArrow(bool pointsLeft)
 // a square block, so the larger sizes keep its crisp look.
 QImage scaledIcon(int size)
 {
-    return drawIcon().convertToFormat(QImage::Format_ARGB32).scaled(size, size, Qt::IgnoreAspectRatio,
-                                                                     Qt::FastTransformation);
+    return drawIcon()
+        .convertToFormat(QImage::Format_ARGB32)
+        .scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 bool save(const QImage &image, const QDir &folder, const QString &name)

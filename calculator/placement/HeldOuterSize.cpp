@@ -1,0 +1,110 @@
+#include "HeldOuterSize.h"
+
+#include "WindowFrame.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace quorvane {
+
+namespace {
+
+constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+} // namespace
+
+HeldOuterSize::HeldOuterSize(QWidget *window, Border border, QSize outer)
+    : QObject(window)
+    , m_window(window)
+    , m_border(border)
+    , m_outer(outer)
+{
+    window->installEventFilter(this);
+}
+
+void HeldOuterSize::setOuterSize(QSize outer)
+{
+    m_outer = outer;
+    hold();
+}
+
+QMargins HeldOuterSize::frame() const
+{
+    const QMargins told = frameMarginsOf(m_window);
+    return told.isNull() && m_toldFrame ? *m_toldFrame : told;
+}
+
+bool HeldOuterSize::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_window)
+        return false;
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Move:
+        hold();
+        if (standsAtHeldSize())
+            m_normalFrame = frameMarginsOf(m_window);
+        break;
+    case QEvent::Show:
+        hold();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void HeldOuterSize::hold()
+{
+    const QMargins told = frameMarginsOf(m_window);
+    if (m_window->isVisible() && !told.isNull())
+        m_toldFrame = told;
+    if (m_frameCheck)
+        m_frameCheck(frame());
+    if (m_border == Border::Sizable && (m_window->windowState() & (Qt::WindowMinimized | Enlarged)))
+        return;
+    if (!frameKnown())
+        return;
+    const QSize client = clientSize();
+    if (!client.isValid() || client.isEmpty())
+        return;
+    if (m_border == Border::Fixed) {
+        if (m_window->height() != client.height() || m_window->minimumHeight() != client.height()
+            || m_window->maximumHeight() != client.height())
+            m_window->setFixedHeight(client.height());
+        if (m_window->width() != client.width() || m_window->minimumWidth() != client.width()
+            || m_window->maximumWidth() != client.width())
+            m_window->setFixedWidth(client.width());
+    } else {
+        if (m_window->height() != client.height())
+            m_window->resize(m_window->width(), client.height());
+        if (m_window->width() != client.width())
+            m_window->resize(client.width(), client.height());
+    }
+}
+
+void HeldOuterSize::awaitNormalFrame()
+{
+    m_enlargedFrame = frameMarginsOf(m_window);
+}
+
+bool HeldOuterSize::frameKnown()
+{
+    if (!m_enlargedFrame)
+        return true;
+    const QMargins told = frameMarginsOf(m_window);
+    if (told == *m_enlargedFrame && told != m_normalFrame)
+        return false;
+    m_enlargedFrame.reset();
+    return true;
+}
+
+bool HeldOuterSize::standsAtHeldSize() const
+{
+    const QMargins told = frameMarginsOf(m_window);
+    const bool stale = m_enlargedFrame && told == *m_enlargedFrame && told != m_normalFrame;
+    return m_window->isVisible() && m_window->windowState() == Qt::WindowNoState && !stale && told == frame()
+        && m_window->size() == clientSize();
+}
+
+} // namespace quorvane

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QSize>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace quorvane {
+
+// Holds a top-level window's outer size, frame included, whatever the user or
+// the window manager does: at every resize, move and show of the window its
+// client area is brought to the outer size less the frame, height first, then
+// width. A window manager tells the frame late, often with a move, so the
+// size is judged again then.
+//
+// A fixed window also has its minimum and maximum at that size, so the window
+// manager offers no resizing. A sizable window may be minimised, maximised or
+// made full-screen, and is left alone then; it springs back when restored.
+class HeldOuterSize : public QObject {
+    Q_OBJECT
+public:
+    enum class Border { Fixed, Sizable };
+
+    HeldOuterSize(QWidget *window, Border border, QSize outer);
+
+    QSize outerSize() const { return m_outer; }
+    // Holds another outer size from now on, at once.
+    void setOuterSize(QSize outer);
+
+    // The frame around the window as Qt knows it now; where it knows none
+    // after the window has been shown, as before the window manager tells
+    // it again after a hide, the frame last told while the window was shown.
+    QMargins frame() const;
+    // The client size that makes the outer size with frame().
+    QSize clientSize() const { return m_outer.shrunkBy(frame()); }
+
+    // Brings the window to its held size now.
+    void hold();
+
+    // Runs before each hold with the frame that it holds by, so the window
+    // may choose another outer size for that frame (see setOuterSize).
+    void setFrameCheck(std::function<void(QMargins frame)> check) { m_frameCheck = std::move(check); }
+
+    // For a sizable window restored from maximised or full-screen: the frame
+    // Qt knows is still the enlarged window's, and the window manager tells
+    // the normal frame some time later with no event of its own. Until then
+    // the size is not judged.
+    void awaitNormalFrame();
+
+    // Whether the window stands on the screen in its normal state at its held
+    // size, with the frame the window manager has told for it.
+    bool standsAtHeldSize() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool frameKnown();
+
+    QWidget *const m_window;
+    const Border m_border;
+    QSize m_outer;
+    std::function<void(QMargins)> m_frameCheck;
+    // The frame last told while the window was shown.
+    std::optional<QMargins> m_toldFrame;
+    // The frame while the window last stood at its held size in its normal
+    // state, and the enlarged window's frame, while it may still be reported
+    // after a restore.
+    QMargins m_normalFrame;
+    std::optional<QMargins> m_enlargedFrame;
+};
+
+} // namespace quorvane
