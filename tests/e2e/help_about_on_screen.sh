@@ -25,10 +25,8 @@ f=$3
 . "$here/program-copy.inc"
 enter_program_copy "$program"
 
-./quorvane >out.log 2>&1 &
-pid=$!
-main=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1) || true
-[ -n "$main" ] || { echo "no main window"; cat out.log; exit 1; }
+start_program
+main=$wid
 set -- $(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
 W=$1 H=$2
 label="${W}x${H} at scale $f"

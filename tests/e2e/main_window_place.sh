@@ -9,10 +9,8 @@ set -eu
 . "$(dirname "$0")/program-copy.inc"
 enter_program_copy "$1"
 
-./quorvane >out.log 2>&1 &
-pid=$!
-main=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1) || true
-[ -n "$main" ] || { echo "no main window"; cat out.log; exit 1; }
+start_program
+main=$wid
 
 main_shown() { main=$(xdotool search --onlyvisible --name '^Quorvane' 2>/dev/null | head -n 1); [ -n "$main" ]; }
 shown() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }

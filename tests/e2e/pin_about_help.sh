@@ -8,10 +8,8 @@ set -eu
 . "$(dirname "$0")/program-copy.inc"
 enter_program_copy "$1"
 
-./quorvane >out.log 2>&1 &
-pid=$!
-main=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1) || true
-[ -n "$main" ] || { echo "no main window"; cat out.log; exit 1; }
+start_program
+main=$wid
 sleep 0.5
 
 # Hiding and showing a window may give it a new X window, so the main window

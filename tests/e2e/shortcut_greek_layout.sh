@@ -22,10 +22,7 @@ rows() { # the first two rows' results, then the empty rows
 { lines "$header"; rows '2,17' '570,24' '1,56' '570,24'; lines '3,73' ''; } >expected.txt
 
 setxkbmap gr
-./quorvane >out.log 2>&1 &
-pid=$!
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1) || true
-[ -n "$wid" ] || { echo "no window"; cat out.log; exit 1; }
+start_program
 timeout 20 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
 sleep 0.5
 
