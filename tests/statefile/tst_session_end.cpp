@@ -16,6 +16,13 @@ using namespace quorvane::testing;
 
 namespace {
 
+// A copy of the saving tool at `program`, with the sample grid saved at
+// `path` beside it.
+bool toolBesideSampleGrid(const QString &program, const QString &path)
+{
+    return QFile::copy(QStringLiteral(STATEFILE_TOOL), program) && !writeStateFile(path, sampleGrid());
+}
+
 // The session manager's request to save, as the platform emits it. The
 // connected handler never looks at the manager, so none is made here.
 void emitCommitDataRequest()
@@ -126,9 +133,8 @@ void TestSessionEnd::signalSavesTheGridOfARunningProgram()
     QFETCH(int, signal);
     QTemporaryDir folder;
     const QString program = folder.filePath(QStringLiteral("statefile_tool"));
-    QVERIFY(QFile::copy(QStringLiteral(STATEFILE_TOOL), program));
     const QString path = stateFilePath(folder.path());
-    QVERIFY_SAVED(writeStateFile(path, sampleGrid()));
+    QVERIFY(toolBesideSampleGrid(program, path));
 
     QProcess tool;
     tool.start(program, {QStringLiteral("serve"), QStringLiteral("7,25")});
@@ -168,9 +174,8 @@ void TestSessionEnd::abruptEndSavesTheGrid()
     QFETCH(int, exitCode);
     QTemporaryDir folder;
     const QString program = folder.filePath(QStringLiteral("statefile_tool"));
-    QVERIFY(QFile::copy(QStringLiteral(STATEFILE_TOOL), program));
     const QString path = stateFilePath(folder.path());
-    QVERIFY_SAVED(writeStateFile(path, sampleGrid()));
+    QVERIFY(toolBesideSampleGrid(program, path));
 
     QProcess tool;
     tool.start(program, {QStringLiteral("end"), how, QStringLiteral("7,25")});
