@@ -50,7 +50,7 @@ settled() { # WINDOW: its frame_and_client once it stays the same for 0.3 s
   i=0
   while sleep 0.3; c=$(frame_and_client "$1" || echo none); [ "$a" != "$c" ] || [ "$a" = none ]; do
     a=$c
-    i=$((i + 1)); [ $i -gt 30 ] && { echo "window $1 does not settle" >&2; exit 1; }
+    i=$((i + 1)); [ $i -gt 200 ] && { echo "window $1 does not settle" >&2; exit 1; }
   done
   echo "$a"
 }

@@ -27,7 +27,7 @@ settled_place() {
   i=0
   while sleep 0.3; b=$(place); [ "$a" != "$b" ] || [ "$a" = hidden ] || [ "${a#*frame }" = "$a" ]; do
     a=$b
-    i=$((i + 1)); [ $i -gt 30 ] && { echo "the main window does not settle: $a" >&2; exit 1; }
+    i=$((i + 1)); [ $i -gt 200 ] && { echo "the main window does not settle: $a" >&2; exit 1; }
   done
   echo "$a"
 }

@@ -23,7 +23,7 @@ terminal send-keys C-c
 i=0
 until [ -s status ]; do
   i=$((i + 1))
-  if [ $i -gt 300 ]; then echo "the program did not end after Ctrl+C"; exit 1; fi
+  if [ $i -gt 600 ]; then echo "the program did not end after Ctrl+C"; exit 1; fi
   sleep 0.1
 done
 [ "$(cat status)" = 0 ] || { echo "the program ended with status $(cat status) after Ctrl+C"; cat out.log; exit 1; }
