@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "WindowManagerWait.h"
+
 #include <memory>
 
 using quorvane::Form2;
@@ -46,7 +48,8 @@ void TestForm2X11::cleanup()
 bool TestForm2X11::waitForOuterSize()
 {
     // The frame arrives some time after the window is mapped.
-    return QTest::qWaitFor([this] { return m_help->frameGeometry().size() == Form2::outerSize(); }, 5000);
+    return QTest::qWaitFor([this] { return m_help->frameGeometry().size() == Form2::outerSize(); },
+                           WindowManagerWaitMs);
 }
 
 void TestForm2X11::outerSizeWithFrame_data()
@@ -68,9 +71,9 @@ void TestForm2X11::outerSizeWithFrame()
     QFETCH(QSize, attempt);
     m_main->move(200, 200);
     m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get(), WindowManagerWaitMs));
     m_help->openFrom(m_main.get());
-    QVERIFY(QTest::qWaitForWindowExposed(m_help.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_help.get(), WindowManagerWaitMs));
     QVERIFY2(waitForOuterSize(),
              qPrintable(QStringLiteral("outer size %1 x %2")
                             .arg(m_help->frameGeometry().width())
@@ -110,15 +113,16 @@ void TestForm2X11::placementWithFrame()
     QFETCH(QPoint, helpCorner);
     m_main->move(mainCorner);
     m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-    QVERIFY(QTest::qWaitFor([this, mainCorner] { return m_main->frameGeometry().topLeft() == mainCorner; }, 5000));
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get(), WindowManagerWaitMs));
+    QVERIFY(QTest::qWaitFor([this, mainCorner] { return m_main->frameGeometry().topLeft() == mainCorner; },
+                            WindowManagerWaitMs));
     m_help->openFrom(m_main.get());
-    QVERIFY(QTest::qWaitForWindowExposed(m_help.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_help.get(), WindowManagerWaitMs));
     QVERIFY(waitForOuterSize());
-    QTRY_COMPARE(m_help->frameGeometry().topLeft(), helpCorner);
+    QTRY_COMPARE_WITH_TIMEOUT(m_help->frameGeometry().topLeft(), helpCorner, WindowManagerWaitMs);
     QVERIFY(m_main->isHidden());
     m_help->close();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get(), WindowManagerWaitMs));
 }
 
 QTEST_MAIN(TestForm2X11)

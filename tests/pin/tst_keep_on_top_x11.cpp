@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "WindowManagerWait.h"
+
 using namespace quorvane;
 
 namespace {
@@ -17,7 +19,7 @@ QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(10000))
+    if (!process.waitForFinished(WindowManagerWaitMs))
         return {};
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
@@ -77,8 +79,8 @@ private slots:
         if (QGuiApplication::platformName() != "xcb")
             QSKIP("needs an X server with a window manager (tests/e2e/with-x.sh)");
         m_other.start("xmessage", {"-geometry", "300x200+50+50", "another program"});
-        QVERIFY(m_other.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT((m_otherId = windowOfClass("xmessage.Xmessage")) != 0, 10000);
+        QVERIFY(m_other.waitForStarted(WindowManagerWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT((m_otherId = windowOfClass("xmessage.Xmessage")) != 0, WindowManagerWaitMs);
     }
 
     void cleanupTestCase()
@@ -113,37 +115,37 @@ private slots:
         auto *pin = new OnTop(OnTopProperties::form1Stored(), &window);
         connect(pin, &OnTop::Click, &window, [&] { toggleOnTop(pin, &window); });
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, WindowManagerWaitMs));
         // The window system may give the window a new native window when it is
         // shown again, so the id is read afresh.
         quint64 id = window.windowHandle()->winId();
-        QTRY_VERIFY_WITH_TIMEOUT(stacking().contains(id), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(stacking().contains(id), WindowManagerWaitMs);
         const QRect geometry = window.geometry();
 
         for (int i = 1; i <= clicks; ++i) {
             // A real pointer click on the pin, through the X server.
             run("xdotool", {"mousemove", "--window", QString::number(id), "7", "7", "click", "1"});
             const bool expected = i % 2 == 1;
-            QTRY_COMPARE_WITH_TIMEOUT(pin->Display(), expected, 10000);
-            QTRY_COMPARE_WITH_TIMEOUT(markedAbove(id), expected, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(pin->Display(), expected, WindowManagerWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(markedAbove(id), expected, WindowManagerWaitMs);
             QVERIFY(window.isVisible());
             QVERIFY(run("xwininfo", {"-id", hex(id)}).contains("IsViewable"));
             QCOMPARE(window.geometry(), geometry);
         }
         if (hideAndShow) {
             window.hide();
-            QTRY_VERIFY_WITH_TIMEOUT(!stacking().contains(id), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!stacking().contains(id), WindowManagerWaitMs);
             window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(QTest::qWaitForWindowExposed(&window, WindowManagerWaitMs));
             id = window.windowHandle()->winId();
-            QTRY_VERIFY_WITH_TIMEOUT(stacking().contains(id), 10000);
-            QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), geometry, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(stacking().contains(id), WindowManagerWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), geometry, WindowManagerWaitMs);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(markedAbove(id), above, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(markedAbove(id), above, WindowManagerWaitMs);
 
         run("xdotool", {"windowactivate", "--sync", QString::number(m_otherId)});
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), m_otherId, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(stacking().contains(m_otherId), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), m_otherId, WindowManagerWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(stacking().contains(m_otherId), WindowManagerWaitMs);
         const QList<quint64> order = stacking();
         QCOMPARE(order.indexOf(id) > order.indexOf(m_otherId), above);
     }
