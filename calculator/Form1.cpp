@@ -548,6 +548,21 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    // The cells' own editing keys (select all, copy, cut, paste, undo, redo)
+    // by their place too: the cell gets the key as the Latin letter.
+    if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    static constexpr std::pair<quint32, Qt::Key> editingKeys[] = {
+        {38, Qt::Key_A}, {54, Qt::Key_C}, {53, Qt::Key_X}, {55, Qt::Key_V}, {52, Qt::Key_Z}, {29, Qt::Key_Y},
+    };
+    for (const auto &[physicalKey, latin] : editingKeys) {
+        if (physicalKey == key->nativeScanCode()) {
+            QKeyEvent asLatin(QEvent::KeyPress, latin, key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                              key->nativeModifiers(), QString(), key->isAutoRepeat(), key->count(), key->device());
+            QCoreApplication::sendEvent(watched, &asLatin);
+            return true;
+        }
+    }
     return false;
 }
 

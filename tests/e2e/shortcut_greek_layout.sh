@@ -1,9 +1,11 @@
 #!/bin/sh
 # Alt+A presses "Alternative" under the Greek keyboard layout too: the
-# shortcut follows the physical key, which types a Greek alpha there. A saved
-# grid with two filled rows is restored, Alt+A is pressed on the key that the
-# Greek layout calls Greek_alpha, and the grid saved at close must hold the
-# results.
+# shortcut follows the physical key, which types a Greek alpha there. So do
+# the cells' Ctrl+A, Ctrl+C and Ctrl+V. A saved grid with two filled rows is
+# restored, Alt+A is pressed on the key that the Greek layout calls
+# Greek_alpha, the odds of Text1(0) are copied into Text1(2) with the keys
+# that type Ctrl+alpha, Ctrl+psi and Ctrl+omega there, and the grid saved at
+# close must hold the results and the copied odds.
 # Usage (inside with-x.sh): shortcut_greek_layout.sh PATH_TO_QUORVANE
 set -eu
 . "$(dirname "$0")/program-copy.inc"
@@ -13,13 +15,14 @@ header='\0323\0364\0357\0351\0367\0345\0351\0341 Quorvane'
 lines() {
   for line in "$@"; do printf '%b\r\n' "$line"; done
 }
-rows() { # the first two rows' results, then the empty rows
+rows() { # the first two rows' results, the third row's odds, then the empty rows
   lines '11,5' '25' '0' "$1" "$2" '0-0' ' 0 '
   lines '16' '25' '0' "$3" "$4" '0-0' ' 0 '
-  for _ in 2 3 4 5 6 7; do lines '' '' '0' '' '' '0-0' ' 0 '; done
+  lines "$5" '' '0' '' '' '0-0' ' 0 '
+  for _ in 3 4 5 6 7; do lines '' '' '0' '' '' '0-0' ' 0 '; done
 }
-{ lines "$header"; rows '' '' '' ''; lines '' '100'; } >xKelt9.txt
-{ lines "$header"; rows '2,17' '570,24' '1,56' '570,24'; lines '3,73' ''; } >expected.txt
+{ lines "$header"; rows '' '' '' '' ''; lines '' '100'; } >xKelt9.txt
+{ lines "$header"; rows '2,17' '570,24' '1,56' '570,24' '11,5'; lines '3,73' ''; } >expected.txt
 
 setxkbmap gr
 start_program
@@ -29,12 +32,18 @@ sleep 0.5
 # The physical A key, which the Greek layout maps to alpha.
 timeout 20 xdotool key --window "$wid" --clearmodifiers alt+Greek_alpha
 sleep 0.5
+# Text1(0): client (96,32), 49 x 19 pixels; Text1(2) two rows of 24 below.
+timeout 20 xdotool mousemove --window "$wid" 120 41 click 1
+timeout 20 xdotool key --clearmodifiers ctrl+Greek_alpha ctrl+Greek_psi
+timeout 20 xdotool mousemove --window "$wid" 120 89 click 1
+timeout 20 xdotool key --clearmodifiers ctrl+Greek_omega
+sleep 0.5
 timeout 20 wmctrl -c Quorvane
 expect_program_end "the close request"
 
 if ! cmp -s expected.txt xKelt9.txt; then
-  echo "Alt+A on the Greek layout did not calculate; saved grid:"
+  echo "Alt+A or the copy on the Greek layout did not work; saved grid:"
   od -c xKelt9.txt | head -n 20
   exit 1
 fi
-echo "Alt+A calculated under the Greek layout"
+echo "Alt+A calculated and Ctrl+A, Ctrl+C, Ctrl+V copied under the Greek layout"

@@ -222,6 +222,52 @@ private slots:
         QCOMPARE(form().Text1[2]->text(), QStringLiteral("2"));
     }
 
+    // Under a Greek-only keyboard layout Ctrl with the C key types Ctrl+Ψ:
+    // the cells' editing keys follow the key's place (its X keyboard code),
+    // as the buttons' shortcuts do.
+    void editingKeysByTheirPlace_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("greekKey");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("clipboardBefore");
+        QTest::addColumn<QString>("text");      // Text1(2) after the key
+        QTest::addColumn<QString>("below");     // Text1(3) after the key
+        QTest::addColumn<QString>("clipboard"); // after the key
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("Ctrl+A selects all") << 0x0391 << 38 << "" << "11,59" << "" << "" << "11,59";
+        QTest::newRow("Ctrl+C copies") << 0x03A8 << 54 << "" << "11,59" << "" << "9" << "9";
+        QTest::newRow("Ctrl+X cuts") << 0x03A7 << 53 << "" << "11,5" << "" << "9" << "";
+        QTest::newRow("Ctrl+V pastes and spreads") << 0x03A9 << 55 << "2\n3" << "11,52" << "3" << "2\n3" << "";
+        QTest::newRow("Ctrl+Z undoes") << 0x0396 << 52 << "" << "11,5" << "" << "" << "";
+        // clang-format on
+    }
+
+    void editingKeysByTheirPlace()
+    {
+        QFETCH(int, greekKey);
+        QFETCH(int, place);
+        QFETCH(QString, clipboardBefore);
+        QFETCH(QString, text);
+        QFETCH(QString, below);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, selected);
+        GridCell *cell = form().Text1[2];
+        cell->setFocus();
+        cell->setText(QStringLiteral("11,5"));
+        cell->insert(QStringLiteral("9"));
+        cell->setSelection(4, 1); // the typed 9
+        QGuiApplication::clipboard()->setText(clipboardBefore);
+
+        QKeyEvent press(QEvent::KeyPress, greekKey, Qt::ControlModifier, quint32(place), 0, 0x4);
+        QApplication::sendEvent(cell, &press);
+
+        QCOMPARE(cell->text(), text);
+        QCOMPARE(form().Text1[3]->text(), below);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(cell->selectedText(), selected);
+    }
+
 private:
     Form1 &form() { return *m_window->form; }
 
