@@ -11,6 +11,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -66,6 +68,9 @@ frmNFScroll::frmNFScroll(QWidget *parent)
     picText->setBackgroundColour(QColor(0, 0, 0));
     picText->setTextColour(QColor(128, 0, 0));
     picText->setPicture(readPicture(QStringLiteral(":/about/clouds.png")));
+    // Where a window manager's frame is thinner than a classic one, the
+    // client area reaches past the panel; the clouds go on there (paintEvent).
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     resize(outerSizeFor(this));
     m_outerSize = new HeldOuterSize(this, HeldOuterSize::Border::Fixed, outerSizeFor(this));
@@ -239,6 +244,15 @@ void frmNFScroll::showEvent(QShowEvent *event)
     // text that the hidden window held.
     catchUpSteps();
     startTimerForNextStep();
+}
+
+void frmNFScroll::paintEvent(QPaintEvent *event)
+{
+    // Only what the panel leaves uncovered: the picture as the panel would
+    // show it there, as the panel stands at the window's corner.
+    const QRect area = event->rect();
+    QPainter painter(this);
+    painter.drawImage(area.topLeft(), picText->renderPicture(area));
 }
 
 void frmNFScroll::hideEvent(QHideEvent *event)

@@ -3,6 +3,7 @@
 #include "mdlDeclarations2.h"
 #include "modNoFlickScroll.h"
 
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -25,6 +26,7 @@ private slots:
     void placement();
     void heldOuterSize_data();
     void heldOuterSize();
+    void uncoveredClientShowsTheClouds();
     void iconIsCopied();
     void closeHidesAndBringsBackTheMainWindow();
     void reopeningContinuesFromThePosition();
@@ -127,6 +129,25 @@ void AboutWindowTest::heldOuterSize()
     QCoreApplication::processEvents();
     QCOMPARE(m_about->frameGeometry().size(), QSize(317, 165));
     QCOMPARE(m_about->picText->geometry(), QRect(0, 0, 313, 137));
+}
+
+// A frame thinner than a classic one (here the offscreen platform's) leaves a
+// client area larger than the panel; the clouds go on there, with no strip of another
+// colour at the right and bottom edges.
+void AboutWindowTest::uncoveredClientShowsTheClouds()
+{
+    m_about->openFrom(m_main.get());
+    const QRect panel = m_about->picText->geometry();
+    QVERIFY(!panel.contains(m_about->rect()));
+
+    QImage shown = m_about->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage clouds = m_about->picText->renderPicture(m_about->rect());
+    // Only what lies outside the panel is compared.
+    for (QImage *image : {&shown, &clouds}) {
+        QPainter painter(image);
+        painter.fillRect(panel, Qt::magenta);
+    }
+    QCOMPARE(shown, clouds);
 }
 
 void AboutWindowTest::iconIsCopied()
