@@ -8,10 +8,7 @@ set -eu
 enter_program_copy "$1"
 
 for signal in TERM HUP; do
-  prepare_grids 4321
-  ./quorvane >out.log 2>&1 &
-  pid=$!
-  type_capital 4321 out.log
+  start_and_type_capital
   kill -"$signal" "$pid"
   expect_program_end "SIG$signal"
   expect_saved_grid "SIG$signal"

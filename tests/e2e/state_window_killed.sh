@@ -10,10 +10,7 @@ set -eu
 . "$(dirname "$0")/typed-capital.inc"
 enter_program_copy "$1"
 
-prepare_grids 4321
-./quorvane >out.log 2>&1 &
-pid=$!
-type_capital 4321 out.log
+start_and_type_capital
 timeout 20 xdotool windowkill "$wid"
 expect_program_end "the window was killed" "any status"
 expect_saved_grid "window killed"

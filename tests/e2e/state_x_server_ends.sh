@@ -8,10 +8,7 @@ set -eu
 . "$(dirname "$0")/typed-capital.inc"
 enter_program_copy "$1"
 
-prepare_grids 4321
-./quorvane >out.log 2>&1 &
-pid=$!
-type_capital 4321 out.log
+start_and_type_capital
 kill -TERM "$XVFB_PID"
 expect_program_end "the X server ended" "any status"
 expect_saved_grid "X server ended"
