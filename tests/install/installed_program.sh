@@ -34,6 +34,13 @@ start_as_user() { # PROGRAM
 }
 capital_of() { tail -n 1 "$1" | tr -d '\r'; }
 fail() { echo "$*"; cat "$work/out.log"; exit 1; }
+# Waits for the started program's window, untouched, and asks the window
+# manager to close it.
+close_untouched() { # WHAT
+  wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1) || true
+  [ -n "$wid" ] || fail "$1: no window"
+  timeout 20 wmctrl -c Quorvane
+}
 
 # Installed, started from the prefix, which the user cannot write.
 cd "$prefix"
@@ -49,9 +56,7 @@ cp "$data" "$work/first-save.txt"
 # The next start reads it back: closed untouched, it saves the same grid (a
 # start with the defaults would save the capital 100).
 start_as_user "$prefix/bin/quorvane"
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1) || true
-[ -n "$wid" ] || fail "installed, second start: no window"
-timeout 20 wmctrl -c Quorvane
+close_untouched "installed, second start"
 expect_program_end "closing the installed program again"
 cmp -s "$work/first-save.txt" "$data" || fail "installed: the next start did not show the saved grid"
 snapshot >"$work/prefix.after"
@@ -81,9 +86,7 @@ prepare_grids 250
 rm expected.txt
 cp xKelt9.txt "$work/stick-grid.txt"
 start_as_user "$stick/quorvane"
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1) || true
-[ -n "$wid" ] || fail "read-only folder: no window"
-timeout 20 wmctrl -c Quorvane
+close_untouched "read-only folder"
 answer_error_box "read-only folder holding a grid"
 cmp -s "$work/stick-grid.txt" "$stick/xKelt9.txt" || fail "read-only folder: its grid was changed"
 cmp -s "$work/first-save.txt" "$data" || fail "read-only folder: the user's data folder was written"
