@@ -14,14 +14,17 @@ if [ "${1-}" = --screen ]; then
   screen=$2
   shift 2
 fi
+wm=
+xvfb=
 tmp=$(mktemp -d)
 trap 'kill $wm $xvfb 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$tmp"' EXIT INT TERM
 
 Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!
 i=0
+# The limits below only stop a hung run: a busy machine may be slow.
 while [ ! -s "$tmp/display" ]; do
-  i=$((i + 1)); [ $i -gt 200 ] && { cat "$tmp/xvfb.log" >&2; exit 1; }
+  i=$((i + 1)); [ $i -gt 1200 ] && { echo "Xvfb did not start within a minute" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
   sleep 0.05
 done
 DISPLAY=":$(cat "$tmp/display")"
@@ -35,7 +38,7 @@ wm=$!
 # Wait until the window manager owns the screen.
 i=0
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  i=$((i + 1)); [ $i -gt 200 ] && break
+  i=$((i + 1)); [ $i -gt 1200 ] && { echo "openbox did not take the screen within a minute" >&2; cat "$tmp/openbox.log" >&2; exit 1; }
   sleep 0.05
 done
 
