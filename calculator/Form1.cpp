@@ -506,6 +506,23 @@ void Form1::buildClipboardAndShortcuts()
     for (GridCell *cell : findChildren<GridCell *>())
         connect(cell, &GridCell::copyTableRequested, this, &Form1::copyTable);
 
+    // A column is typed row after row with Enter or the arrow keys; the Tab
+    // order stays the layout's.
+    for (const CellColumn &column : CellColumns) {
+        if (column.readOnly)
+            continue;
+        const std::array<GridCell *, RowCount> cells = this->*column.cells;
+        for (int i = 0; i < RowCount; ++i) {
+            cells[i]->setStepsInColumn(true);
+            connect(cells[i], &GridCell::columnStepRequested, this, [cells, i](int rows) {
+                if (i + rows < 0 || i + rows >= RowCount)
+                    return;
+                cells[i + rows]->setFocus(Qt::OtherFocusReason);
+                cells[i + rows]->selectAll();
+            });
+        }
+    }
+
     // Every button from the keyboard, wherever the focus is in the window.
     // A shortcut clicks its button, so it does exactly what a click does.
     // Each letter also has its key's place on a PC keyboard (the X keyboard

@@ -117,6 +117,19 @@ void GridCell::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (m_stepsInColumn && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const int key = event->key();
+        int rows = 0;
+        if (key == Qt::Key_Up)
+            rows = -1;
+        else if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter)
+            rows = 1;
+        if (rows != 0) {
+            emit columnStepRequested(rows);
+            event->accept();
+            return;
+        }
+    }
     const bool keypadDecimal = event->modifiers().testFlag(Qt::KeypadModifier)
         && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
     if (keypadDecimal && !isReadOnly()) {

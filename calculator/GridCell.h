@@ -24,8 +24,13 @@ public:
     // break or a tab) to blockPasted instead of keeping its first line.
     void setSpreadsPastes(bool spreads) { m_spreadsPastes = spreads; }
 
+    // A cell of a column that is typed row after row: Enter and Down ask for
+    // the same column's next row, Up for the row above.
+    void setStepsInColumn(bool steps) { m_stepsInColumn = steps; }
+
 signals:
     void blockPasted(const QString &text);
+    void columnStepRequested(int rows);
     void copyTableRequested();
 
 protected:
@@ -39,6 +44,7 @@ private:
     void pasteClipboard();
 
     bool m_spreadsPastes = false;
+    bool m_stepsInColumn = false;
 };
 
 } // namespace quorvane

@@ -94,6 +94,55 @@ private slots:
         }
     }
 
+    // Enter and Down go to the same column's next row, Up to the row above;
+    // at the first and the last row they stay. The cell reached has its
+    // text selected, to be typed over.
+    void columnStepsByEnterAndArrows_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("reached");
+        const int keypad = Qt::KeypadModifier;
+        QTest::newRow("Enter in the odds") << "Text1" << 4 << int(Qt::Key_Return) << 0 << 5;
+        QTest::newRow("keypad Enter in the wanted returns") << "Text3" << 0 << int(Qt::Key_Enter) << keypad << 1;
+        QTest::newRow("Down in the commissions") << "Text4" << 6 << int(Qt::Key_Down) << 0 << 7;
+        QTest::newRow("Down in the labels") << "Text8" << 2 << int(Qt::Key_Down) << 0 << 3;
+        QTest::newRow("Up in the odds") << "Text1" << 5 << int(Qt::Key_Up) << 0 << 4;
+        QTest::newRow("Up in the labels") << "Text8" << 7 << int(Qt::Key_Up) << 0 << 6;
+        QTest::newRow("Enter in the last row stays") << "Text1" << 7 << int(Qt::Key_Return) << 0 << 7;
+        QTest::newRow("Down in the last row stays") << "Text4" << 7 << int(Qt::Key_Down) << 0 << 7;
+        QTest::newRow("Up in the first row stays") << "Text3" << 0 << int(Qt::Key_Up) << 0 << 0;
+        // clang-format on
+    }
+
+    void columnStepsByEnterAndArrows()
+    {
+        QFETCH(QString, column);
+        QFETCH(int, row);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, reached);
+        for (int i = 0; i < RowCount; ++i)
+            form()
+                .findChild<GridCell *>(QStringLiteral("%1(%2)").arg(column).arg(i))
+                ->setText(QStringLiteral("7,%1").arg(i));
+        auto *start = form().findChild<GridCell *>(QStringLiteral("%1(%2)").arg(column).arg(row));
+        start->setFocus();
+        start->setCursorPosition(1);
+
+        QTest::keyClick(start, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        auto *expected = form().findChild<GridCell *>(QStringLiteral("%1(%2)").arg(column).arg(reached));
+        QCOMPARE(QApplication::focusWidget(), expected);
+        if (reached != row)
+            QCOMPARE(expected->selectedText(), QStringLiteral("7,%1").arg(reached));
+        // Nothing typed into any cell.
+        QCOMPARE(start->text(), QStringLiteral("7,%1").arg(row));
+    }
+
     void inputErrorFocusesTheCellToMend_data()
     {
         // clang-format off
