@@ -2,6 +2,7 @@
 
 #include "Captions.h"
 #include "GridCell.h"
+#include "PasteHistory.h"
 #include "Messages.h"
 #include "MessageBoxes.h"
 #include "BackdropPanel.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolTip>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -482,15 +484,19 @@ GridCell *Form1::inputCell(InputCell cell) const
         return Text3[cell.row];
     case InputColumn::Commission:
         return Text4[cell.row];
+    case InputColumn::Label:
+        return Text8[cell.row];
     }
     return Text2;
 }
 
 void Form1::buildClipboardAndShortcuts()
 {
-    // A pasted block in the odds, wanted-return or commission column fills
-    // the cells below and to the right.
+    // A pasted block in the label, odds, wanted-return or commission column
+    // fills the cells below and to the right, as one step of undo.
+    m_pasteHistory = new PasteHistory(this);
     const std::pair<std::array<GridCell *, RowCount> Form1::*, InputColumn> spreading[] = {
+        {&Form1::Text8, InputColumn::Label},
         {&Form1::Text1, InputColumn::Odds},
         {&Form1::Text3, InputColumn::WantedReturn},
         {&Form1::Text4, InputColumn::Commission},
@@ -499,10 +505,13 @@ void Form1::buildClipboardAndShortcuts()
         for (int i = 0; i < RowCount; ++i) {
             GridCell *cell = (this->*cells)[i];
             cell->setSpreadsPastes(true);
+            cell->setPasteHistory(m_pasteHistory);
+            cell->setTakesNumbers(column != InputColumn::Label);
             connect(cell, &GridCell::blockPasted, this,
                     [this, target = InputCell{column, i}](const QString &text) { pasteBlock(target, text); });
         }
     }
+    Text2->setTakesNumbers(true);
     for (GridCell *cell : findChildren<GridCell *>())
         connect(cell, &GridCell::copyTableRequested, this, &Form1::copyTable);
 
@@ -590,14 +599,15 @@ void Form1::copyTable()
 
 void Form1::pasteBlock(InputCell target, const QString &text)
 {
-    // Each cell takes its piece as typed text, so each keeps its own undo.
-    const std::vector<PastePiece> pieces = spreadPaste(target, text);
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        GridCell *cell = inputCell(pieces[k].cell);
-        if (k > 0)
-            cell->selectAll();
-        cell->insert(pieces[k].text);
-    }
+    const PastePlan plan = spreadPaste(target, text);
+    std::vector<PasteHistory::Fill> fills;
+    for (const PastePiece &piece : plan.pieces)
+        fills.push_back({inputCell(piece.cell), piece.text});
+    GridCell *targetCell = inputCell(target);
+    m_pasteHistory->fill(fills);
+    // What did not fit is told at the cell, without a box to answer.
+    if (const QString note = pasteLeftOutNote(plan); !note.isEmpty())
+        QToolTip::showText(targetCell->mapToGlobal(QPoint(0, targetCell->height())), note, targetCell);
 }
 
 void Form1::buildPin()

@@ -21,6 +21,7 @@ class QPushButton;
 namespace quorvane {
 
 class GridCell;
+class PasteHistory;
 class HeldOuterSize;
 class OnTop;
 class Form2;
@@ -141,6 +142,7 @@ private:
         std::function<void()> action;
     };
     std::vector<KeyShortcut> m_keyShortcuts;
+    PasteHistory *m_pasteHistory = nullptr;
 
     CalculatorGrid m_grid;
     QString m_programFolderChoice;

@@ -1,6 +1,8 @@
 #include "GridCell.h"
 
 #include "NumberText.h"
+#include "PasteHistory.h"
+#include "PastedNumber.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -10,6 +12,7 @@
 #include <QValidator>
 
 #include <limits>
+#include <tuple>
 
 namespace quorvane {
 
@@ -58,6 +61,22 @@ private:
     mutable QString m_previous;
 };
 
+// The standard context menu's action for `key`: by its name where Qt gives
+// it one, else by the keys shown beside its text (then it gets the name).
+QAction *standardAction(QMenu *menu, const char *name, QKeySequence::StandardKey key)
+{
+    if (auto *action = menu->findChild<QAction *>(QLatin1String(name)))
+        return action;
+    const QString keys = QKeySequence(key).toString(QKeySequence::NativeText);
+    for (QAction *action : menu->actions()) {
+        if (!keys.isEmpty() && action->text().endsWith(u'\t' + keys)) {
+            action->setObjectName(QLatin1String(name));
+            return action;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 GridCell::GridCell(QWidget *parent)
@@ -68,30 +87,58 @@ GridCell::GridCell(QWidget *parent)
     setValidator(new SingleLineValidator(this));
 }
 
-bool GridCell::spreadBlock(QClipboard::Mode mode)
+bool GridCell::pasteOwnWay(QClipboard::Mode mode)
 {
-    if (!m_spreadsPastes || isReadOnly())
+    if (isReadOnly())
         return false;
     const QString text = QGuiApplication::clipboard()->text(mode);
-    if (!text.contains(u'\t') && !text.contains(u'\n') && !text.contains(u'\r'))
+    if (m_spreadsPastes && (text.contains(u'\t') || text.contains(u'\n') || text.contains(u'\r'))) {
+        emit blockPasted(text);
+        return true;
+    }
+    if (!m_takesNumbers)
         return false;
-    emit blockPasted(text);
+    const qsizetype lineBreak = firstLineBreak(text, 0, text.size());
+    const QString line = lineBreak < 0 ? text : text.left(lineBreak);
+    const QString converted = withDecimalSeparator(line, decimalSeparator());
+    if (converted == line)
+        return false;
+    insert(converted);
     return true;
 }
 
 void GridCell::pasteClipboard()
 {
-    if (!spreadBlock(QClipboard::Clipboard))
+    if (!pasteOwnWay(QClipboard::Clipboard))
         paste();
+}
+
+void GridCell::undoStep()
+{
+    if (!m_pasteHistory || !m_pasteHistory->undo(this))
+        undo();
+}
+
+void GridCell::redoStep()
+{
+    if (!m_pasteHistory || !m_pasteHistory->redo(this))
+        redo();
 }
 
 void GridCell::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction *pasteAction = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-        disconnect(pasteAction, &QAction::triggered, nullptr, nullptr);
-        connect(pasteAction, &QAction::triggered, this, &GridCell::pasteClipboard);
+    const std::tuple<const char *, QKeySequence::StandardKey, void (GridCell::*)()> ownActions[] = {
+        {"edit-paste", QKeySequence::Paste, &GridCell::pasteClipboard},
+        {"edit-undo", QKeySequence::Undo, &GridCell::undoStep},
+        {"edit-redo", QKeySequence::Redo, &GridCell::redoStep},
+    };
+    for (const auto &[name, key, ownWay] : ownActions) {
+        if (QAction *action = standardAction(menu, name, key)) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, ownWay);
+        }
     }
     menu->addSeparator();
     QAction *copyTable = menu->addAction(QStringLiteral("Αντιγραφή πίνακα"));
@@ -104,7 +151,7 @@ void GridCell::contextMenuEvent(QContextMenuEvent *event)
 void GridCell::mouseReleaseEvent(QMouseEvent *event)
 {
     // The middle button pastes the X selection.
-    if (event->button() == Qt::MiddleButton && spreadBlock(QClipboard::Selection)) {
+    if (event->button() == Qt::MiddleButton && pasteOwnWay(QClipboard::Selection)) {
         event->accept();
         return;
     }
@@ -113,7 +160,17 @@ void GridCell::mouseReleaseEvent(QMouseEvent *event)
 
 void GridCell::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Paste) && spreadBlock(QClipboard::Clipboard)) {
+    if (event->matches(QKeySequence::Paste) && pasteOwnWay(QClipboard::Clipboard)) {
+        event->accept();
+        return;
+    }
+    // Ctrl+Y redoes as well, whatever the platform's redo keys are.
+    const bool ctrlY = event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier;
+    if (!isReadOnly() && (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) || ctrlY)) {
+        if (event->matches(QKeySequence::Undo))
+            undoStep();
+        else
+            redoStep();
         event->accept();
         return;
     }

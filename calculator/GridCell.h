@@ -5,6 +5,8 @@
 
 namespace quorvane {
 
+class PasteHistory;
+
 // A single-line cell of the grid: centred text, no length limit. Text that
 // arrives with line breaks (a paste, a drop) keeps only what comes before
 // its first CR or LF, as a one-line box does. A read-only cell still takes
@@ -28,6 +30,16 @@ public:
     // the same column's next row, Up for the row above.
     void setStepsInColumn(bool steps) { m_stepsInColumn = steps; }
 
+    // A cell that takes a number converts a pasted number written with the
+    // other decimal mark to the user's (withDecimalSeparator); typed text is
+    // never changed.
+    void setTakesNumbers(bool takesNumbers) { m_takesNumbers = takesNumbers; }
+
+    // Undo and redo in the cell first offer themselves to the last paste
+    // that filled several cells, which takes them when the cell was one of
+    // them.
+    void setPasteHistory(PasteHistory *history) { m_pasteHistory = history; }
+
 signals:
     void blockPasted(const QString &text);
     void columnStepRequested(int rows);
@@ -39,12 +51,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    // True when the clipboard's text went to blockPasted.
-    bool spreadBlock(QClipboard::Mode mode);
+    // True when the clipboard's text was pasted here, spread by blockPasted
+    // or converted; false leaves the paste to the line edit.
+    bool pasteOwnWay(QClipboard::Mode mode);
     void pasteClipboard();
+    void undoStep();
+    void redoStep();
 
     bool m_spreadsPastes = false;
     bool m_stepsInColumn = false;
+    bool m_takesNumbers = false;
+    PasteHistory *m_pasteHistory = nullptr;
 };
 
 } // namespace quorvane

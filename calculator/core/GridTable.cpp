@@ -1,6 +1,8 @@
 #include "GridTable.h"
 
 #include "Captions.h"
+#include "NumberRules.h"
+#include "PastedNumber.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -27,17 +29,31 @@ QStringList linesOf(const QString &text)
     return lines;
 }
 
+QString tableHeadingLine()
+{
+    QStringList headings;
+    for (const QString &heading :
+         {LabelHeading, OddsHeading, WantedReturnHeading, CommissionHeading, StakeHeading, ProfitHeading})
+        headings << oneBlankRuns(heading);
+    return headings.join(u'\t');
+}
+
+// The fields of a row of the copied table: label, odds, wanted return,
+// commission, stake, profit.
+constexpr qsizetype TableFields = 6;
+
+bool isNumberCell(InputColumn column)
+{
+    return column != InputColumn::Label;
+}
+
 } // namespace
 
 QString gridAsTable(const CalculatorGrid &grid)
 {
     const QChar tab = u'\t';
     QStringList lines;
-    QStringList headings;
-    for (const QString &heading :
-         {LabelHeading, OddsHeading, WantedReturnHeading, CommissionHeading, StakeHeading, ProfitHeading})
-        headings << oneBlankRuns(heading);
-    lines << headings.join(tab);
+    lines << tableHeadingLine();
     for (int i = 0; i < RowCount; ++i) {
         if (grid.isFilled(i))
             lines << QStringList{grid.Text8[i], grid.Text1[i], grid.Text3[i],
@@ -48,22 +64,63 @@ QString gridAsTable(const CalculatorGrid &grid)
     return lines.join(u'\n') + u'\n';
 }
 
-std::vector<PastePiece> spreadPaste(InputCell target, const QString &text)
+PastePlan spreadPaste(InputCell target, const QString &text)
 {
     const QStringList lines = linesOf(text);
-    if (target.column == InputColumn::Capital)
-        return {{target, lines.value(0)}};
-
-    // The input columns of a row, left to right.
-    const InputColumn columns[] = {InputColumn::Odds, InputColumn::WantedReturn, InputColumn::Commission};
-    const int firstColumn = int(target.column) - int(InputColumn::Odds);
-    std::vector<PastePiece> pieces;
-    for (int line = 0; line < lines.size() && target.row + line < RowCount; ++line) {
-        const QStringList fields = lines[line].split(u'\t');
-        for (int field = 0; field < fields.size() && firstColumn + field < 3; ++field)
-            pieces.push_back({{columns[firstColumn + field], target.row + line}, fields[field]});
+    const QString separator = decimalSeparator();
+    const auto piece = [&separator](InputCell cell, const QString &field) {
+        return PastePiece{cell, isNumberCell(cell.column) ? withDecimalSeparator(field, separator) : field};
+    };
+    PastePlan plan;
+    if (target.column == InputColumn::Capital) {
+        plan.pieces.push_back(piece(target, lines.value(0)));
+        return plan;
     }
-    return pieces;
+
+    const QString firstField = lines.value(0).section(u'\t', 0, 0);
+    const bool fromLabel = target.column == InputColumn::Label
+        || (target.column == InputColumn::Odds && !firstField.isEmpty()
+            && !xReadNumber(withDecimalSeparator(firstField, separator)));
+    const bool copiedTable = fromLabel && lines.value(0) == tableHeadingLine();
+
+    // The input columns of a row, left to right, from the one a line's first
+    // field goes into; from a label, the stake and the profit follow.
+    std::vector<InputColumn> columns
+        = {InputColumn::Label, InputColumn::Odds, InputColumn::WantedReturn, InputColumn::Commission};
+    columns.erase(columns.begin(), columns.begin() + (fromLabel ? 0 : int(target.column) - int(InputColumn::Odds) + 1));
+    const qsizetype fieldsTaken = fromLabel ? TableFields : qsizetype(columns.size());
+
+    int row = target.row;
+    for (qsizetype line = copiedTable ? 1 : 0; line < lines.size(); ++line) {
+        const QStringList fields = lines[line].split(u'\t');
+        if (copiedTable && fields.size() != TableFields)
+            break;
+        if (row >= RowCount) {
+            ++plan.linesLeftOut;
+            continue;
+        }
+        for (qsizetype field = 0; field < fields.size() && field < qsizetype(columns.size()); ++field)
+            plan.pieces.push_back(piece({columns[std::size_t(field)], row}, fields[field]));
+        plan.fieldsLeftOut += int(qMax(qsizetype(0), fields.size() - fieldsTaken));
+        ++row;
+    }
+    return plan;
+}
+
+QString pasteLeftOutNote(const PastePlan &plan)
+{
+    QStringList parts;
+    if (plan.linesLeftOut == 1)
+        parts << QStringLiteral("1 γραμμή");
+    else if (plan.linesLeftOut > 1)
+        parts << QStringLiteral("%1 γραμμές").arg(plan.linesLeftOut);
+    if (plan.fieldsLeftOut == 1)
+        parts << QStringLiteral("1 πεδίο");
+    else if (plan.fieldsLeftOut > 1)
+        parts << QStringLiteral("%1 πεδία").arg(plan.fieldsLeftOut);
+    if (parts.isEmpty())
+        return QString();
+    return QStringLiteral("Δεν χώρεσαν και έμειναν έξω: ") + parts.join(QStringLiteral(", "));
 }
 
 } // namespace quorvane

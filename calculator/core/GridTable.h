@@ -10,8 +10,9 @@
 
 namespace quorvane {
 
-// The cells that the user types into and the input check reads.
-enum class InputColumn { Capital, Odds, WantedReturn, Commission };
+// The cells that the user types into: those the input check reads, and the
+// selection labels.
+enum class InputColumn { Capital, Odds, WantedReturn, Commission, Label };
 struct InputCell {
     InputColumn column = InputColumn::Odds;
     int row = 0; // 0 for the capital
@@ -25,16 +26,35 @@ struct InputCell {
 QString gridAsTable(const CalculatorGrid &grid);
 
 // Where a paste of `text` into the input cell `target` puts its pieces: one
-// line per row from the target's row down to the last row (further lines are
-// dropped), and the tab-separated fields of a line into the input cells to
-// the right, in the order odds, wanted return, commission (further fields are
-// dropped). The first piece goes where the cursor is; the others replace the
-// whole cell. A paste into the capital, or of a single field, fills only the
-// target, with the first line of the text.
+// line per row from the target's row down to the last row, and the
+// tab-separated fields of a line into the input cells to the right, in the
+// order odds, wanted return, commission. Every piece replaces the whole text
+// of its cell. A piece for a number cell written with the other decimal mark
+// is converted (withDecimalSeparator); labels stay as they are. A paste into
+// the capital, or of a single field, fills only the target, with the first
+// line of the text.
+//
+// Into a label cell the fields of a line are label, odds, wanted return,
+// commission, stake and profit, as the copied table has them; stakes and
+// profits are left to the calculations. A block whose first line is the
+// copied table's heading is read as that table: the heading is skipped, and
+// so is everything from the first line on that is no row of six fields (the
+// required capital and the lines after it). A block pasted into an odds cell
+// whose first field is not a number is read the same way, from that row's
+// label on.
 struct PastePiece {
     InputCell cell;
     QString text;
 };
-std::vector<PastePiece> spreadPaste(InputCell target, const QString &text);
+struct PastePlan {
+    std::vector<PastePiece> pieces;
+    int linesLeftOut = 0;  // lines past the last row
+    int fieldsLeftOut = 0; // fields past the commission (past the profit, from a label)
+};
+PastePlan spreadPaste(InputCell target, const QString &text);
+
+// The note shown at the cell when a paste left lines or fields out; empty
+// when it left nothing out.
+QString pasteLeftOutNote(const PastePlan &plan);
 
 } // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include "GridTable.h"
 #include "GridText.h"
+#include "PastedNumber.h"
 
 #include <QTest>
 
@@ -24,6 +25,8 @@ QString cellName(InputCell cell)
         return QStringLiteral("Return %1").arg(cell.row);
     case InputColumn::Commission:
         return QStringLiteral("Commission %1").arg(cell.row);
+    case InputColumn::Label:
+        return QStringLiteral("Label %1").arg(cell.row);
     }
     return QStringLiteral("Capital");
 }
@@ -59,29 +62,86 @@ private slots:
         QVERIFY(gridAsTable(grid).endsWith(QStringLiteral("Απαιτούμενο Κεφάλαιο\t\n")));
     }
 
+    // Texts are written with the decimal comma; under English settings the
+    // comma and the dot swap (inLocale), so "2.10" is the other mark there.
     void pasteSpreads_data()
     {
         QTest::addColumn<InputCell>("target");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("pieces"); // "cell=text"
+        QTest::addColumn<int>("linesLeftOut");
+        QTest::addColumn<int>("fieldsLeftOut");
 
         const InputCell odds2{InputColumn::Odds, 2};
+        const InputCell label0{InputColumn::Label, 0};
+        // clang-format off
         QTest::newRow("a column of three odds") << odds2 << "2,1\n3,4\n3,6\n"
-                                                << QStringList{"Odds 2=2,1", "Odds 3=3,4", "Odds 4=3,6"};
-        QTest::newRow("CR LF and a lone CR") << odds2 << "2\r\n3\r4" << QStringList{"Odds 2=2", "Odds 3=3", "Odds 4=4"};
+            << QStringList{"Odds 2=2,1", "Odds 3=3,4", "Odds 4=3,6"} << 0 << 0;
+        QTest::newRow("CR LF and a lone CR") << odds2 << "2\r\n3\r4"
+            << QStringList{"Odds 2=2", "Odds 3=3", "Odds 4=4"} << 0 << 0;
         QTest::newRow("a block of 2 x 3 fields") << odds2 << "2,1\t10\t5\n3,4\t20\t0\n"
-                                                 << QStringList{"Odds 2=2,1", "Return 2=10", "Commission 2=5",
-                                                                "Odds 3=3,4", "Return 3=20", "Commission 3=0"};
-        QTest::newRow("fields beyond the commission are dropped")
-            << InputCell{InputColumn::WantedReturn, 0} << "10\t5\t99\t98"
-            << QStringList{"Return 0=10", "Commission 0=5"};
-        QTest::newRow("lines beyond the last row are dropped")
-            << InputCell{InputColumn::Commission, 6} << "1\n2\n3\n4" << QStringList{"Commission 6=1", "Commission 7=2"};
+            << QStringList{"Odds 2=2,1", "Return 2=10", "Commission 2=5", "Odds 3=3,4", "Return 3=20",
+                           "Commission 3=0"} << 0 << 0;
+        QTest::newRow("fields beyond the commission are left out")
+            << InputCell{InputColumn::WantedReturn, 0} << "10\t5\t99\t98\n20"
+            << QStringList{"Return 0=10", "Commission 0=5", "Return 1=20"} << 0 << 2;
+        QTest::newRow("lines beyond the last row are left out")
+            << InputCell{InputColumn::Commission, 6} << "1\n2\n3\n4\n" << QStringList{"Commission 6=1", "Commission 7=2"}
+            << 2 << 0;
         QTest::newRow("an empty field empties its cell")
-            << odds2 << "2\t\t5" << QStringList{"Odds 2=2", "Return 2=", "Commission 2=5"};
+            << odds2 << "2\t\t5" << QStringList{"Odds 2=2", "Return 2=", "Commission 2=5"} << 0 << 0;
         QTest::newRow("the capital keeps the first line")
-            << InputCell{InputColumn::Capital, 0} << "100\n200" << QStringList{"Capital=100"};
-        QTest::newRow("one line, one field") << odds2 << "2,5" << QStringList{"Odds 2=2,5"};
+            << InputCell{InputColumn::Capital, 0} << "100\n200" << QStringList{"Capital=100"} << 0 << 0;
+        QTest::newRow("one line, one field") << odds2 << "2,5" << QStringList{"Odds 2=2,5"} << 0 << 0;
+
+        // The other decimal mark in the number cells, never in a label.
+        QTest::newRow("the other mark in every number column")
+            << InputCell{InputColumn::Odds, 0} << "2.10\t12.75\t1.5\n.5\t-3.25\t0.500"
+            << QStringList{"Odds 0=2,10", "Return 0=12,75", "Commission 0=1,5", "Odds 1=,5", "Return 1=-3,25",
+                           "Commission 1=0,500"} << 0 << 0;
+        QTest::newRow("the other mark into the capital") << InputCell{InputColumn::Capital, 0} << "250.5\n1"
+            << QStringList{"Capital=250,5"} << 0 << 0;
+        QTest::newRow("grouped or doubled marks stay as they are")
+            << InputCell{InputColumn::WantedReturn, 2} << "1.000,5\t2.1.0\n2.10 \t2.x"
+            << QStringList{"Return 2=1.000,5", "Commission 2=2.1.0", "Return 3=2.10 ", "Commission 3=2.x"} << 0 << 0;
+        QTest::newRow("a thousand or not stays as it is") << InputCell{InputColumn::Commission, 0} << "1.000\n.\n-."
+            << QStringList{"Commission 0=1.000", "Commission 1=.", "Commission 2=-."} << 0 << 0;
+        QTest::newRow("odds that are no number start at the label") << odds2 << "1.000,5\t2.10"
+            << QStringList{"Label 2=1.000,5", "Odds 2=2,10"} << 0 << 0;
+        QTest::newRow("a label keeps its mark") << label0 << "2.10\t2.10\n"
+            << QStringList{"Label 0=2.10", "Odds 0=2,10"} << 0 << 0;
+
+        // From a label: label, odds, wanted return, commission, stake, profit.
+        QTest::newRow("the copied table into a label cell")
+            << InputCell{InputColumn::Label, 5}
+            << "Σημείο\tΑπόδοση\tΖητούμενη Επιστροφή\tΠρομήθεια\tΠοσον Στοιχηματος\tΚερδος Ζημια (%)\n"
+               "3-1\t11,5\t54,5\t5\t4,96\t-5,59\n"
+               "Χ\t16\t25\t\t1,56\t570,24\n"
+               "Απαιτούμενο Κεφάλαιο\t6,52\n"
+               "Ποσοστό\t101,5\n"
+            << QStringList{"Label 5=3-1", "Odds 5=11,5", "Return 5=54,5", "Commission 5=5",
+                           "Label 6=Χ", "Odds 6=16", "Return 6=25", "Commission 6="} << 0 << 0;
+        QTest::newRow("the copied table with more rows than fit")
+            << InputCell{InputColumn::Label, 6}
+            << "Σημείο\tΑπόδοση\tΖητούμενη Επιστροφή\tΠρομήθεια\tΠοσον Στοιχηματος\tΚερδος Ζημια (%)\n"
+               "1\t2\t3\t4\t5\t6\n1\t2\t3\t4\t5\t6\n1\t2\t3\t4\t5\t6\nΑπαιτούμενο Κεφάλαιο\t6,52\n"
+            << QStringList{"Label 6=1", "Odds 6=2", "Return 6=3", "Commission 6=4",
+                           "Label 7=1", "Odds 7=2", "Return 7=3", "Commission 7=4"} << 1 << 0;
+        QTest::newRow("the copied table into an odds cell")
+            << InputCell{InputColumn::Odds, 0}
+            << "Σημείο\tΑπόδοση\tΖητούμενη Επιστροφή\tΠρομήθεια\tΠοσον Στοιχηματος\tΚερδος Ζημια (%)\n"
+               "1-0\t7.5\t10\t0\t\t\nΑπαιτούμενο Κεφάλαιο\t\n"
+            << QStringList{"Label 0=1-0", "Odds 0=7,5", "Return 0=10", "Commission 0=0"} << 0 << 0;
+        QTest::newRow("rows with labels into an odds cell")
+            << InputCell{InputColumn::Odds, 3} << "1-0\t7,5\t10\t0\t1\t2\t3\nΧ\t3,2"
+            << QStringList{"Label 3=1-0", "Odds 3=7,5", "Return 3=10", "Commission 3=0", "Label 4=Χ", "Odds 4=3,2"}
+            << 0 << 1;
+        QTest::newRow("odds with the other mark stay odds")
+            << InputCell{InputColumn::Odds, 3} << "7.5\t10\n2" << QStringList{"Odds 3=7,5", "Return 3=10", "Odds 4=2"}
+            << 0 << 0;
+        QTest::newRow("a column of labels") << InputCell{InputColumn::Label, 6} << "0-0\n1-0\n2-0"
+            << QStringList{"Label 6=0-0", "Label 7=1-0"} << 1 << 0;
+        // clang-format on
     }
 
     void pasteSpreads()
@@ -89,10 +149,77 @@ private slots:
         QFETCH(InputCell, target);
         QFETCH(QString, text);
         QFETCH(QStringList, pieces);
+        QFETCH(int, linesLeftOut);
+        QFETCH(int, fieldsLeftOut);
+        const PastePlan plan = spreadPaste(target, inLocale(text));
         QStringList spread;
-        for (const PastePiece &piece : spreadPaste(target, text))
+        for (const PastePiece &piece : plan.pieces)
             spread << cellName(piece.cell) + u'=' + piece.text;
-        QCOMPARE(spread, pieces);
+        QCOMPARE(spread, inLocale(pieces));
+        QCOMPARE(plan.linesLeftOut, linesLeftOut);
+        QCOMPARE(plan.fieldsLeftOut, fieldsLeftOut);
+    }
+
+    void pasteNote_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("fields");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("nothing left out") << 0 << 0 << "";
+        QTest::newRow("one line") << 1 << 0 << "Δεν χώρεσαν και έμειναν έξω: 1 γραμμή";
+        QTest::newRow("lines and fields") << 3 << 2 << "Δεν χώρεσαν και έμειναν έξω: 3 γραμμές, 2 πεδία";
+        QTest::newRow("one field") << 0 << 1 << "Δεν χώρεσαν και έμειναν έξω: 1 πεδίο";
+    }
+
+    void pasteNote()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, fields);
+        QFETCH(QString, note);
+        PastePlan plan;
+        plan.linesLeftOut = lines;
+        plan.fieldsLeftOut = fields;
+        QCOMPARE(pasteLeftOutNote(plan), note);
+    }
+
+    // The rule alone, for either separator.
+    void otherDecimalMark_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        // clang-format off
+        QTest::newRow("2.10 under a comma") << "," << "2.10" << "2,10";
+        QTest::newRow("2,10 under a dot") << "." << "2,10" << "2.10";
+        QTest::newRow("1.5") << "," << "1.5" << "1,5";
+        QTest::newRow("12.75") << "," << "12.75" << "12,75";
+        QTest::newRow("signs") << "," << "-0.25" << "-0,25";
+        QTest::newRow("plus") << "." << "+3,5" << "+3.5";
+        QTest::newRow("no whole part") << "," << ".5" << ",5";
+        QTest::newRow("no fraction") << "," << "7." << "7,";
+        QTest::newRow("three decimals behind 0") << "," << "0.125" << "0,125";
+        QTest::newRow("the user's own mark") << "," << "2,10" << "2,10";
+        QTest::newRow("a whole number") << "," << "210" << "210";
+        QTest::newRow("may be a thousand") << "," << "1.000" << "1.000";
+        QTest::newRow("may be a thousand, English") << "." << "12,750" << "12,750";
+        QTest::newRow("grouped with a decimal") << "," << "1.000,5" << "1.000,5";
+        QTest::newRow("two marks") << "," << "2.1.0" << "2.1.0";
+        QTest::newRow("a mark alone") << "," << "." << ".";
+        QTest::newRow("a sign and a mark") << "," << "-." << "-.";
+        QTest::newRow("blanks") << "," << " 2.10" << " 2.10";
+        QTest::newRow("letters") << "," << "2.1a" << "2.1a";
+        QTest::newRow("exponent") << "," << "2.1e3" << "2.1e3";
+        QTest::newRow("empty") << "," << "" << "";
+        QTest::newRow("another separator altogether") << "٫" << "2.10" << "2.10";
+        // clang-format on
+    }
+
+    void otherDecimalMark()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QCOMPARE(withDecimalSeparator(field, separator), pasted);
     }
 };
 

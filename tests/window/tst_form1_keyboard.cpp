@@ -257,20 +257,6 @@ private slots:
         QCOMPARE(form().Text2->text(), capital);
     }
 
-    // Each cell keeps its own undo: undoing in a cell below the target gives
-    // back what it held before the paste.
-    void pastedCellsUndoOneByOne()
-    {
-        form().Text1[3]->setText(QStringLiteral("9"));
-        form().Text1[2]->setFocus();
-        QGuiApplication::clipboard()->setText(QStringLiteral("2\n3"));
-        QTest::keyClick(form().Text1[2], Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form().Text1[3]->text(), QStringLiteral("3"));
-        form().Text1[3]->undo();
-        QCOMPARE(form().Text1[3]->text(), QStringLiteral("9"));
-        QCOMPARE(form().Text1[2]->text(), QStringLiteral("2"));
-    }
-
     // Under a Greek-only keyboard layout Ctrl with the C key types Ctrl+Ψ:
     // the cells' editing keys follow the key's place (its X keyboard code),
     // as the buttons' shortcuts do.
@@ -287,7 +273,7 @@ private slots:
         QTest::newRow("Ctrl+A selects all") << 0x0391 << 38 << "" << "11,59" << "" << "" << "11,59";
         QTest::newRow("Ctrl+C copies") << 0x03A8 << 54 << "" << "11,59" << "" << "9" << "9";
         QTest::newRow("Ctrl+X cuts") << 0x03A7 << 53 << "" << "11,5" << "" << "9" << "";
-        QTest::newRow("Ctrl+V pastes and spreads") << 0x03A9 << 55 << "2\n3" << "11,52" << "3" << "2\n3" << "";
+        QTest::newRow("Ctrl+V pastes and spreads") << 0x03A9 << 55 << "2\n3" << "2" << "3" << "2\n3" << "";
         QTest::newRow("Ctrl+Z undoes") << 0x0396 << 52 << "" << "11,5" << "" << "" << "";
         // clang-format on
     }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvane {
+
+// A pasted field for a cell that takes a number. Odds and amounts copied from
+// pages written for other regional settings use the other decimal mark: a
+// field that is a number written with the other mark ("." where the user's
+// separator is ",", and the other way round), used once and alone, comes
+// back written with `separator` ("2.10" -> "2,10"). Everything else comes
+// back as it is, for the input check to judge: two marks ("1.000,5",
+// "2.1.0"), blanks, letters, and three digits after the mark behind a whole
+// part other than 0 ("1.000"), which may just as well be a thousand written
+// with a group separator and is never guessed.
+QString withDecimalSeparator(const QString &field, const QString &separator);
+
+} // namespace quorvane

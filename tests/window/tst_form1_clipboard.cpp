@@ -1,0 +1,267 @@
+// Pastes into the main window's cells: a block replaces what it fills and
+// undoes as one, what does not fit is told at the cell, numbers copied with
+// the other decimal mark are converted, and the copied table pastes back.
+// Texts are written with the decimal comma; under English settings the comma
+// and the dot swap (inLocale).
+
+#include "GridCell.h"
+#include "GridTable.h"
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolTip>
+
+#include <optional>
+
+using namespace quorvane;
+using namespace quorvane::testing;
+
+class TestForm1Clipboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyLookOnce(); }
+
+    void init()
+    {
+        m_window.emplace();
+        form().show();
+        form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+    }
+
+    void cleanup()
+    {
+        QToolTip::hideText();
+        QCOMPARE(m_window->boxes.unexpected, 0);
+        QVERIFY(m_window->boxes.allAnswered());
+        m_window.reset();
+    }
+
+    // A block pasted into a filled cell, the cursor inside its text,
+    // replaces the whole text of every cell it fills; one undo in any of
+    // them takes the whole paste back, one redo puts it in again.
+    void blockReplacesAndUndoesAsOne_data()
+    {
+        QTest::addColumn<QString>("undoIn");
+        QTest::addColumn<int>("undoKey");
+        QTest::addColumn<int>("undoModifiers");
+        QTest::addColumn<int>("redoKey");
+        QTest::addColumn<int>("redoModifiers");
+        const int ctrl = Qt::ControlModifier;
+        const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("undo in the target, Ctrl+Y") << "Text1(2)" << int(Qt::Key_Z) << ctrl << int(Qt::Key_Y) << ctrl;
+        QTest::newRow("undo in a cell below") << "Text1(3)" << int(Qt::Key_Z) << ctrl << int(Qt::Key_Y) << ctrl;
+        QTest::newRow("undo in a commission, Ctrl+Shift+Z")
+            << "Text4(3)" << int(Qt::Key_Z) << ctrl << int(Qt::Key_Z) << ctrlShift;
+    }
+
+    void blockReplacesAndUndoesAsOne()
+    {
+        QFETCH(QString, undoIn);
+        QFETCH(int, undoKey);
+        QFETCH(int, undoModifiers);
+        QFETCH(int, redoKey);
+        QFETCH(int, redoModifiers);
+        GridCell *target = form().Text1[2];
+        target->setFocus();
+        QTest::keyClicks(target, inLocale(QStringLiteral("3,6")));
+        target->setCursorPosition(1);
+        QTest::keyClicks(form().Text4[3], QStringLiteral("2"));
+        form().Text3[2]->setText(QStringLiteral("5"));
+        const QStringList before = rows();
+        QCOMPARE(before.mid(2, 2), inLocale(QStringList{"3,6|5|0", "||02"}));
+        QGuiApplication::clipboard()->setText(inLocale(QStringLiteral("4,2\t10\t1\n2,5\t\t5\n")));
+
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+
+        QStringList pasted = before;
+        pasted[2] = inLocale(QStringLiteral("4,2|10|1"));
+        pasted[3] = inLocale(QStringLiteral("2,5||5"));
+        QCOMPARE(rows(), pasted);
+
+        auto *cell = form().findChild<GridCell *>(undoIn);
+        cell->setFocus();
+        QTest::keyClick(cell, Qt::Key(undoKey), Qt::KeyboardModifiers(undoModifiers));
+        QCOMPARE(rows(), before);
+        QTest::keyClick(cell, Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
+        QCOMPARE(rows(), pasted);
+
+        // Typed after the paste, a cell undoes its own typing first; then
+        // the paste is one step again, and after it each cell's own history
+        // goes on: the odds typed before the paste.
+        form().Text3[2]->end(false);
+        QTest::keyClicks(form().Text3[2], QStringLiteral("7"));
+        QTest::keyClick(form().Text3[2], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(rows(), pasted);
+        QTest::keyClick(form().Text4[3], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(rows(), before);
+        QTest::keyClick(form().Text1[2], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form().Text1[2]->text(), QString());
+        QCOMPARE(rows().mid(3), before.mid(3));
+    }
+
+    // The undo of a paste through the cell's context menu is the same step.
+    void menuUndoTakesThePasteBack()
+    {
+        form().Text1[0]->setText(QStringLiteral("9"));
+        form().Text1[0]->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("2\n3"));
+        QTest::keyClick(form().Text1[0], Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form().Text1[1]->text(), QStringLiteral("3"));
+
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), form().Text1[1]->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form().Text1[1], &menuEvent);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction *undo = menu->findChild<QAction *>(QStringLiteral("edit-undo"));
+        QVERIFY(undo);
+        undo->trigger();
+        menu->close();
+        QCOMPARE(form().Text1[0]->text(), QStringLiteral("9"));
+        QCOMPARE(form().Text1[1]->text(), QString());
+    }
+
+    // What does not fit is left out and told in a tooltip at the cell;
+    // no message box appears.
+    void whatDoesNotFitIsToldAtTheCell_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("lastOdds"); // Text1(7) after the paste
+        QTest::addColumn<QString>("note");
+        QTest::newRow("eleven lines from row 0") << "Text1(0)"
+                                                 << "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n"
+                                                 << "8"
+                                                 << "Δεν χώρεσαν και έμειναν έξω: 3 γραμμές";
+        QTest::newRow("two lines into the last row, four fields") << "Text1(7)"
+                                                                  << "1\t2\t3\t4\n5"
+                                                                  << "1"
+                                                                  << "Δεν χώρεσαν και έμειναν έξω: 1 γραμμή, 1 πεδίο";
+        QTest::newRow("everything fits") << "Text1(6)"
+                                         << "1\n2"
+                                         << "2"
+                                         << "";
+    }
+
+    void whatDoesNotFitIsToldAtTheCell()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, lastOdds);
+        QFETCH(QString, note);
+        auto *target = form().findChild<GridCell *>(cell);
+        target->setFocus();
+        QGuiApplication::clipboard()->setText(clipboard);
+
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+
+        QCOMPARE(form().Text1[7]->text(), lastOdds);
+        QCOMPARE(QToolTip::text(), note);
+        QCOMPARE(m_window->boxes.shown.size(), 0);
+    }
+
+    // A single field pasted into a number cell with the other decimal mark
+    // is converted; into a label, or typed, it stays as it is.
+    void otherDecimalMarkPasted_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("before"); // with the cursor at its end
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("after");
+        // clang-format off
+        QTest::newRow("odds") << "Text1(0)" << "" << "2.10" << "2,10";
+        QTest::newRow("wanted return") << "Text3(4)" << "" << "12.75" << "12,75";
+        QTest::newRow("commission, at the cursor") << "Text4(7)" << "" << "1.5" << "1,5";
+        QTest::newRow("capital, the first line") << "Text2" << "" << "250.5\n3" << "250,5";
+        QTest::newRow("grouped stays") << "Text1(1)" << "" << "1.000,5" << "1.000,5";
+        QTest::newRow("two marks stay") << "Text3(1)" << "" << "2.1.0" << "2.1.0";
+        QTest::newRow("a thousand or not stays") << "Text1(1)" << "" << "1.000" << "1.000";
+        QTest::newRow("a label stays") << "Text8(0)" << "" << "2.10" << "2.10";
+        QTest::newRow("the user's own mark") << "Text1(0)" << "" << "2,10" << "2,10";
+        // clang-format on
+    }
+
+    void otherDecimalMarkPasted()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, before);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, after);
+        auto *target = form().findChild<GridCell *>(cell);
+        target->setText(before);
+        target->setFocus();
+        target->end(false);
+        QGuiApplication::clipboard()->setText(inLocale(clipboard));
+
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+
+        QCOMPARE(target->text(), inLocale(after));
+        // Typed, the same text stays as it is.
+        target->clear();
+        QTest::keyClicks(target, inLocale(QStringLiteral("2.10")));
+        QCOMPARE(target->text(), inLocale(QStringLiteral("2.10")));
+    }
+
+    // Ctrl+Shift+C, then a paste into the first label cell of an empty grid,
+    // gives back the labels and the inputs byte for byte.
+    void copiedTablePastesBack()
+    {
+        const QStringList labels = {"3-1", "Χ", "u2,5", "", "0-0", "1-0", "Άλλο σκορ", "7.7"};
+        const QStringList inputs = inLocale(QStringList{"11,5|54,5|5", "16|25|0", "3,25|10|2,5", "4|4|0", "2|20|0",
+                                                        "9|5|1,25", "151|1000|0", "1,01|3|0"});
+        for (int i = 0; i < RowCount; ++i) {
+            form().Text8[i]->setText(labels[i]);
+            const QStringList cells = inputs[i].split(u'|');
+            form().Text1[i]->setText(cells[0]);
+            form().Text3[i]->setText(cells[1]);
+            form().Text4[i]->setText(cells[2]);
+        }
+        QTest::mouseClick(form().Command1, Qt::LeftButton);
+        QVERIFY(!form().Text5->text().isEmpty());
+        form().Text1[0]->setFocus();
+        QTest::keyClick(form().Text1[0], Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString table = QGuiApplication::clipboard()->text();
+        QCOMPARE(table, gridAsTable(form().grid()));
+
+        // An empty grid, as "Clear" leaves it.
+        m_window->boxes.expect(MessageAnswer::Ok);
+        QTest::mouseClick(form().Command2, Qt::LeftButton);
+        for (int i = 0; i < RowCount; ++i)
+            form().Text8[i]->clear();
+        QCOMPARE(rows(), QStringList(RowCount, QStringLiteral("||")));
+
+        form().Text8[0]->setFocus();
+        QTest::keyClick(form().Text8[0], Qt::Key_V, Qt::ControlModifier);
+
+        QStringList shownLabels;
+        for (int i = 0; i < RowCount; ++i)
+            shownLabels << form().Text8[i]->text();
+        QCOMPARE(shownLabels, labels);
+        QCOMPARE(rows(), inputs);
+        QCOMPARE(form().Text2->text(), QString());
+        for (int i = 0; i < RowCount; ++i)
+            QCOMPARE(form().Text6[i]->text(), QString());
+        QCOMPARE(QToolTip::text(), QString());
+    }
+
+private:
+    Form1 &form() { return *m_window->form; }
+
+    // "odds|wanted return|commission" of every row.
+    QStringList rows()
+    {
+        QStringList shown;
+        for (int i = 0; i < RowCount; ++i)
+            shown << form().Text1[i]->text() + u'|' + form().Text3[i]->text() + u'|' + form().Text4[i]->text();
+        return shown;
+    }
+
+    std::optional<WindowUnderTest> m_window;
+};
+
+QTEST_MAIN(TestForm1Clipboard)
+#include "tst_form1_clipboard.moc"
