@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 // The resources of a static library must be registered by name, from outside
@@ -85,6 +86,9 @@ frmNFScroll::frmNFScroll(QWidget *parent)
     timScroll->setTimerType(Qt::PreciseTimer);
     connect(timScroll, &QTimer::timeout, this, &frmNFScroll::timScroll_Timer);
     timScroll->start(0);
+
+    // Escape closes the window as its close box does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     // Ending the program asks every window to close first; this one must not
     // turn that into a hide and keep the program running.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <QShortcut>
 #include <QScreen>
 #include <QVariant>
 
@@ -90,6 +91,8 @@ Form2::Form2(QWidget *parent)
     Command1->raise();
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     setTag(QString());
+    // Escape closes the window as its close box does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     showOnly(1);
     showAtScale(1);

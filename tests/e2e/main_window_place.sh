@@ -2,7 +2,8 @@
 # The real program under openbox: the main window keeps its place and its
 # frame when About or Help opens and closes (it is hidden and shown again),
 # from the very first opening on and after the user has dragged it, and when
-# it is maximised and restored. The place is the client area's position on
+# it is maximised and restored, and whether they are closed by their close
+# box or by Escape. The place is the client area's position on
 # the screen, its size and the frame that the window manager reports.
 # Usage (inside with-x.sh): main_window_place.sh PATH_TO_QUORVANE
 set -eu
@@ -14,6 +15,13 @@ main=$wid
 
 main_shown() { main=$(xdotool search --onlyvisible --name '^Quorvane' 2>/dev/null | head -n 1); [ -n "$main" ]; }
 shown() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }
+active() { # TITLE: the window so titled has the focus (asked for it if not)
+  w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+  [ -n "$w" ] || return 1
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ] && return 0
+  xdotool windowactivate "$w" >/dev/null 2>&1 || true
+  return 1
+}
 place() {
   main_shown || { echo "hidden"; return; }
   client=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
@@ -37,12 +45,18 @@ expect_same() { # WHAT BEFORE AFTER
 }
 
 # About (client (16,232), 49 x 17) and Help (client (72,232), 49 x 17).
-open_and_close() { # TITLE X Y
+# Closed by the window manager's close request, or by Escape with "escape".
+open_and_close() { # TITLE X Y [escape]
   before=$(settled_place)
   xdotool mousemove --window "$main" "$2" "$3" click 1
   wait_until "$1 opened" shown "^$1\$"
   wait_until "main window hidden while $1 is open" not main_shown
-  wmctrl -c "$1"
+  if [ "${4:-}" = escape ]; then
+    wait_until "$1 has the focus" active "^$1\$"
+    xdotool key Escape
+  else
+    wmctrl -c "$1"
+  fi
   wait_until "main window back after $1" main_shown
   expect_same "$1" "$before" "$(settled_place)"
 }
@@ -58,6 +72,9 @@ wait_until "main window dragged" moved
 open_and_close About 40 240
 open_and_close Help 96 240
 open_and_close About 40 240
+# Escape closes them as their close box does.
+open_and_close About 40 240 escape
+open_and_close Help 96 240 escape
 
 before=$(settled_place)
 wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
