@@ -18,6 +18,7 @@
 #include "Twips.h"
 #include "WindowFrame.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -538,6 +539,19 @@ void Form1::buildClipboardAndShortcuts()
     // code), so that the same physical keys work under a layout whose keys
     // type other letters there, as the Greek layout does.
     const auto click = [](QAbstractButton *button) { return [button] { button->click(); }; };
+    // The arrow buttons are no Tab stops: Alt with an arrow key presses the
+    // one of the row that has the focus, whichever of its controls that is.
+    const auto clickArrowOfFocusedRow = [this](std::array<QPushButton *, RowCount> Form1::*arrows) {
+        return [this, arrows] {
+            const QWidget *focused = QApplication::focusWidget();
+            for (int i = 0; i < RowCount; ++i) {
+                const QWidget *row[]
+                    = {Command5[i], Text8[i], Command6[i], Text1[i], Text3[i], Check1[i], Text4[i], Text6[i], Text7[i]};
+                if (std::find(std::begin(row), std::end(row), focused) != std::end(row))
+                    (this->*arrows)[i]->click();
+            }
+        };
+    };
     m_keyShortcuts = {
         {Qt::AltModifier, Qt::Key_A, 38, click(Command1)},
         {Qt::AltModifier, Qt::Key_D, 40, click(Command7)},
@@ -547,6 +561,8 @@ void Form1::buildClipboardAndShortcuts()
         {Qt::NoModifier, Qt::Key_F1, 0, click(Command4)},
         {Qt::AltModifier, Qt::Key_P, 33, [this] { emit OnTop1->Click(); }},
         {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C, 54, [this] { copyTable(); }},
+        {Qt::AltModifier, Qt::Key_Left, 0, clickArrowOfFocusedRow(&Form1::Command5)},
+        {Qt::AltModifier, Qt::Key_Right, 0, clickArrowOfFocusedRow(&Form1::Command6)},
     };
     for (const KeyShortcut &shortcut : m_keyShortcuts)
         connect(new QShortcut(QKeySequence(shortcut.modifiers | shortcut.key), this), &QShortcut::activated, this,

@@ -5,6 +5,7 @@
 #include "GridCell.h"
 #include "GridTable.h"
 #include "OnTop.h"
+#include "SelectionList.h"
 #include "WindowFixture.h"
 
 #include <QAction>
@@ -141,6 +142,51 @@ private slots:
             QCOMPARE(expected->selectedText(), QStringLiteral("7,%1").arg(reached));
         // Nothing typed into any cell.
         QCOMPARE(start->text(), QStringLiteral("7,%1").arg(row));
+    }
+
+    // Alt+Left and Alt+Right press the arrow buttons of the row that has the
+    // focus, whichever of its controls that is; elsewhere they do nothing.
+    void arrowsOfTheFocusedRow_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("keys"); // L and R
+        QTest::addColumn<int>("row");      // -1: no row
+        QTest::newRow("odds, right") << "Text1(3)" << "R" << 3;
+        QTest::newRow("label, right twice, left") << "Text8(0)" << "RRL" << 0;
+        QTest::newRow("profit, right") << "Text7(7)" << "R" << 7;
+        QTest::newRow("tick box, right, right") << "Check1(5)" << "RR" << 5;
+        QTest::newRow("wanted return, left at the first entry") << "Text3(2)" << "L" << 2;
+        QTest::newRow("commission, right thrice, left") << "Text4(6)" << "RRRL" << 6;
+        QTest::newRow("the capital: no row") << "Text2" << "RL" << -1;
+        QTest::newRow("a button: no row") << "Command7" << "R" << -1;
+        // clang-format on
+    }
+
+    void arrowsOfTheFocusedRow()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QString, keys);
+        QFETCH(int, row);
+        auto *focused = form().findChild<QWidget *>(focus);
+        QVERIFY(focused);
+        focused->setFocus();
+        QStringList expected;
+        for (int i = 0; i < RowCount; ++i)
+            expected << form().Text8[i]->text();
+
+        for (const QChar key : keys) {
+            const bool right = key == u'R';
+            QTest::keyClick(focused, right ? Qt::Key_Right : Qt::Key_Left, Qt::AltModifier);
+            if (row >= 0)
+                expected[row] = right ? selectionStepForward(expected[row]) : selectionStepBack(expected[row]);
+        }
+
+        QStringList labels;
+        for (int i = 0; i < RowCount; ++i)
+            labels << form().Text8[i]->text();
+        QCOMPARE(labels, expected);
+        QCOMPARE(QApplication::focusWidget(), focused);
     }
 
     void inputErrorFocusesTheCellToMend_data()
