@@ -14,8 +14,9 @@ class GridCell;
 // takes the whole paste back and one redo puts it in again. Each cell keeps
 // its own undo history as well: the paste is one step of each cell's history,
 // and undoing or redoing the paste undoes or redoes that step in every cell.
-// Once a cell of the paste shows another text (typed, or a later paste), the
-// record no longer applies and each cell's keys undo only that cell.
+// While a cell of the paste shows another text (typed after it), the record
+// does not apply and each cell's keys undo only that cell; a later paste
+// replaces the record.
 class PasteHistory : public QObject {
     Q_OBJECT
 public:
