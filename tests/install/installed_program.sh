@@ -21,7 +21,7 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 snapshot() { (cd "$prefix" && find . -printf '%p %s %m %U %T@\n' | sort); }
 snapshot >"$work/prefix.before"
-home="$work/home"
+home="$work/home-of-nobody"
 mkdir "$home"
 chown "$user:$user" "$home"
 data="$home/.local/share/Quorvane/xKelt9.txt"
