@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run   installs what is missing, builds the calculator alone and starts it
 # make test  the same set-up, then builds everything and runs every test: once
 #            plainly, once under AddressSanitizer and UndefinedBehaviorSanitizer

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package that CPack builds: exactly the program and its desktop
 # files under /usr, runtime dependencies on the Qt libraries, the X11
 # platform plugin, GMP and the two font packages, and apt accepts it (a
