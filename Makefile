@@ -15,6 +15,8 @@ RUN_PACKAGES  = cmake make g++ pkgconf qt6-base-dev qt6-tools-dev qt6-l10n-tools
 DEB_PACKAGES  = $(RUN_PACKAGES) dpkg-dev file
 TEST_PACKAGES = $(DEB_PACKAGES) locales xvfb xauth openbox wmctrl xdotool x11-utils x11-xkb-utils tmux \
                 clang libclang-rt-14-dev desktop-file-utils appstream valgrind
+# Debian's own checker of the package that `make deb` builds.
+TEST_PACKAGES += lintian
 # The tests run under the users' Greek settings, and under English and German.
 TEST_LOCALES  = el_GR.UTF-8 en_US.UTF-8 de_DE.UTF-8
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ApplicationLook.h"
+#include "CommandLine.h"
 #include "DisplayStart.h"
 #include "Form1.h"
 #include "SessionEnd.h"
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     // A file-size limit must make saving fail with a message, not end the
     // program silently before the grid is written.
     quorvane::ignoreFileSizeSignal();
+    quorvane::answerCommandLineOrContinue(argc, argv);
     // The user's data folder, where an installed program keeps the grid, is
     // named after the application: ~/.local/share/Quorvane.
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
