@@ -17,6 +17,9 @@ TEST_PACKAGES = $(DEB_PACKAGES) locales xvfb xauth openbox wmctrl xdotool x11-ut
                 clang libclang-rt-14-dev desktop-file-utils appstream valgrind
 # Debian's own checker of the package that `make deb` builds.
 TEST_PACKAGES += lintian
+# The main window read as a screen reader reads it: AT-SPI on a private D-Bus
+# session, read from Python.
+TEST_PACKAGES += dbus at-spi2-core python3-pyatspi
 # The tests run under the users' Greek settings, and under English and German.
 TEST_LOCALES  = el_GR.UTF-8 en_US.UTF-8 de_DE.UTF-8
 

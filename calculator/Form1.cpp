@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form1.h"
 
+#include "AccessibleNames.h"
 #include "Captions.h"
 #include "GridCell.h"
 #include "Messages.h"
@@ -173,6 +174,7 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     buildButtons();
     buildPin();
     setTabOrderFromLayout();
+    nameControlsForScreenReaders(*this);
     buildClipboardAndShortcuts();
     bindCellsToGrid();
 
@@ -356,6 +358,7 @@ void Form1::setProfitColour(int row, ProfitColour colour)
     m_grid.Text7Colour[row] = colour;
     const ProfitColours colours = profitColours(colour);
     Text7[row]->setColours(colours.background, colours.text);
+    describeProfitColour(Text7[row], colour);
 }
 
 void Form1::setProgramEnd(std::function<void()> programEnd)
