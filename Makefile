@@ -20,6 +20,9 @@ TEST_PACKAGES += lintian
 # The main window read as a screen reader reads it: AT-SPI on a private D-Bus
 # session, read from Python.
 TEST_PACKAGES += dbus at-spi2-core python3-pyatspi
+# Wayland sessions: a headless weston, with XWayland or alone, and Qt's
+# Wayland platform.
+TEST_PACKAGES += weston xwayland qt6-wayland
 # The tests run under the users' Greek settings, and under English and German.
 TEST_LOCALES  = el_GR.UTF-8 en_US.UTF-8 de_DE.UTF-8
 

@@ -13,6 +13,7 @@
 #include "HeldOuterSize.h"
 #include "KeepOnTop.h"
 #include "OnTop.h"
+#include "OnTopOffer.h"
 #include "OnTopProperties.h"
 #include "Pictures.h"
 #include "frmNFScroll.h"
@@ -595,7 +596,8 @@ void Form1::buildPin()
     OnTop1->setObjectName(QStringLiteral("OnTop1"));
     OnTop1->setGeometry(twipsToPixels(TwipRect{0, 0, 225, 225}));
     OnTop1->setToolTip(QStringLiteral("On Top"));
-    connect(OnTop1, &OnTop::Click, this, [this] { toggleOnTop(OnTop1, this); });
+    fitPinToDesktop(OnTop1);
+    connect(OnTop1, &OnTop::Click, this, [this] { answerPinClick(OnTop1, this); });
 }
 
 void Form1::openAbout()

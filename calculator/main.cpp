@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "DisplayStart.h"
 #include "Form1.h"
+#include "PlatformChoice.h"
 #include "SessionEnd.h"
 #include "StandardTexts.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     // program silently before the grid is written.
     quorvane::ignoreFileSizeSignal();
     quorvane::answerCommandLineOrContinue(argc, argv);
+    quorvane::choosePlatformForSession(argc, argv);
     // The user's data folder, where an installed program keeps the grid, is
     // named after the application: ~/.local/share/Quorvane.
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
