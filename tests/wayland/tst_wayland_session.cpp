@@ -2,9 +2,10 @@
 // The main window on Qt's Wayland platform (weston without XWayland): it
 // calculates as anywhere, the pin says that keeping on top is not offered
 // instead of turning, and opening and closing About and Help neither hangs
-// nor loses the main window.
+// nor loses the main window or cuts it short.
 #include "OnTop.h"
 #include "OnTopOffer.h"
+#include "Twips.h"
 #include "WindowFixture.h"
 #include "frmNFScroll.h"
 #include "Form2.h"
@@ -84,6 +85,12 @@ private slots:
             opened->close();
             QTRY_VERIFY_WITH_TIMEOUT(form.isVisible() && opened->isHidden(), 60000);
             QVERIFY(QTest::qWaitForWindowExposed(&form));
+            // Wayland tells the program no frame before its window is shown,
+            // nor any place: the held size may leave the client larger than
+            // laid out, never smaller, so nothing is cut off.
+            const QSize laidOut = twipsToPixels(TwipSize{7830, 4290});
+            QVERIFY2(form.width() >= laidOut.width() && form.height() >= laidOut.height(),
+                     qPrintable(QStringLiteral("%1x%2").arg(form.width()).arg(form.height())));
         }
     }
 };
