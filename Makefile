@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run   installs what is missing, builds the calculator alone and starts it
 # make test  the same set-up, then builds everything and runs every test: once
 #            plainly, once under AddressSanitizer and UndefinedBehaviorSanitizer
@@ -14,6 +15,14 @@ RUN_PACKAGES  = cmake make g++ pkgconf qt6-base-dev qt6-tools-dev qt6-l10n-tools
 DEB_PACKAGES  = $(RUN_PACKAGES) dpkg-dev file
 TEST_PACKAGES = $(DEB_PACKAGES) locales xvfb xauth openbox wmctrl xdotool x11-utils x11-xkb-utils tmux \
                 clang libclang-rt-14-dev desktop-file-utils appstream valgrind
+# Debian's own checker of the package that `make deb` builds.
+TEST_PACKAGES += lintian
+# The main window read as a screen reader reads it: AT-SPI on a private D-Bus
+# session, read from Python.
+TEST_PACKAGES += dbus at-spi2-core python3-pyatspi
+# Wayland sessions: a headless weston, with XWayland or alone, and Qt's
+# Wayland platform.
+TEST_PACKAGES += weston xwayland qt6-wayland
 # The tests run under the users' Greek settings, and under English and German.
 TEST_LOCALES  = el_GR.UTF-8 en_US.UTF-8 de_DE.UTF-8
 

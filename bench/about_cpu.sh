@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's CPU share and wake-ups per second, over 10 seconds each: with
 # the About window never opened, open and scrolling the credits, and hidden
 # again after it was closed. Figures only: it passes or fails nothing.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the calculator beside plain Qt windows of the same size, side by
 # side in one run: the time from starting a program until its window is
 # mapped; the CPU time it has used half a second later, when its first paint

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instructions that the calculator and the plain Qt windows of startup.sh run
 # from their start to the end of their first paint, counted by callgrind: a
 # figure that a busy machine does not change. Prints the counts, and the

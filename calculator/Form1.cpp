@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form1.h"
 
+#include "AccessibleNames.h"
 #include "Captions.h"
 #include "GridCell.h"
 #include "PasteHistory.h"
@@ -12,6 +14,7 @@
 #include "HeldOuterSize.h"
 #include "KeepOnTop.h"
 #include "OnTop.h"
+#include "OnTopOffer.h"
 #include "OnTopProperties.h"
 #include "Pictures.h"
 #include "frmNFScroll.h"
@@ -175,6 +178,7 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     buildButtons();
     buildPin();
     setTabOrderFromLayout();
+    nameControlsForScreenReaders(*this);
     buildClipboardAndShortcuts();
     bindCellsToGrid();
 
@@ -358,6 +362,7 @@ void Form1::setProfitColour(int row, ProfitColour colour)
     m_grid.Text7Colour[row] = colour;
     const ProfitColours colours = profitColours(colour);
     Text7[row]->setColours(colours.background, colours.text);
+    describeProfitColour(Text7[row], colour);
 }
 
 void Form1::setProgramEnd(std::function<void()> programEnd)
@@ -634,7 +639,8 @@ void Form1::buildPin()
     OnTop1->setObjectName(QStringLiteral("OnTop1"));
     OnTop1->setGeometry(twipsToPixels(TwipRect{0, 0, 225, 225}));
     OnTop1->setToolTip(QStringLiteral("On Top"));
-    connect(OnTop1, &OnTop::Click, this, [this] { toggleOnTop(OnTop1, this); });
+    fitPinToDesktop(OnTop1);
+    connect(OnTop1, &OnTop::Click, this, [this] { answerPinClick(OnTop1, this); });
 }
 
 void Form1::openAbout()

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ApplicationLook.h"
+#include "CommandLine.h"
 #include "DisplayStart.h"
 #include "Form1.h"
+#include "PlatformChoice.h"
 #include "SessionEnd.h"
 #include "StandardTexts.h"
 
@@ -13,6 +16,8 @@ int main(int argc, char **argv)
     // A file-size limit must make saving fail with a message, not end the
     // program silently before the grid is written.
     quorvane::ignoreFileSizeSignal();
+    quorvane::answerCommandLineOrContinue(argc, argv);
+    quorvane::choosePlatformForSession(argc, argv);
     // The user's data folder, where an installed program keeps the grid, is
     // named after the application: ~/.local/share/Quorvane.
     QApplication::setApplicationName(QStringLiteral("Quorvane"));

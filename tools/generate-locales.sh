@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Generates the named UTF-8 locales (for example el_GR.UTF-8) that are not
 # installed yet, the Debian way: enabled in /etc/locale.gen, then locale-gen,
 # so a later run of locale-gen keeps them. Directly as root, through sudo

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain windows of the main window's outer size with the same style and
 // font, so startup.sh can tell what the calculator adds to a bare Qt window:
 // empty; with --text one line of Greek, so the font database is loaded as in

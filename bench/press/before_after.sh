@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One press of each calculation through the core, an earlier revision beside
 # this one, in one run: builds this benchmark against the core of REVISION
 # (in a temporary worktree) and against the current tree, then runs the two

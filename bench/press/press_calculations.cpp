@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how long one press of "Alternative", "Dutch" and "Tolvan" takes on
 // eight filled rows with commissions, through the core: the entry sequence,
 // the input check and the calculation, as a user pressing again would.

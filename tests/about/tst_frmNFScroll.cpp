@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PicturePanel.h"
 #include "frmNFScroll.h"
 #include "mdlDeclarations2.h"

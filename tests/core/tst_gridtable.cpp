@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid copied as a table and pasted blocks spread over the input cells.
 
 #include "GridTable.h"

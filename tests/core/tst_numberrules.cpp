@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing cell texts as exact numbers, the effective odds and the
 // two truncations. The tables are written with the decimal comma; GridText's
 // inLocale turns them into the locale this run has (LANG, set by ctest).

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under openbox on three screens: 1280 x 1024, a 1366 x 768
 # laptop, and 1280 x 1024 at QT_SCALE_FACTOR=2. With the main window near the
 # top-left and near the bottom-right corner, the Help and About windows lie

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under openbox: the main window keeps its place and its
 # frame when About or Help opens and closes (it is hidden and shown again),
 # from the very first opening on and after the user has dragged it, and when

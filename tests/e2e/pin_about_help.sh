@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a window manager: the pin keeps the main window
 # above others, and opening and closing About and Help hides and brings back
 # the main window without changing that. Closing About and Help goes through

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Alt+A presses "Alternative" under the Greek keyboard layout too: the
 # shortcut follows the physical key, which types a Greek alpha there. So do
 # the cells' Ctrl+A, Ctrl+C and Ctrl+V. A saved grid with two filled rows is

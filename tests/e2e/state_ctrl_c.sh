@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ctrl+C in the terminal that started the real program (SIGINT to its
 # process group) saves the grid as a close does. The terminal is a tmux pane
 # on a server of this test's own.

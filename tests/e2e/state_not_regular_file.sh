@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The saved grid's name is taken by something that is not a regular file: a
 # fifo, and (when the test runs as root) a link to a device node made with
 # mknod inside this test's own folder, with the null device's numbers. The

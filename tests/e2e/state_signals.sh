@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program ended by SIGTERM and by SIGHUP saves the grid as a close
 # does.
 # Usage (inside with-x.sh): state_signals.sh PATH_TO_QUORVANE

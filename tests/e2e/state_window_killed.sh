@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program's connection to the display is cut (xdotool windowkill,
 # as xkill does): the program ends without a close, and still saves the grid
 # that its window showed. When that save fails (a file-size limit far below

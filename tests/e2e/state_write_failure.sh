@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program cannot save (a file-size limit far below the grid's size):
 # closing it shows the error message box, OK ends it, and the grid saved
 # before stays byte for byte, with no temporary file left beside it.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under X with a window manager: a prepared saved grid is
 # restored, odds are typed into Text1(0), "Alternative" is pressed, and the
 # window is closed through the window manager. The saved grid must then hold

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The X server ends under the real program (its session crashed or was
 # stopped): the program ends without a close and still saves the grid that
 # its window showed.

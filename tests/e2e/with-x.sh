@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command inside a private X server (Xvfb) with a light window manager
 # (openbox), then stops both. The screen is 1280 x 1024 pixels unless
 # --screen gives another size.

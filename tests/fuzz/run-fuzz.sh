@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the saved-grid reader's fuzz target with clang and runs it for a
 # bounded time on a scratch copy of the corpus.
 # Usage: tests/fuzz/run-fuzz.sh [SECONDS] [BUILD_FOLDER]

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The files that `cmake --install` puts in place for the desktop: the menu
 # entry passes desktop-file-validate, the AppStream metadata passes
 # appstreamcli (without the network) and names this release, and the icon is

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program installed into a temporary prefix (cmake --install) and run by
 # an unprivileged user (nobody, with a throwaway HOME) from a folder that user
 # cannot write: the grid is saved in the user's data folder, made at the first

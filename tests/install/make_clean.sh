@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make clean` removes the build folders but keeps the grid that `make run`
 # saved beside the program in them.
 # Usage: make_clean.sh SOURCE_FOLDER

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started where no display can be opened (none set, or one whose server is
 # not there), a copy of the program prints one line on standard error and
 # ends with status 1, writing nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning a window's stay-on-top state with the pin, without hiding, moving
 // or resizing the window.
 

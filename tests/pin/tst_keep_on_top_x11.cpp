@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pin under a real window manager: after a click the window manager keeps
 // the window above (_NET_WM_STATE_ABOVE) and another program's window, once
 // activated, stays below it; a second click ends that. Runs under with-x.sh.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pin control: which picture it draws, what it shows on screen, its
 // events and its fixed size.
 

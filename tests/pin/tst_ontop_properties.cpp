@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pin's stored properties: reading a host's layout, saving into one, and
 // Form1's values surviving a save and a load.
 

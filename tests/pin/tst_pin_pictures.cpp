@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded pin pictures against their shapes and colours, and the
 // transparent copy that carries them onto the control.
 

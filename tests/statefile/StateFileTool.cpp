@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves and serves a grid as the calculator does, for the tests:
 //   statefile_tool folder               prints programFolderPath() and stateFilePath()
 //   statefile_tool write PATH [LIMIT]   saves the sample grid at PATH; LIMIT is

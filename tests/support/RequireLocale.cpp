@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every test program: before main, the C library must accept the
 // locale that the environment names (ctest sets LANG for every test). A test
 // that ran under a locale which is not installed would quietly run in the C

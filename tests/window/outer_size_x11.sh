@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a window manager that draws a frame: the outer size,
 # frame included, is 530 x 320 pixels and springs back after a resize;
 # maximising is allowed and restoring gives the held size back; closing by the

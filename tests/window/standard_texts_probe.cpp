@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the texts that Qt itself gives the program's message boxes and text
 // cells, under the settings of the environment it runs in: the buttons of an
 // OK/Cancel box, read while the box is open, then the cell's context menu,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window from the keyboard and the clipboard: a shortcut for every
 // button, the cell to mend in focus after an input error, the grid copied
 // as a table, and pasted blocks spread over the input cells.

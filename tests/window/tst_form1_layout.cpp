@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the user sees it: places, colours, texts, focus order
 // and the held outer size.
 

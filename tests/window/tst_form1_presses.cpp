@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's buttons do to its cells, which message they show
 // and when, and the saved grid at close and start.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's pin, and its About and Help windows: opening hides the
 // main window, closing brings it back with the pin's state unchanged.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A grid cell holds one line of any length, whatever arrives in it.
 
 #include "ApplicationLook.h"

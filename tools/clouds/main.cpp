@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the About window's picture: a light-blue sky with soft white clouds,
 // 328 x 303 pixels, 24-bit. The same picture comes out on every run and every
 // machine: the random numbers come from an mt19937 started from a fixed value

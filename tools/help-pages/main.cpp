@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the six pages of the Help window: the real main window, filled with
 // worked figures by typing into its cells and clicking its own buttons,
 // grabbed and annotated in Greek.

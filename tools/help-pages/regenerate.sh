@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the Help pages again from the main window as it is now and writes them
 # into resources/help/. Usage: tools/help-pages/regenerate.sh [build folder]
 set -eu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the pin pictures pixel by pixel: a pin pointing down (the window is
 // kept on top) and one pointing left (normal stacking), each in four colours.
 // Pixels that are not part of the pin stay fully transparent.

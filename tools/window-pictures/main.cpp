@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the main window's pictures as PNG files into the folder given on the
 // command line: icon.png, panel.png, arrow-left.png and arrow-right.png; and,
 // given a second folder, the desktop icon at the sizes of the hicolor theme:

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the README's screenshot: the real program under Xvfb and openbox,
 # started beside a saved grid that holds the worked example (odds 11,5 and 16,
 # wanted return 25 each, after "Alternative"), with Greek regional settings.

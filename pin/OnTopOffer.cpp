@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "OnTopOffer.h"
+
+#include "KeepOnTop.h"
+#include "OnTop.h"
+
+#include <QGuiApplication>
+#include <QToolTip>
+
+namespace quorvane {
+
+bool keepingOnTopOffered(const QString &platformName)
+{
+    return !platformName.startsWith(QLatin1String("wayland"));
+}
+
+bool keepingOnTopOffered()
+{
+    return keepingOnTopOffered(QGuiApplication::platformName());
+}
+
+QString onTopNotOfferedNote()
+{
+    return QStringLiteral("Αυτή η επιφάνεια εργασίας δεν προσφέρει το «Πάντα μπροστά».");
+}
+
+void fitPinToDesktop(OnTop *pin)
+{
+    if (!keepingOnTopOffered())
+        pin->setToolTip(pin->toolTip() + u'\n' + onTopNotOfferedNote());
+}
+
+void answerPinClick(OnTop *pin, QWidget *window)
+{
+    if (keepingOnTopOffered()) {
+        toggleOnTop(pin, window);
+        return;
+    }
+    // Below the pin's corner, where the pointer leaves it readable.
+    QToolTip::showText(pin->mapToGlobal(QPoint(0, pin->height())), onTopNotOfferedNote(), pin);
+}
+
+} // namespace quorvane
