@@ -61,7 +61,9 @@ measure() {
         sleep 0.5
         cpu=$(cpu_ns)
         peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
-        wmctrl -i -c "$window"
+        # A signal closes as the window manager would, also while a message
+        # box (a damaged grid moved aside) waits.
+        kill -TERM "$pid"
         wait "$pid" || true
         pid=
         echo "$row $(((mapped - start) / 1000000)) $cpu $peak" >>"$results"

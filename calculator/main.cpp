@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "SessionEnd.h"
 #include "StandardTexts.h"
+#include "UserFolders.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     // A file-size limit must make saving fail with a message, not end the
     // program silently before the grid is written.
     quorvane::ignoreFileSizeSignal();
+    quorvane::settleUserFolders();
     // The user's data folder, where an installed program keeps the grid, is
     // named after the application: ~/.local/share/Quorvane.
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
