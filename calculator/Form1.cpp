@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "Captions.h"
+#include "DeadKeyShortcuts.h"
 #include "GridCell.h"
 #include "Messages.h"
 #include "MessageBoxes.h"
@@ -530,6 +531,7 @@ void Form1::buildClipboardAndShortcuts()
         connect(new QShortcut(QKeySequence(shortcut.modifiers | shortcut.key), this), &QShortcut::activated, this,
                 shortcut.action);
     qApp->installEventFilter(this);
+    keepShortcutsAfterDeadKeys();
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)

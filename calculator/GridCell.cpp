@@ -139,6 +139,14 @@ void GridCell::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Ctrl+Y redoes on every platform, beside the platform's own redo key
+    // (Ctrl+Shift+Z on X11).
+    if (event->key() == Qt::Key_Y && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        if (!isReadOnly())
+            redo();
+        event->accept();
+        return;
+    }
     const bool keypadDecimal = event->modifiers().testFlag(Qt::KeypadModifier)
         && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
     if (keypadDecimal && !isReadOnly()) {

@@ -22,11 +22,9 @@ private slots:
         QTest::addColumn<QByteArray>("home"); // "<unset>": no HOME at all
         QTest::addColumn<QByteArray>("dataHome");
         QTest::addColumn<QString>("expected"); // "<user database>/..." for the account's home
-        QTest::newRow("HOME unset") << QByteArray("<unset>") << QByteArray()
-                                    << "<user database>/.local/share/Quorvane";
+        QTest::newRow("HOME unset") << QByteArray("<unset>") << QByteArray() << "<user database>/.local/share/Quorvane";
         QTest::newRow("HOME empty") << QByteArray("") << QByteArray() << "<user database>/.local/share/Quorvane";
-        QTest::newRow("HOME set") << QByteArray("/tmp/someone") << QByteArray()
-                                  << "/tmp/someone/.local/share/Quorvane";
+        QTest::newRow("HOME set") << QByteArray("/tmp/someone") << QByteArray() << "/tmp/someone/.local/share/Quorvane";
         QTest::newRow("relative XDG_DATA_HOME ignored")
             << QByteArray("/tmp/someone") << QByteArray("data") << "/tmp/someone/.local/share/Quorvane";
         QTest::newRow("dot XDG_DATA_HOME ignored")
