@@ -3,10 +3,11 @@
 # make test  the same set-up, then builds everything and runs every test: once
 #            plainly, once under AddressSanitizer and UndefinedBehaviorSanitizer
 # make deb   builds the Debian package quorvane_*.deb in the build folder
-# make clean removes the build folders but keeps the grid saved in them
+# make clean removes the build folders (the fuzzer's too) but keeps the grid saved in them
 
 BUILD      ?= build
 BUILD_SAN  ?= build-asan
+BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc)
 
 RUN_PACKAGES  = cmake make g++ pkgconf qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libgmp-dev fonts-dejavu-core fonts-liberation2
@@ -68,7 +69,7 @@ check-san:
 # Feeds random bytes to the saved-grid reader for a bounded time (libFuzzer).
 FUZZ_SECONDS ?= 60
 fuzz: deps-test
-	sh tests/fuzz/run-fuzz.sh $(FUZZ_SECONDS)
+	sh tests/fuzz/run-fuzz.sh $(FUZZ_SECONDS) $(BUILD_FUZZ)
 
 # Draws the six help pages again from the real main window.
 help-pages: deps-run
@@ -76,7 +77,7 @@ help-pages: deps-run
 
 # The grid that `make run` saved beside the program stays.
 clean:
-	@for folder in $(BUILD) $(BUILD_SAN); do \
+	@for folder in $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ); do \
 	  if [ -d "$$folder" ]; then \
 	    find "$$folder" -mindepth 1 -maxdepth 1 ! -name xKelt9.txt -exec rm -rf {} +; \
 	    rmdir "$$folder" 2>/dev/null || true; \

@@ -7,9 +7,11 @@
 # the CPU time); and its peak resident memory. The calculator's figures are
 # also given as multiples of the window with text.
 # The programs take turns run by run, so that a busy machine weighs on all of
-# them alike. Then the calculator beside damaged saved grids of 60 MiB and
-# 1 GiB (sparse files, never written out), which take seconds each, so they
-# run fewer times. Prints figures only.
+# them alike. Then the calculator with saved grids at the bounds (the worst
+# it reads, one it refuses, and 1 GiB), which run fewer times. Prints figures
+# only.
+# Last, the time and CPU of one press of "Alternative" on numbers that fill
+# their cells.
 # Usage: bench/startup.sh [BUILD_FOLDER] [RUNS] [DAMAGED_RUNS]
 #        (default: build, 11 runs, 3 runs with damaged grids)
 # Needs Xvfb, openbox, xdotool and wmctrl; runs under tests/e2e/with-x.sh.
@@ -62,7 +64,9 @@ measure() {
         sleep 0.5
         cpu=$(cpu_ns)
         peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
-        wmctrl -i -c "$window"
+        # A signal closes as the window manager would, also while a message
+        # box (a damaged grid moved aside) waits.
+        if [ "$title" = '^Quorvane ' ]; then kill -TERM "$pid"; else wmctrl -i -c "$window"; fi
         wait "$pid" || true
         pid=
         echo "$row $(((mapped - start) / 1000000)) $cpu $peak" >>"$results"
@@ -79,25 +83,69 @@ while [ "$i" -le "$runs" ]; do
     i=$((i + 1))
 done
 
-# Damaged saved grids of 60 MiB: four lines of 15 MiB (each within the line
-# limit and the whole within the file limit, so all of it is read and shown),
-# and one line without a line break (over the line limit); and 1 GiB without a
-# line break (over the file limit). Holes of NUL bytes, never written out.
+# Saved grids at the bounds: the worst the program reads, 59 lines of a full
+# cell each (32 767 characters, Latin and Greek letters in turn, the hardest
+# to lay out), all of it shown; the same with one line a character past the
+# bound, which is refused (said at start and moved aside); and 1 GiB without
+# a line break (a sparse file, never written out), refused by its size.
 grids=$work/grids
 mkdir -p "$grids"
-printf '%b\r\n' '\0323\0364\0357\0351\0367\0345\0351\0341 Quorvane' >"$grids/lines"
-for k in 1 2 3 4; do
-    truncate -s $(($(stat -c %s "$grids/lines") + 15 * 1024 * 1024)) "$grids/lines"
-    printf '\r\n' >>"$grids/lines"
-done
-truncate -s 60M "$grids/lines"
-truncate -s 60M "$grids/no-break"
+cell=32767
+line=$grids/line
+yes "$(printf 'a\341')" | tr -d '\n' | head -c "$cell" >"$line"
+printf '\r\n' >>"$line"
+for _ in $(seq 59); do cat "$line"; done >"$grids/worst"
+{ head -c "$cell" "$line"; printf 'a\r\n'; for _ in $(seq 58); do cat "$line"; done; } >"$grids/past"
 truncate -s 1G "$grids/huge"
 i=1
 while [ "$i" -le "$damaged_runs" ]; do
-    measure lines "$build/quorvane" '^Quorvane ' '' "$grids/lines"
-    measure nobreak "$build/quorvane" '^Quorvane ' '' "$grids/no-break"
+    measure worst "$build/quorvane" '^Quorvane ' '' "$grids/worst"
+    measure past "$build/quorvane" '^Quorvane ' '' "$grids/past"
     measure huge "$build/quorvane" '^Quorvane ' '' "$grids/huge"
+    i=$((i + 1))
+done
+
+# One press of "Alternative" (Alt+A) on eight rows of 32 767-digit odds and
+# wanted returns: the time from the key until the program is idle again (its
+# CPU time no longer grows for 200 ms), less those 200 ms, and the CPU time
+# the press used.
+digits() { printf '%s' "$1"; yes "$2" | tr -d '\n' | head -c $((cell - 1)); }
+{
+    printf '%b\r\n' '\0323\0364\0357\0351\0367\0345\0351\0341 Quorvane'
+    for row in 0 1 2 3 4 5 6 7; do
+        digits $((row + 2)) "$row"; printf '\r\n'
+        digits $((9 - row)) 7; printf '\r\n'
+        printf '5\r\n\r\n\r\n0-0\r\n 0 \r\n'
+    done
+    printf '\r\n100\r\n'
+} >"$grids/digits"
+press_runs=$damaged_runs
+i=1
+while [ "$i" -le "$press_runs" ]; do
+    (
+        enter_program_copy "$build/quorvane" "press-$i"
+        cp "$grids/digits" xKelt9.txt
+        ./quorvane 2>/dev/null &
+        pid=$!
+        window=$(xdotool search --sync --onlyvisible --name '^Quorvane ' | head -1)
+        idle() { # waits until the CPU time stops growing for 200 ms
+            last=-1
+            now=$(cpu_ns)
+            while [ "$now" != "$last" ]; do last=$now; sleep 0.2; now=$(cpu_ns); done
+        }
+        xdotool windowactivate --sync "$window"
+        idle
+        before=$(cpu_ns)
+        start=$(date +%s%N)
+        xdotool key alt+a
+        idle
+        end=$(date +%s%N)
+        after=$(cpu_ns)
+        kill -TERM "$pid"
+        wait "$pid" || true
+        pid=
+        echo "press $(((end - start) / 1000000 - 200)) $((after - before)) 0" >>"$results"
+    )
     i=$((i + 1))
 done
 
@@ -126,13 +174,14 @@ awk -v runs="$runs" -v damaged_runs="$damaged_runs" '
             r = order[k]
             printf "%-40s %6.3fx    %9.3fx   %9.3fx\n", name[r] " / text", m[r] / m["text"], c[r] / c["text"], p[r] / p["text"]
         }
-        split("lines nobreak huge", damaged, " ")
-        name["lines"] = "quorvane, 60 MiB grid of 15 MiB lines"
-        name["nobreak"] = "quorvane, 60 MiB grid, no line break"
+        split("worst past huge", damaged, " ")
+        name["worst"] = "quorvane, 59 full cells (1.9 MB)"
+        name["past"] = "quorvane, a line past the bound"
         name["huge"] = "quorvane, 1 GiB grid, no line break"
         printf "medians of %d runs each\n", damaged_runs
         for (k = 1; k <= 3; k++) {
             r = damaged[k]
             printf "%-40s %6.0f ms %10.1f ms %9.1f MiB\n", name[r], median(ms[r]), median(cpu[r]), median(kb[r]) / 1024
         }
+        printf "Alternative on 8 rows of 32767-digit numbers: %.0f ms until idle, %.1f ms CPU\n", median(ms["press"]), median(cpu["press"])
     }' "$results"

@@ -3,6 +3,7 @@
 
 #include "AccessibleNames.h"
 #include "Captions.h"
+#include "DeadKeyShortcuts.h"
 #include "GridCell.h"
 #include "PasteHistory.h"
 #include "Messages.h"
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolTip>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -375,8 +377,15 @@ void Form1::Arxi()
     m_programFolder = m_programFolderChoice.isEmpty() ? programFolderPath() : m_programFolderChoice;
     if (!m_programFolder.endsWith(u'/'))
         m_programFolder += u'/';
-    m_stateLocation = stateLocation(m_programFolder);
-    showGrid(readStateFile(m_stateLocation.filePath, grid()));
+    m_savedGrid = SavedGrid(stateLocation(m_programFolder));
+    showGrid(m_savedGrid.restore(grid()));
+    // Said once, over the window as it first shows.
+    if (const QStringList notices = m_savedGrid.notices(); !notices.isEmpty()) {
+        QTimer::singleShot(0, this, [this, notices] {
+            showMessageBox(this,
+                           {ErrorTitle, paddedPrompt(notices.join(u'\n')), MessageButtons::Ok, MessageAnswer::Ok});
+        });
+    }
 }
 
 void Form1::Ejodos()
@@ -390,13 +399,9 @@ void Form1::Ejodos()
         m_programEnd();
 }
 
-std::optional<QString> Form1::saveGrid() const
+std::optional<QString> Form1::saveGrid()
 {
-    // The user's data folder may not exist before the first save; a failure
-    // to make it shows as the file's failure.
-    if (m_stateLocation.inUserDataFolder)
-        QDir().mkpath(QFileInfo(m_stateLocation.filePath).path());
-    return writeStateFile(m_stateLocation.filePath, m_grid);
+    return m_savedGrid.save(m_grid);
 }
 
 void Form1::saveWithoutWindow()
@@ -573,6 +578,7 @@ void Form1::buildClipboardAndShortcuts()
         connect(new QShortcut(QKeySequence(shortcut.modifiers | shortcut.key), this), &QShortcut::activated, this,
                 shortcut.action);
     qApp->installEventFilter(this);
+    keepShortcutsAfterDeadKeys();
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)

@@ -3,7 +3,7 @@
 
 #include "CalculatorGrid.h"
 #include "Calculations.h"
-#include "StateFile.h"
+#include "SavedGrid.h"
 
 #include <QRect>
 #include <QString>
@@ -53,8 +53,8 @@ public:
     void saveWithoutWindow();
 
     QString programFolder() const { return m_programFolder; }
-    // Where the grid was read from and is saved (see stateLocation()).
-    QString savedGridPath() const { return m_stateLocation.filePath; }
+    // Where the grid is saved (see stateLocation()).
+    QString savedGridPath() const { return m_savedGrid.location().filePath; }
 
     // What ends the program after the grid is saved at close; by default the
     // application's event loop is left, which takes every window with it.
@@ -122,7 +122,7 @@ private:
     void Arxi();
     // End: the grid saved (a failure shown), then the program ended, once.
     void Ejodos();
-    std::optional<QString> saveGrid() const;
+    std::optional<QString> saveGrid();
 
     void buildClipboardAndShortcuts();
     void copyTable();
@@ -148,7 +148,7 @@ private:
     CalculatorGrid m_grid;
     QString m_programFolderChoice;
     QString m_programFolder;
-    StateLocation m_stateLocation;
+    SavedGrid m_savedGrid;
     std::function<void()> m_programEnd;
     bool m_ended = false;
     HeldOuterSize *m_outerSize = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GridCell.h"
 
+#include "CellText.h"
 #include "NumberText.h"
 #include "PasteHistory.h"
 #include "PastedNumber.h"
@@ -10,33 +11,32 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPalette>
+#include <QToolTip>
 #include <QValidator>
 
+#include <functional>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 namespace quorvane {
 
 namespace {
 
-qsizetype firstLineBreak(const QString &text, qsizetype from, qsizetype to)
-{
-    for (qsizetype i = from; i < to; ++i) {
-        if (text[i] == u'\r' || text[i] == u'\n')
-            return i;
-    }
-    return -1;
-}
-
 // Every change of a line edit's text passes through its validator, which may
 // rewrite it. The validator remembers the text it let through last, which is
 // the text before the change, so it can tell which part was inserted: the
 // insertion ends at the cursor, and everything after the cursor is the old
-// text's tail. Only the inserted part is cut at its first line break, so a
-// paste into the middle of a cell keeps the text on both sides.
+// text's tail. Only the inserted part is cut at its first line break, and at
+// the cell's character limit, so a paste into the middle of a cell keeps the
+// text on both sides.
 class SingleLineValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    SingleLineValidator(std::function<void()> onCut, QObject *parent)
+        : QValidator(parent)
+        , m_onCut(std::move(onCut))
+    {
+    }
 
     State validate(QString &input, int &pos) const override
     {
@@ -49,16 +49,27 @@ public:
             input = input.left(cut) + input.mid(cursor);
             pos = int(cut);
         }
-        // Whatever else slipped through, the cell holds one line.
-        if (const qsizetype cut = firstLineBreak(input, 0, input.size()); cut >= 0) {
-            input.truncate(cut);
-            pos = int(qMin(qsizetype(pos), cut));
+        if (input.size() > CellCharacterLimit) {
+            const qsizetype insertionEnd = qMin(qsizetype(pos), input.size());
+            const qsizetype tail = input.size() - insertionEnd;
+            const qsizetype keep
+                = cutPosition(QStringView(input).left(insertionEnd), qMax(qsizetype(0), CellCharacterLimit - tail));
+            input = input.left(keep) + input.mid(insertionEnd);
+            pos = int(keep);
+            m_onCut();
+        }
+        // Whatever else slipped through, the cell holds one line and no more
+        // than its limit.
+        if (const QString kept = cellText(input); kept.size() != input.size()) {
+            input = kept;
+            pos = int(qMin(qsizetype(pos), input.size()));
         }
         m_previous = input;
         return Acceptable;
     }
 
 private:
+    std::function<void()> m_onCut;
     mutable QString m_previous;
 };
 
@@ -83,9 +94,20 @@ QAction *standardAction(QMenu *menu, const char *name, QKeySequence::StandardKey
 GridCell::GridCell(QWidget *parent)
     : QLineEdit(parent)
 {
+    // The limit is the validator's, which can tell the user; the line edit's
+    // own would cut silently.
     setMaxLength(std::numeric_limits<int>::max());
     setAlignment(Qt::AlignCenter);
-    setValidator(new SingleLineValidator(this));
+    setValidator(new SingleLineValidator([this] { noteCut(); }, this));
+}
+
+void GridCell::noteCut()
+{
+    // A short note at the cell, no box to answer: the rest was dropped.
+    QToolTip::showText(mapToGlobal(QPoint(0, height())),
+                       QStringLiteral("Ως %1 χαρακτήρες σε κάθε κελί: τα υπόλοιπα αγνοήθηκαν").arg(CellCharacterLimit),
+                       this);
+    emit textCut();
 }
 
 bool GridCell::pasteOwnWay(QClipboard::Mode mode)
@@ -166,7 +188,7 @@ void GridCell::keyPressEvent(QKeyEvent *event)
         return;
     }
     // Ctrl+Y redoes as well, whatever the platform's redo keys are.
-    const bool ctrlY = event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier;
+    const bool ctrlY = event->key() == Qt::Key_Y && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
     if (!isReadOnly() && (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) || ctrlY)) {
         if (event->matches(QKeySequence::Undo))
             undoStep();

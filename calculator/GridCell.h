@@ -8,9 +8,10 @@ namespace quorvane {
 
 class PasteHistory;
 
-// A single-line cell of the grid: centred text, no length limit. Text that
-// arrives with line breaks (a paste, a drop) keeps only what comes before
-// its first CR or LF, as a one-line box does. A read-only cell still takes
+// A single-line cell of the grid: centred text, at most CellCharacterLimit
+// characters (what goes past it is cut, with a short note at the cell). Text
+// that arrives with line breaks (a paste, a drop) keeps only what comes
+// before its first CR or LF, as a one-line box does. A read-only cell still takes
 // the focus and lets its text be selected and copied. The numeric keypad's
 // decimal key types the user's decimal separator, whatever the keyboard
 // layout puts on it, as spreadsheets do. Its context menu also offers to
@@ -45,6 +46,8 @@ signals:
     void blockPasted(const QString &text);
     void columnStepRequested(int rows);
     void copyTableRequested();
+    // Text that would have gone past the limit was cut.
+    void textCut();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -55,6 +58,7 @@ private:
     // True when the clipboard's text was pasted here, spread by blockPasted
     // or converted; false leaves the paste to the line edit.
     bool pasteOwnWay(QClipboard::Mode mode);
+    void noteCut();
     void pasteClipboard();
     void undoStep();
     void redoStep();

@@ -6,6 +6,7 @@
 #include "PlatformChoice.h"
 #include "SessionEnd.h"
 #include "StandardTexts.h"
+#include "UserFolders.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     // program silently before the grid is written.
     quorvane::ignoreFileSizeSignal();
     quorvane::answerCommandLineOrContinue(argc, argv);
+    quorvane::settleUserFolders();
     quorvane::choosePlatformForSession(argc, argv);
     // The user's data folder, where an installed program keeps the grid, is
     // named after the application: ~/.local/share/Quorvane.

@@ -35,6 +35,20 @@ CalculatorGrid eightRows()
     return grid;
 }
 
+// Eight rows whose odds and wanted returns fill their cells: numbers of the
+// most digits a cell holds.
+CalculatorGrid longestNumbers()
+{
+    constexpr qsizetype Digits = 32767;
+    CalculatorGrid grid = eightRows();
+    for (int i = 0; i < RowCount; ++i) {
+        grid.Text1[i] = QString::number(i + 2) + QString(Digits - 1, QChar(u'0' + i));
+        grid.Text3[i] = QString::number(9 - i) + QString(Digits - 1, QChar(u'7'));
+    }
+    grid.Text2 = QStringLiteral("1") + QString(Digits - 1, u'0');
+    return grid;
+}
+
 // What a press ended with; the same source builds against an earlier core
 // whose presses returned the outcome alone.
 const auto outcomeOf = [](const auto &result) {
@@ -50,7 +64,11 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    const CalculatorGrid filled = eightRows();
+    const struct {
+        const char *name;
+        CalculatorGrid grid;
+        int share; // of the presses per figure
+    } grids[] = {{"8 rows", eightRows(), 1}, {"8 rows of 32767-digit numbers", longestNumbers(), 1000}};
     const struct {
         const char *name;
         decltype(&pressAlternative) press;
@@ -58,22 +76,25 @@ int main(int argc, char **argv)
 
     // The number of presses per figure; fewer for a run under a profiler.
     const int Iterations = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 20000;
-    for (const auto &press : presses) {
-        for (int round = 0; round < 3; ++round) {
-            QString required;
-            QElapsedTimer timer;
-            timer.start();
-            for (int n = 0; n < Iterations; ++n) {
-                CalculatorGrid grid = filled;
-                if (outcomeOf(press.press(grid)) != PressOutcome::Done) {
-                    QTextStream(stderr) << "the press of " << press.name << " did not calculate\n";
-                    return 1;
+    for (const auto &[gridName, filled, share] : grids) {
+        for (const auto &press : presses) {
+            for (int round = 0; round < 3; ++round) {
+                QString required;
+                QElapsedTimer timer;
+                timer.start();
+                const int presses = qMax(1, Iterations / share);
+                for (int n = 0; n < presses; ++n) {
+                    CalculatorGrid grid = filled;
+                    if (outcomeOf(press.press(grid)) != PressOutcome::Done) {
+                        QTextStream(stderr) << "the press of " << press.name << " did not calculate\n";
+                        return 1;
+                    }
+                    required = grid.Text5;
                 }
-                required = grid.Text5;
+                const double micros = double(timer.nsecsElapsed()) / 1000.0 / presses;
+                out << "press " << press.name << ", " << gridName << ": " << QString::number(micros, 'f', 2)
+                    << " us per press (" << presses << " presses, required capital " << required.left(20) << ")\n";
             }
-            const double micros = double(timer.nsecsElapsed()) / 1000.0 / Iterations;
-            out << "press " << press.name << ", 8 rows: " << QString::number(micros, 'f', 2) << " us per press ("
-                << Iterations << " presses, required capital " << required << ")\n";
         }
     }
     return 0;

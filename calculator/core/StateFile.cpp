@@ -11,8 +11,12 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorvane {
 
@@ -44,17 +48,6 @@ constexpr char16_t UpperHalf[128] = {
 const QString Header = QStringLiteral("Στοιχεια Quorvane");
 const QString LineEnd = QStringLiteral("\r\n");
 
-// A cell is one line: whatever follows a line break would shift every later
-// line of the file, so it is dropped, as a single-line box drops it on paste.
-QString singleLine(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' || text[i] == u'\n')
-            return text.left(i);
-    }
-    return text;
-}
-
 // " 0 " and " 1 " as written; any whole number with blanks around it as read.
 // Anything else, or a number other than 0 and 1, leaves the tick unchanged.
 std::optional<bool> readTick(const QString &line)
@@ -79,12 +72,6 @@ std::optional<bool> readTick(const QString &line)
     if (significant == u"1" && digits[0] != u'-')
         return true;
     return std::nullopt;
-}
-
-void restoreText(QString &cell, const QString &line)
-{
-    if (!line.isEmpty())
-        cell = line;
 }
 
 QString failureMessage(const QString &path, const QString &reason)
@@ -156,14 +143,45 @@ QString stateFilePath(const QString &programFolder)
     return path + QStringLiteral("xKelt9.txt");
 }
 
-StateLocation stateLocation(const QString &programFolder)
+QStringList installedProgramFolders()
+{
+    return {QStringLiteral("/usr/bin"), QStringLiteral(QUORVANE_INSTALLED_BINDIR)};
+}
+
+StateLocation stateLocation(const QString &programFolder, const QStringList &installedFolders)
 {
     const QString besideProgram = stateFilePath(programFolder);
-    const QFileInfo folder(programFolder);
-    const QFileInfo grid(besideProgram);
-    if (folder.isWritable() || grid.exists() || grid.isSymLink())
-        return {besideProgram, false};
-    return {stateFilePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)), true};
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString inDataFolder = dataFolder.isEmpty() ? QString() : stateFilePath(dataFolder);
+    const QByteArray folderName = QFile::encodeName(programFolder);
+
+    const QString folder = QFileInfo(programFolder).canonicalFilePath();
+    const bool installed = std::any_of(installedFolders.begin(), installedFolders.end(), [&](const QString &bin) {
+        const QString canonical = QFileInfo(bin).canonicalFilePath();
+        return !canonical.isEmpty() && canonical == folder;
+    });
+    // Root may write /usr/bin, and a folder of another user may be open to
+    // all: neither makes the grid there the user's own.
+    const bool mayWrite = ::faccessat(AT_FDCWD, folderName.constData(), W_OK, AT_EACCESS) == 0;
+    struct stat folderInfo { };
+    const bool ownsFolder = ::stat(folderName.constData(), &folderInfo) == 0 && folderInfo.st_uid == ::geteuid();
+    const std::optional<QString> untrustedLink = untrustedLinkReason(besideProgram);
+
+    if (!installed && ownsFolder && mayWrite && !untrustedLink)
+        return {besideProgram, besideProgram, false, std::nullopt};
+
+    StateLocation location{inDataFolder, inDataFolder, true, std::nullopt};
+    if (untrustedLink) {
+        location.notice
+            = QStringLiteral("Το αρχείο %1 δεν διαβάστηκε και δεν θα αντικατασταθεί: %2. Ο πίνακας "
+                             "φυλάσσεται στο %3.")
+                  .arg(QDir::toNativeSeparators(besideProgram), *untrustedLink, QDir::toNativeSeparators(inDataFolder));
+        return location;
+    }
+    const QFileInfo ownGrid(inDataFolder);
+    if (!mayWrite && !ownGrid.exists() && !ownGrid.isSymLink() && QFileInfo(besideProgram).isFile())
+        location.readPath = besideProgram;
+    return location;
 }
 
 QByteArray toWindows1253(const QString &text)
@@ -207,41 +225,83 @@ QString fromWindows1253(QByteArrayView bytes)
     return text;
 }
 
+namespace {
+
+QString &textCell(CalculatorGrid &grid, SavedLine line, int row)
+{
+    switch (line) {
+    case SavedLine::Odds:
+        return grid.Text1[row];
+    case SavedLine::WantedReturn:
+        return grid.Text3[row];
+    case SavedLine::Commission:
+        return grid.Text4[row];
+    case SavedLine::Stake:
+        return grid.Text6[row];
+    case SavedLine::Profit:
+        return grid.Text7[row];
+    case SavedLine::Label:
+        return grid.Text8[row];
+    case SavedLine::RequiredCapital:
+        return grid.Text5;
+    case SavedLine::Capital:
+    case SavedLine::Tick:
+        break;
+    }
+    return grid.Text2;
+}
+
+// Calls `visit(line, row)` for the 58 lines after the header, in the file's
+// order; the lines after the rows, which belong to no row, get row 0.
+template <typename Visit> void forEachSavedLine(Visit visit)
+{
+    for (int row = 0; row < RowCount; ++row) {
+        for (const SavedLine line : RowLines)
+            visit(line, row);
+    }
+    for (const SavedLine line : TailLines)
+        visit(line, 0);
+}
+
+QString fileTooLarge(qint64 limit)
+{
+    return QStringLiteral("είναι μεγαλύτερο από %1 byte").arg(limit);
+}
+
+QString unreadable(const QString &reason)
+{
+    return QStringLiteral("δεν διαβάζεται (%1)").arg(reason);
+}
+
+} // namespace
+
 QByteArray encodeStateFile(const CalculatorGrid &grid)
 {
-    QString content;
-    const auto line = [&content](const QString &text) {
-        content += singleLine(text);
+    QString content = Header + LineEnd;
+    CalculatorGrid cells = grid;
+    forEachSavedLine([&](SavedLine line, int row) {
+        if (line == SavedLine::Tick)
+            content += cells.Check1[row] ? QStringLiteral(" 1 ") : QStringLiteral(" 0 ");
+        else
+            content += cellText(textCell(cells, line, row));
         content += LineEnd;
-    };
-    line(Header);
-    for (int i = 0; i < RowCount; ++i) {
-        line(grid.Text1[i]);
-        line(grid.Text3[i]);
-        line(grid.Text4[i]);
-        line(grid.Text6[i]);
-        line(grid.Text7[i]);
-        line(grid.Text8[i]);
-        line(grid.Check1[i] ? QStringLiteral(" 1 ") : QStringLiteral(" 0 "));
-    }
-    line(grid.Text5);
-    line(grid.Text2);
+    });
     return toWindows1253(content);
 }
 
-CalculatorGrid readStateFrom(QIODevice &source, const CalculatorGrid &grid, const StateFileLimits &limits)
+StateFileReading readStateFromChecked(QIODevice &source, const CalculatorGrid &grid, const StateFileLimits &limits)
 {
     // A damaged file must not hold up the start or exhaust memory: its size
     // is known before anything is read, and no line is read past its bound.
     if (!source.isSequential() && source.size() > limits.fileBytes)
-        return grid;
+        return {grid, fileTooLarge(limits.fileBytes)};
 
     // A line ends at LF; a CR before it belongs to the line end, so files
     // with CR LF and with LF alone read alike. A line that cannot be read
     // counts as empty.
     std::array<QString, StateFileLineCount> lines;
     qint64 total = 0;
-    for (QString &line : lines) {
+    for (int number = 1; number <= StateFileLineCount; ++number) {
         if (!source.isReadable() || source.atEnd())
             break;
         // One byte past the longest line and its CR LF tells a longer line.
@@ -254,46 +314,97 @@ CalculatorGrid readStateFrom(QIODevice &source, const CalculatorGrid &grid, cons
             raw.chop(1);
         if (raw.endsWith('\r'))
             raw.chop(1);
-        if (raw.size() > limits.lineBytes || total > limits.fileBytes)
-            return grid;
-        line = singleLine(fromWindows1253(raw));
+        if (total > limits.fileBytes)
+            return {grid, fileTooLarge(limits.fileBytes)};
+        if (raw.size() > limits.lineBytes) {
+            return {
+                grid,
+                QStringLiteral("η γραμμή %1 έχει περισσότερους από %2 χαρακτήρες").arg(number).arg(limits.lineBytes)};
+        }
+        lines[number - 1] = cellText(fromWindows1253(raw));
     }
+    if (const auto *file = qobject_cast<const QFileDevice *>(&source); file && file->error() != QFileDevice::NoError)
+        return {grid, unreadable(file->errorString())};
 
     CalculatorGrid restored = grid;
     int next = 1; // line 1 is the header, never read
-    for (int i = 0; i < RowCount; ++i) {
-        restoreText(restored.Text1[i], lines[next++]);
-        restoreText(restored.Text3[i], lines[next++]);
-        restoreText(restored.Text4[i], lines[next++]);
-        restoreText(restored.Text6[i], lines[next++]);
-        const QString &profit = lines[next++];
-        if (!profit.isEmpty()) {
-            restored.Text7[i] = profit;
-            restored.Text7Colour[i] = profitColourOf(profit);
+    forEachSavedLine([&](SavedLine kind, int row) {
+        const QString &line = lines[next++];
+        if (kind == SavedLine::Tick) {
+            if (const std::optional<bool> tick = readTick(line))
+                restored.Check1[row] = *tick;
+            return;
         }
-        restoreText(restored.Text8[i], lines[next++]);
-        if (const std::optional<bool> tick = readTick(lines[next++]))
-            restored.Check1[i] = *tick;
+        if (line.isEmpty())
+            return;
+        textCell(restored, kind, row) = line;
+        if (kind == SavedLine::Profit)
+            restored.Text7Colour[row] = profitColourOf(line);
+    });
+    return {restored, std::nullopt};
+}
+
+CalculatorGrid readStateFrom(QIODevice &source, const CalculatorGrid &grid, const StateFileLimits &limits)
+{
+    return readStateFromChecked(source, grid, limits).grid;
+}
+
+std::optional<QString> untrustedLinkReason(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat link { };
+    if (::lstat(name.constData(), &link) != 0 || !S_ISLNK(link.st_mode) || link.st_uid == ::geteuid())
+        return std::nullopt;
+    struct stat folder { };
+    const QByteArray folderName = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::stat(folderName.constData(), &folder) == 0 && folder.st_uid == link.st_uid)
+        return std::nullopt;
+    return QStringLiteral("είναι συμβολικός σύνδεσμος άλλου χρήστη (uid %1), που δεν ακολουθείται").arg(link.st_uid);
+}
+
+StateFileReading readStateFileChecked(const QString &path, const CalculatorGrid &grid)
+{
+    if (const std::optional<QString> reason = untrustedLinkReason(path))
+        return {grid, reason};
+    // A file that is no link is opened as no link, so one put in its place
+    // since the look above is not followed; nor does a fifo block the start.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry { };
+    if (::lstat(name.constData(), &entry) != 0)
+        return {grid, std::nullopt};
+    const int noFollow = S_ISLNK(entry.st_mode) ? 0 : O_NOFOLLOW;
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | noFollow);
+    if (descriptor < 0) {
+        const int error = errno;
+        // Gone, or a link to nothing: no file, as at a first start.
+        if (error == ENOENT)
+            return {grid, std::nullopt};
+        return {grid, unreadable(qt_error_string(error))};
     }
-    restoreText(restored.Text5, lines[next++]);
-    restoreText(restored.Text2, lines[next++]);
-    return restored;
+    QFile file;
+    struct stat target { };
+    // Only a plain file is read: a folder, a device or a pipe of that name
+    // would fail or block the start, and a save does not replace it either.
+    if (::fstat(descriptor, &target) != 0 || !S_ISREG(target.st_mode)
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return {grid, std::nullopt};
+    }
+    return readStateFromChecked(file, grid);
 }
 
 CalculatorGrid readStateFile(const QString &path, const CalculatorGrid &grid)
 {
-    // Only a plain file is read: a folder, a device or a pipe of that name
-    // would fail or block the start.
-    if (!QFileInfo(path).isFile())
-        return grid;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return grid;
-    return readStateFrom(file, grid);
+    return readStateFileChecked(path, grid).grid;
 }
 
 std::optional<QString> writeStateFile(const QString &path, const CalculatorGrid &grid)
 {
+    if (path.isEmpty()) {
+        return QStringLiteral("Ο πίνακας δεν αποθηκεύτηκε: δεν βρέθηκε φάκελος δεδομένων (ούτε HOME ούτε χρήστης)");
+    }
+    if (const std::optional<QString> reason = untrustedLinkReason(path))
+        return failureMessage(path, *reason);
     if (const std::optional<QString> reason = notRegularFileReason(path))
         return failureMessage(path, *reason);
     const QByteArray content = encodeStateFile(grid);

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "CalculatorGrid.h"
+#include "CellText.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
+#include <iterator>
 #include <optional>
 
 class QIODevice;
@@ -13,14 +16,22 @@ class QIODevice;
 namespace quorvane {
 
 // The saved grid: "xKelt9.txt", 59 lines ending in CR LF, in Windows-1253.
+// Its layout, written once for writing and reading: the header, then the
+// lines of RowLines for each row from 0 to 7, then TailLines.
+enum class SavedLine { Odds, WantedReturn, Commission, Stake, Profit, Label, Tick, RequiredCapital, Capital };
+inline constexpr SavedLine RowLines[]
+    = {SavedLine::Odds,   SavedLine::WantedReturn, SavedLine::Commission, SavedLine::Stake,
+       SavedLine::Profit, SavedLine::Label,        SavedLine::Tick};
+inline constexpr SavedLine TailLines[] = {SavedLine::RequiredCapital, SavedLine::Capital};
+inline constexpr int StateFileLineCount = 1 + RowCount * int(std::size(RowLines)) + int(std::size(TailLines));
 
-inline constexpr int StateFileLineCount = 59;
-
-// How much reading takes at most. A larger file, or a longer line among the
-// 59, counts as damaged: nothing of it is restored.
+// How much reading takes at most: what the program writes at most, 59 lines
+// of at most one cell each, a byte per character, with their CR LF. A larger
+// file, or a longer line among the 59, counts as damaged: nothing of it is
+// restored.
 struct StateFileLimits {
-    qint64 fileBytes = qint64(64) << 20; // 64 MiB
-    qint64 lineBytes = qint64(16) << 20; // 16 MiB, without the line end
+    qint64 fileBytes = StateFileLineCount * (CellCharacterLimit + 2);
+    qint64 lineBytes = CellCharacterLimit; // without the line end
 };
 
 // The folder that holds the running executable (symbolic links resolved),
@@ -30,15 +41,26 @@ QString programFolderPath();
 // the name.
 QString stateFilePath(const QString &programFolder);
 
-// Where the grid is read and saved. Beside the program when the user may
-// write its folder or the folder already holds the grid (a portable copy);
-// otherwise, as for an installed program, in the user's data folder
-// (~/.local/share/Quorvane), which is made when the grid is first saved.
+// Where the grid is read at start and saved. An installed program (in
+// /usr/bin, or in the bin folder of the prefix it was built for) keeps it in
+// the data folder of whoever runs it (~/.local/share/Quorvane, made at the
+// first save). Any other copy keeps it beside itself when the user owns that
+// folder and may write it, otherwise in the data folder too. A grid beside
+// a program in a folder the user may not write (a read-only stick, an old
+// grid of an installed program) is read when the data folder has none. A
+// link beside the program that must not be followed is neither read nor
+// replaced: the data folder is used, and the notice says so.
 struct StateLocation {
-    QString filePath;
+    QString filePath; // where saves go; empty when there is no data folder
+    QString readPath; // where the grid is read from at start
     bool inUserDataFolder = false;
+    std::optional<QString> notice;
 };
-StateLocation stateLocation(const QString &programFolder);
+// The folders of an installed program: /usr/bin and the bin folder of the
+// prefix the program was built for.
+QStringList installedProgramFolders();
+StateLocation stateLocation(const QString &programFolder,
+                            const QStringList &installedFolders = installedProgramFolders());
 
 // Restores what the file at `path` holds over `grid` (the grid of a first
 // start, or whatever the window shows); anything not read keeps its value.
@@ -46,15 +68,32 @@ StateLocation stateLocation(const QString &programFolder);
 // less (nothing at all from a file over the limits).
 CalculatorGrid readStateFile(const QString &path, const CalculatorGrid &grid);
 
-// Saves `grid` at `path`, replacing the old file in one step. Only a regular
-// file is replaced: when `path`, or what its link points to, is a device, a
-// fifo, a socket or a folder, nothing is written. On failure the old file is
-// left as it was, no temporary file remains, and the result is the message
-// for the user (the file's name and the reason).
+// What reading gave: the grid, and, when the file exists but was refused as a
+// whole (over the limits, unreadable, a link not followed), why, in words
+// for the user. A missing file, or a short one, is no refusal.
+struct StateFileReading {
+    CalculatorGrid grid;
+    std::optional<QString> refusal;
+};
+StateFileReading readStateFileChecked(const QString &path, const CalculatorGrid &grid);
+
+// Why a symbolic link at `path` must not be followed, for reading or for
+// writing: it belongs neither to the user who runs the program nor to the
+// owner of its folder (so another user planted it there, in a shared
+// folder). Nothing when `path` is no link or a link that may be followed.
+std::optional<QString> untrustedLinkReason(const QString &path);
+
+// Saves `grid` at `path`, replacing the old file in one step. Every cell is
+// written as cellText() keeps it, so the reader restores the file. Only a
+// regular file is replaced, and a link only when it may be followed: when `path`, or what its link points to, is a
+// device, a fifo, a socket or a folder, nothing is written. On failure the old file is left as it was, no temporary
+// file remains, and the result is the message for the user (the file's name and the reason).
 std::optional<QString> writeStateFile(const QString &path, const CalculatorGrid &grid);
 
 // The same reading from any device (at most 59 lines are read from it).
 CalculatorGrid readStateFrom(QIODevice &source, const CalculatorGrid &grid, const StateFileLimits &limits = {});
+StateFileReading readStateFromChecked(QIODevice &source, const CalculatorGrid &grid,
+                                      const StateFileLimits &limits = {});
 // The complete file contents for `grid`, exactly as writeStateFile stores them.
 QByteArray encodeStateFile(const CalculatorGrid &grid);
 

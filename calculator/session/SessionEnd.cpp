@@ -22,10 +22,13 @@ namespace {
 // reads it and does the real work, where Qt may be called.
 int wakePipe[2] = {-1, -1};
 
-extern "C" void onTerminationSignal(int)
+// The signals that close the window as a close by the user does.
+constexpr int ClosingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+
+extern "C" void onTerminationSignal(int signal)
 {
     const int savedErrno = errno;
-    const char byte = 1;
+    const char byte = char(signal);
     [[maybe_unused]] const ssize_t ignored = ::write(wakePipe[1], &byte, 1);
     errno = savedErrno;
 }
@@ -39,7 +42,18 @@ public:
     {
         connect(&m_notifier, &QSocketNotifier::activated, this, [this] {
             char buffer[64];
-            while (::read(wakePipe[0], buffer, sizeof buffer) > 0) { }
+            int signal = 0;
+            for (ssize_t n; (n = ::read(wakePipe[0], buffer, sizeof buffer)) > 0;)
+                signal = buffer[n - 1];
+            if (signal == 0)
+                return;
+            // The first signal closes, which saves; the program is still
+            // here at a later one only when the close is held up by the box
+            // of a failed save (the old file is whole, and the box said so),
+            // and the sender means it: the program ends at once.
+            if (m_signalled)
+                endAtOnce(signal);
+            m_signalled = true;
             requestClose();
         });
         if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -58,9 +72,18 @@ private:
         m_closing = false;
     }
 
+    [[noreturn]] static void endAtOnce(int signal)
+    {
+        // Ended by that very signal, as the sender expects.
+        ::signal(signal, SIG_DFL);
+        ::raise(signal);
+        ::_exit(128 + signal);
+    }
+
     std::function<void()> m_closeMainWindow;
     QSocketNotifier m_notifier;
     bool m_closing = false;
+    bool m_signalled = false;
 };
 
 QPointer<SessionEndWatcher> watcher;
@@ -77,9 +100,13 @@ bool installSignalPipe()
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGHUP, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
+    for (const int signal : ClosingSignals) {
+        // Started under nohup, the program keeps ignoring the hang-up.
+        struct sigaction inherited { };
+        if (signal == SIGHUP && ::sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN)
+            continue;
+        ::sigaction(signal, &action, nullptr);
+    }
     return true;
 }
 

@@ -7,8 +7,10 @@ namespace quorvane {
 
 // Runs `closeMainWindow` on the event loop when the desktop session asks the
 // program to save (commitDataRequest) or the process is asked to end
-// (SIGTERM, SIGHUP, SIGINT from Ctrl+C in the terminal that started it), so
-// the grid is saved as on any other close. Also makes a
+// (SIGTERM, SIGHUP, SIGINT from Ctrl+C and SIGQUIT from Ctrl+\ in the
+// terminal that started it), so the grid is saved as on any other close. A
+// SIGHUP ignored from the start (nohup) stays ignored. A further signal while
+// that close waits (the box of a failed save) ends the program at once. Also makes a
 // file-size limit fail a write instead of killing the process (SIGXFSZ is
 // ignored). Call it once the application object exists; a later call
 // replaces the earlier callback.

@@ -8,30 +8,61 @@
 
 namespace quorvane::testing {
 
-inline CalculatorGrid readBytes(const QByteArray &input, const StateFileLimits &limits = {})
+inline StateFileReading readChecked(const QByteArray &input, const StateFileLimits &limits = {})
 {
     QBuffer source;
     source.setData(input);
     source.open(QIODevice::ReadOnly);
-    return readStateFrom(source, CalculatorGrid(), limits);
+    return readStateFromChecked(source, CalculatorGrid(), limits);
+}
+
+inline CalculatorGrid readBytes(const QByteArray &input, const StateFileLimits &limits = {})
+{
+    return readChecked(input, limits).grid;
+}
+
+// Whether `input` is larger than the limits allow, or one of its first 59
+// lines (without its LF or CR LF) longer.
+inline bool overLimits(const QByteArray &input, const StateFileLimits &limits)
+{
+    if (input.size() > limits.fileBytes)
+        return true;
+    qsizetype start = 0;
+    for (int k = 0; k < StateFileLineCount && start < input.size(); ++k) {
+        const qsizetype lineFeed = input.indexOf('\n', start);
+        const qsizetype end = lineFeed < 0 ? input.size() : lineFeed;
+        const qsizetype length = end - start - (end > start && input[end - 1] == '\r' ? 1 : 0);
+        if (length > limits.lineBytes)
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 // What any bytes at all, read as the saved grid, must give: cells without
 // line breaks, profit colours that follow the profit texts, a file of 59
 // CR LF lines when saved again, and the same file once more when that is
 // read and saved; under limits small enough for the input to cross them,
-// the defaults exactly when it is too large or one of its 59 lines too long.
-// Returns the first broken promise, or an empty text.
+// the defaults exactly when it is too large or one of its 59 lines too long;
+// under the program's own limits, a refusal exactly then, and no cell longer
+// than a cell holds. Returns the first broken promise, or an empty text.
 inline QString stateFileFault(const QByteArray &input)
 {
     const CalculatorGrid defaults;
-    const CalculatorGrid grid = readBytes(input);
+    const StateFileReading reading = readChecked(input);
+    const CalculatorGrid &grid = reading.grid;
+    if (reading.refusal.has_value() != overLimits(input, StateFileLimits()))
+        return QStringLiteral("the refusal disagrees with the limits");
+    if (reading.refusal && grid != defaults)
+        return QStringLiteral("a refused file restored a cell");
 
     for (int i = 0; i < RowCount; ++i) {
         for (const QString *text :
              {&grid.Text1[i], &grid.Text3[i], &grid.Text4[i], &grid.Text6[i], &grid.Text7[i], &grid.Text8[i]}) {
             if (text->contains(u'\r') || text->contains(u'\n'))
                 return QStringLiteral("row %1 holds a line break").arg(i);
+            if (text->size() > CellCharacterLimit)
+                return QStringLiteral("row %1 holds more than a cell holds").arg(i);
         }
         if (grid.Text7Colour[i] != profitColourOf(grid.Text7[i]))
             return QStringLiteral("row %1 has the wrong profit colour").arg(i);
@@ -44,16 +75,10 @@ inline QString stateFileFault(const QByteArray &input)
         return QStringLiteral("a file of one line changed a cell");
 
     const StateFileLimits small{512, 24};
-    bool overLimits = input.size() > small.fileBytes;
-    const QList<QByteArray> lines = input.split('\n');
-    for (qsizetype k = 0; k < lines.size() && k < StateFileLineCount; ++k) {
-        const QByteArray &line = lines[k];
-        if (line.size() - (line.endsWith('\r') ? 1 : 0) > small.lineBytes)
-            overLimits = true;
-    }
-    if (readBytes(input, small) != (overLimits ? defaults : grid))
-        return overLimits ? QStringLiteral("a file over the limits restored a cell")
-                          : QStringLiteral("the limits changed a file within them");
+    const bool overSmall = overLimits(input, small);
+    if (readBytes(input, small) != (overSmall ? defaults : grid))
+        return overSmall ? QStringLiteral("a file over the limits restored a cell")
+                         : QStringLiteral("the limits changed a file within them");
 
     const QByteArray saved = encodeStateFile(grid);
     if (saved.count("\r\n") != StateFileLineCount || saved.count('\n') != StateFileLineCount

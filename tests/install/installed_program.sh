@@ -5,9 +5,10 @@
 # cannot write: the grid is saved in the user's data folder, made at the first
 # save, and shown again at the next start; the prefix stays untouched. Then
 # the portable cases: a copy in a folder the user may write keeps its grid
-# beside itself, and so does a copy in a read-only folder that already holds
-# a grid (its save then fails with the error box; the data folder is left
-# alone). Needs root to become the other user.
+# beside itself; a copy in a read-only folder that holds a grid starts with
+# that grid while the user's data folder has none, and saves into the data
+# folder, leaving the grid beside it alone. Needs root to become the other
+# user.
 # Usage (inside tests/e2e/with-x.sh): installed_program.sh BUILD_FOLDER
 set -eu
 here=$(dirname "$0")
@@ -23,7 +24,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 snapshot() { (cd "$prefix" && find . -printf '%p %s %m %U %T@\n' | sort); }
 snapshot >"$work/prefix.before"
 home="$work/home-of-nobody"
-mkdir "$home"
+mkdir -p "$home"
 chown "$user:$user" "$home"
 data="$home/.local/share/Quorvane/xKelt9.txt"
 
@@ -78,7 +79,9 @@ expect_program_end "closing the portable copy"
 cmp -s "$work/first-save.txt" "$data" || fail "portable: the user's data folder was written"
 echo "portable, writable folder: grid kept beside the program"
 
-# Portable: a read-only folder that already holds a grid.
+# Portable: a read-only folder that already holds a grid, and a user whose
+# data folder holds none.
+rm -rf "$home/.local"
 stick="$work/stick"
 mkdir "$stick"
 cp "$prefix/bin/quorvane" "$stick/"
@@ -88,7 +91,7 @@ rm expected.txt
 cp xKelt9.txt "$work/stick-grid.txt"
 start_as_user "$stick/quorvane"
 close_untouched "read-only folder"
-answer_error_box "read-only folder holding a grid"
+expect_program_end "closing the copy in a read-only folder"
 cmp -s "$work/stick-grid.txt" "$stick/xKelt9.txt" || fail "read-only folder: its grid was changed"
-cmp -s "$work/first-save.txt" "$data" || fail "read-only folder: the user's data folder was written"
-echo "portable, read-only folder with a grid: the grid stays beside the program"
+[ "$(capital_of "$data")" = 250 ] || fail "read-only folder: its grid was not read, or not saved in the data folder"
+echo "portable, read-only folder with a grid: read from there, saved in the user's data folder"

@@ -20,6 +20,7 @@
 #include "StateFile.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -114,6 +115,16 @@ int main(int argc, char **argv)
                 exitCode = 3;
             }
             QCoreApplication::exit(exitCode);
+        });
+        print(QStringLiteral("ready"));
+        return application.exec();
+    }
+    if (mode == QStringLiteral("hold")) {
+        // A close that waits, as the box of a failed save does.
+        watchSessionEnd([] {
+            print(QStringLiteral("closing"));
+            QEventLoop box;
+            box.exec();
         });
         print(QStringLiteral("ready"));
         return application.exec();

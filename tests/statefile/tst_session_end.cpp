@@ -48,6 +48,8 @@ private slots:
     void closesOnce_data();
     void closesOnce();
     void requestDuringTheCloseStartsNoSecond();
+    void furtherSignalDuringTheCloseEndsAtOnce_data();
+    void furtherSignalDuringTheCloseEndsAtOnce();
     void laterCallReplacesTheCallback();
     void fileSizeSignalIsIgnored();
     void signalSavesTheGridOfARunningProgram_data();
@@ -63,6 +65,7 @@ void TestSessionEnd::closesOnce_data()
     QTest::newRow("SIGTERM") << QList<int>{SIGTERM} << false;
     QTest::newRow("SIGHUP") << QList<int>{SIGHUP} << false;
     QTest::newRow("SIGINT") << QList<int>{SIGINT} << false;
+    QTest::newRow("SIGQUIT") << QList<int>{SIGQUIT} << false;
     QTest::newRow("session asks to save") << QList<int>() << true;
     QTest::newRow("burst of SIGTERM and SIGHUP") << QList<int>{SIGTERM, SIGHUP, SIGTERM} << false;
 }
@@ -90,13 +93,42 @@ void TestSessionEnd::requestDuringTheCloseStartsNoSecond()
     watchSessionEnd([&] {
         ++closes;
         // As while a message box of the close is open.
-        ::raise(SIGTERM);
+        emitCommitDataRequest();
         QTest::qWait(100);
     });
     ::raise(SIGHUP);
     QTRY_COMPARE(closes, 1);
     QTest::qWait(100);
     QCOMPARE(closes, 1);
+}
+
+void TestSessionEnd::furtherSignalDuringTheCloseEndsAtOnce_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("SIGTERM, SIGTERM") << int(SIGTERM) << int(SIGTERM);
+    QTest::newRow("SIGTERM, SIGINT") << int(SIGTERM) << int(SIGINT);
+    QTest::newRow("SIGQUIT, SIGHUP") << int(SIGQUIT) << int(SIGHUP);
+}
+
+// While the close waits (as the box of a failed save does), a further
+// signal ends the process at once, by that signal.
+void TestSessionEnd::furtherSignalDuringTheCloseEndsAtOnce()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QProcess tool;
+    tool.start(QStringLiteral(STATEFILE_TOOL), {QStringLiteral("hold")});
+    QVERIFY(tool.waitForStarted(60000));
+    QVERIFY(tool.waitForReadyRead(60000));
+    QCOMPARE(tool.readLine().trimmed(), QByteArray("ready"));
+    QCOMPARE(::kill(pid_t(tool.processId()), first), 0);
+    QVERIFY(tool.waitForReadyRead(60000));
+    QCOMPARE(tool.readLine().trimmed(), QByteArray("closing"));
+    QCOMPARE(::kill(pid_t(tool.processId()), second), 0);
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(tool.exitCode(), second);
 }
 
 void TestSessionEnd::laterCallReplacesTheCallback()

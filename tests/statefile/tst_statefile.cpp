@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
+#include "NumberText.h"
+#include "SavedGrid.h"
 #include "StateFile.h"
 #include "TestLocale.h"
 
@@ -8,9 +10,12 @@
 #include <QLocale>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 #include <cerrno>
 #include <cstring>
@@ -120,6 +125,9 @@ private slots:
     void pastedLineBreaksShiftNoLine_data();
     void pastedLineBreaksShiftNoLine();
 
+    void everyGridTheProgramHoldsReadsBack_data();
+    void everyGridTheProgramHoldsReadsBack();
+
     void profitColourOnReading_data();
     void profitColourOnReading();
     void tickLines_data();
@@ -130,6 +138,10 @@ private slots:
     void filesThatCannotBeRead();
     void oversizedFiles_data();
     void oversizedFiles();
+    void refusalsSayWhy_data();
+    void refusalsSayWhy();
+    void refusedFileIsMovedAside_data();
+    void refusedFileIsMovedAside();
 
     void creationFailsInProcess_data();
     void creationFailsInProcess();
@@ -377,6 +389,122 @@ void TestStateFile::pastedLineBreaksShiftNoLine()
     QCOMPARE(readStateFile(path, CalculatorGrid()), expected);
 }
 
+// Every character that the saved file keeps as itself (one byte each), but
+// no line break.
+QString encodableCharacters()
+{
+    QString characters;
+    for (int b = 0; b < 256; ++b) {
+        const QString c = fromWindows1253(QByteArray(1, char(b)));
+        if (c != u"\r" && c != u"\n" && c[0] != QChar(QChar::ReplacementCharacter))
+            characters += c;
+    }
+    return characters;
+}
+
+// `length` characters taken in turn from `characters`, starting at `from`.
+QString cycled(const QString &characters, qsizetype length, qsizetype from = 0)
+{
+    QString text(length, Qt::Uninitialized);
+    for (qsizetype i = 0; i < length; ++i)
+        text[i] = characters[(from + i) % characters.size()];
+    return text;
+}
+
+CalculatorGrid withEveryCell(const std::function<QString(int cell)> &text)
+{
+    CalculatorGrid grid;
+    int k = 0;
+    for (int i = 0; i < RowCount; ++i) {
+        for (QString *cell :
+             {&grid.Text1[i], &grid.Text3[i], &grid.Text4[i], &grid.Text6[i], &grid.Text7[i], &grid.Text8[i]})
+            *cell = text(k++);
+        grid.Check1[i] = i % 2;
+        grid.Text7Colour[i] = profitColourOf(grid.Text7[i]);
+    }
+    grid.Text5 = text(k++);
+    grid.Text2 = text(k++);
+    return grid;
+}
+
+void TestStateFile::everyGridTheProgramHoldsReadsBack_data()
+{
+    QTest::addColumn<CalculatorGrid>("grid");
+    QTest::addColumn<CalculatorGrid>("expected"); // as the next start shows it
+    const QString characters = encodableCharacters();
+    const auto atLength = [&](qsizetype length) {
+        return withEveryCell([&](int cell) { return cycled(characters, length, cell * 7); });
+    };
+    QTest::newRow("every cell at the bound") << atLength(CellCharacterLimit) << atLength(CellCharacterLimit);
+    QTest::newRow("every cell one past the bound") << atLength(CellCharacterLimit + 1) << atLength(CellCharacterLimit);
+    QTest::newRow("every cell one short of the bound")
+        << atLength(CellCharacterLimit - 1) << atLength(CellCharacterLimit - 1);
+
+    // A pair of UTF-16 halves across the bound is kept whole or not at all;
+    // as one character outside the code page it is saved as "?".
+    CalculatorGrid pair;
+    pair.Text1[3] = QString(CellCharacterLimit - 1, u'7') + QStringLiteral("😀x");
+    CalculatorGrid pairShown = pair;
+    pairShown.Text1[3] = QString(CellCharacterLimit - 1, u'7');
+    QTest::newRow("a surrogate pair across the bound") << pair << pairShown;
+    CalculatorGrid pairInside;
+    pairInside.Text2 = QString(CellCharacterLimit - 2, u'7') + QStringLiteral("😀x");
+    CalculatorGrid pairInsideShown = pairInside;
+    pairInsideShown.Text2 = QString(CellCharacterLimit - 2, u'7') + u'?';
+    QTest::newRow("a surrogate pair at the bound") << pairInside << pairInsideShown;
+
+    CalculatorGrid lineBreak;
+    lineBreak.Text3[7] = QString(CellCharacterLimit, u'1') + QStringLiteral("\r\n") + QString(10, u'2');
+    CalculatorGrid lineBreakShown = lineBreak;
+    lineBreakShown.Text3[7] = QString(CellCharacterLimit, u'1');
+    QTest::newRow("a line break after the bound") << lineBreak << lineBreakShown;
+
+    // Random grids: any UTF-16 text but line breaks, lengths around the bound
+    // and below it; no cell empty, as an empty cell comes back as its default.
+    QRandomGenerator random(24);
+    const qsizetype lengths[] = {1, 2, CellCharacterLimit - 1, CellCharacterLimit, CellCharacterLimit + 1};
+    for (int n = 0; n < 4; ++n) {
+        const CalculatorGrid grid = withEveryCell([&](int) {
+            const qsizetype length = random.bounded(3) == 0 ? qsizetype(random.bounded(1, int(CellCharacterLimit + 2)))
+                                                            : lengths[random.bounded(5)];
+            QString text(length, Qt::Uninitialized);
+            for (QChar &c : text) {
+                c = random.bounded(4) == 0 ? QChar(char16_t(random.bounded(0x10000)))
+                                           : characters[random.bounded(int(characters.size()))];
+                if (c == u'\r' || c == u'\n')
+                    c = u'x';
+            }
+            return text;
+        });
+        QTest::addRow("random grid %d", n) << grid << CalculatorGrid();
+    }
+}
+
+// The saved file holds what the cells hold, within the reader's limits, so
+// the next start shows it again and saves the very same bytes.
+void TestStateFile::everyGridTheProgramHoldsReadsBack()
+{
+    QFETCH(CalculatorGrid, grid);
+    QFETCH(CalculatorGrid, expected);
+    QTemporaryDir folder;
+    const QString path = stateFilePath(folder.path());
+    QVERIFY_SAVED(writeStateFile(path, grid));
+    const QByteArray file = fileBytes(path);
+    const StateFileLimits limits;
+    QVERIFY(file.size() <= limits.fileBytes);
+    const QList<QByteArray> lines = linesOf(file);
+    QCOMPARE(lines.size(), StateFileLineCount);
+    for (const QByteArray &line : lines)
+        QVERIFY(line.size() <= limits.lineBytes);
+
+    const StateFileReading reading = readStateFileChecked(path, CalculatorGrid());
+    QVERIFY2(!reading.refusal, qPrintable(reading.refusal.value_or(QString())));
+    if (expected != CalculatorGrid())
+        QCOMPARE(reading.grid, expected);
+    QVERIFY_SAVED(writeStateFile(path, reading.grid));
+    QVERIFY(fileBytes(path) == file);
+}
+
 void TestStateFile::profitColourOnReading_data()
 {
     QTest::addColumn<QLocale>("locale");
@@ -607,6 +735,107 @@ void TestStateFile::oversizedFiles()
     QVERIFY2(info.st_blocks * 512 < (qint64(1) << 20), "the file was written out, not left sparse");
 
     QCOMPARE(readStateFile(path, CalculatorGrid()), expected);
+}
+
+void TestStateFile::refusalsSayWhy_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("why");
+    const QList<QByteArray> sample = linesOf(encodeStateFile(sampleGrid()));
+    QList<QByteArray> longLine = sample;
+    longLine[40] = QByteArray(CellCharacterLimit + 1, '9');
+    QTest::newRow("line 41 one past the bound")
+        << joined(longLine, "\r\n") << "η γραμμή 41 έχει περισσότερους από 32767 χαρακτήρες";
+    longLine[40] = QByteArray(CellCharacterLimit, '9');
+    QTest::newRow("line 41 at the bound") << joined(longLine, "\r\n") << QString();
+    QTest::newRow("larger than any saved grid")
+        << joined(sample, "\r\n") + QByteArray(StateFileLimits().fileBytes, '\n')
+        << QStringLiteral("είναι μεγαλύτερο από %1 byte").arg(StateFileLimits().fileBytes);
+    QTest::newRow("short file") << joined(sample.mid(0, 5), "\r\n") << QString();
+}
+
+// A file refused as a whole says why, in words for the user; one read even
+// in part is no refusal.
+void TestStateFile::refusalsSayWhy()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, why);
+    QTemporaryDir folder;
+    const QString path = stateFilePath(folder.path());
+    QVERIFY(putFile(path, content));
+    const StateFileReading reading = readStateFileChecked(path, sampleGrid());
+    QCOMPARE(reading.refusal.value_or(QString()), why);
+    if (!why.isEmpty())
+        QCOMPARE(reading.grid, sampleGrid());
+}
+
+void TestStateFile::refusedFileIsMovedAside_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("obstacle"); // "", "unreadable", "read-only folder"
+    QTest::addColumn<QString>("why");      // empty: read, nothing moved
+    QList<QByteArray> lines = linesOf(encodeStateFile(sampleGrid()));
+    lines[1] = QByteArray(CellCharacterLimit + 1, '5');
+    const QByteArray longLine = joined(lines, "\r\n");
+    const QString tooLong = QStringLiteral("η γραμμή 2 έχει περισσότερους από 32767 χαρακτήρες");
+    QTest::newRow("a line too long") << longLine << "" << tooLong;
+    QTest::newRow("unreadable") << encodeStateFile(sampleGrid()) << "unreadable"
+                                << "δεν διαβάζεται";
+    QTest::newRow("a line too long in a folder that keeps it") << longLine << "read-only folder" << tooLong;
+    QTest::newRow("a file that reads") << encodeStateFile(sampleGrid()) << "" << QString();
+}
+
+// Nothing the user had is written over unread: a refused file is renamed
+// beside itself before the save writes a new one, and the notice names the
+// file, the reason and the new name. Where it cannot be renamed, no save
+// replaces it.
+void TestStateFile::refusedFileIsMovedAside()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, obstacle);
+    QFETCH(QString, why);
+    if (obstacle != u"" && ::geteuid() == 0)
+        QSKIP("root reads and writes whatever the modes say");
+    QTemporaryDir folder;
+    const QString path = stateFilePath(folder.path());
+    QVERIFY(putFile(path, content));
+    if (obstacle == u"unreadable")
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    if (obstacle == u"read-only folder")
+        QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    SavedGrid saved({path, path, false, std::nullopt});
+    const CalculatorGrid shown = saved.restore(CalculatorGrid());
+    const std::optional<QString> failure = saved.save(shown);
+    const QStringList after = entries(folder.path());
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    if (why.isEmpty()) {
+        QCOMPARE(shown, sampleGrid());
+        QVERIFY(saved.notices().isEmpty());
+        QVERIFY(!failure);
+        QCOMPARE(after, QStringList{QStringLiteral("xKelt9.txt")});
+        return;
+    }
+    QCOMPARE(shown, CalculatorGrid());
+    QCOMPARE(saved.notices().size(), 1);
+    const QString notice = saved.notices().front();
+    QVERIFY2(notice.contains(path) && notice.contains(why), qPrintable(notice));
+    if (obstacle == u"read-only folder") {
+        QVERIFY(failure);
+        QCOMPARE(after, QStringList{QStringLiteral("xKelt9.txt")});
+        QCOMPARE(fileBytes(path), content);
+        return;
+    }
+    QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+    QCOMPARE(after.size(), 2);
+    const QString aside = after.back();
+    QVERIFY2(QRegularExpression(QStringLiteral("^xKelt9\\.txt\\.damaged-\\d{8}-\\d{6}$")).match(aside).hasMatch(),
+             qPrintable(aside));
+    QVERIFY2(notice.contains(folder.filePath(aside)), qPrintable(notice));
+    QCOMPARE(fileBytes(folder.filePath(aside)), content);
+    QCOMPARE(fileBytes(path), encodeStateFile(CalculatorGrid()));
 }
 
 void TestStateFile::creationFailsInProcess_data()

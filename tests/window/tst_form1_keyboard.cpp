@@ -350,6 +350,44 @@ private slots:
         QCOMPARE(cell->selectedText(), selected);
     }
 
+    // Ctrl+Y redoes in every cell that can be edited, as Ctrl+Shift+Z does,
+    // under the Greek layout too (by the key's place).
+    void redoInEveryCell_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("place");
+        const int ctrl = int(Qt::ControlModifier);
+        const int ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+        for (const char *cell : {"Text1(0)", "Text3(4)", "Text4(7)", "Text8(2)", "Text2"}) {
+            QTest::addRow("Ctrl+Y in %s", cell) << cell << int(Qt::Key_Y) << ctrl << 29;
+            QTest::addRow("Ctrl+Y under the Greek layout in %s", cell) << cell << 0x03A5 << ctrl << 29;
+            QTest::addRow("Ctrl+Shift+Z in %s", cell) << cell << int(Qt::Key_Z) << ctrlShift << 52;
+            QTest::addRow("Ctrl+Shift+Z under the Greek layout in %s", cell) << cell << 0x0396 << ctrlShift << 52;
+        }
+    }
+
+    void redoInEveryCell()
+    {
+        QFETCH(QString, cell);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, place);
+        auto *edit = form().findChild<GridCell *>(cell);
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->setText(QStringLiteral("1"));
+        edit->end(false);
+        QTest::keyClicks(edit, QStringLiteral("23"));
+        edit->undo();
+        QCOMPARE(edit->text(), QStringLiteral("1"));
+
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), quint32(place), 0, 0x4);
+        QApplication::sendEvent(edit, &press);
+        QCOMPARE(edit->text(), QStringLiteral("123"));
+    }
+
 private:
     Form1 &form() { return *m_window->form; }
 

@@ -2,14 +2,14 @@
 // A grid cell holds one line of any length, whatever arrives in it.
 
 #include "ApplicationLook.h"
+#include "CellText.h"
 #include "GridCell.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTest>
-
-#include <limits>
 
 using namespace quorvane;
 
@@ -69,15 +69,68 @@ private slots:
         QCOMPARE(cell.text(), QStringLiteral("a"));
     }
 
-    void noLengthLimit()
+    // What arrives past the bound is cut there, with a note at the cell;
+    // the text on both sides of the cursor stays.
+    void cutAtTheBound_data()
     {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("how"); // "paste", "type", "insert" (a spread paste), "set"
+        QTest::addColumn<QString>("arriving");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("noted");
+        const QString full(CellCharacterLimit, u'7');
+        const QString oneShort(CellCharacterLimit - 1, u'7');
+        QTest::newRow("paste 17,000,000 characters")
+            << "" << 0 << "paste" << QString(17000000, u'5') << QString(CellCharacterLimit, u'5') << true;
+        QTest::newRow("paste into the middle") << "ab" << 1 << "paste" << QString(CellCharacterLimit, u'5')
+                                               << u'a' + QString(CellCharacterLimit - 2, u'5') + u'b' << true;
+        QTest::newRow("paste that just fits") << oneShort << 0 << "paste"
+                                              << "5" << u'5' + oneShort << false;
+        QTest::newRow("type at the bound") << full << int(CellCharacterLimit) << "type"
+                                           << "8" << full << true;
+        QTest::newRow("type the last character") << oneShort << 0 << "type"
+                                                 << "8" << u'8' + oneShort << false;
+        QTest::newRow("spread paste piece") << "" << 0 << "insert" << QString(CellCharacterLimit + 5, u'5')
+                                            << QString(CellCharacterLimit, u'5') << true;
+        QTest::newRow("set by the program") << "" << 0 << "set" << full + u'9' << full << true;
+        QTest::newRow("surrogate pair across the bound")
+            << oneShort << int(CellCharacterLimit - 1) << "paste" << QStringLiteral("😀") << oneShort << true;
+    }
+
+    void cutAtTheBound()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, how);
+        QFETCH(QString, arriving);
+        QFETCH(QString, after);
+        QFETCH(bool, noted);
         GridCell cell;
-        QCOMPARE(cell.maxLength(), std::numeric_limits<int>::max());
-        const QString longText(100000, u'7');
-        cell.setText(longText);
-        QCOMPARE(cell.text(), longText);
-        QTest::keyClicks(&cell, QStringLiteral("8"));
-        QCOMPARE(cell.text().size(), longText.size() + 1);
+        cell.setText(before);
+        cell.setCursorPosition(cursor);
+        QSignalSpy cuts(&cell, &GridCell::textCut);
+        if (how == u"paste") {
+            QGuiApplication::clipboard()->setText(arriving);
+            QTest::keySequence(&cell, QKeySequence::Paste);
+        } else if (how == u"type") {
+            QTest::keyClicks(&cell, arriving);
+        } else if (how == u"insert") {
+            cell.insert(arriving);
+        } else {
+            cell.setText(arriving);
+        }
+        QCOMPARE(cell.text().size(), after.size());
+        QVERIFY(cell.text() == after);
+        QCOMPARE(cuts.size(), noted ? 1 : 0);
+        // Still an editable cell: one character less makes room for one.
+        if (how != u"set") {
+            cell.end(false);
+            QTest::keyClick(&cell, Qt::Key_Backspace);
+            QTest::keyClicks(&cell, QStringLiteral("4"));
+            QCOMPARE(cell.text().size(), after.size());
+            QVERIFY(cell.text().endsWith(u'4'));
+        }
     }
 
     void centredText() { QCOMPARE(GridCell().alignment() & Qt::AlignHCenter, Qt::AlignHCenter); }

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quorvane {
+
+// After a dead key (the Greek tonos, say) the platform's compose step takes
+// the next key press to build an accented letter, so Alt+α would type "ά"
+// and no shortcut would see it. A press with Ctrl or Alt held is no typing:
+// the waiting dead key is dropped before the press is handled, so the press
+// reaches the shortcuts as it does without the dead key. Installed once for
+// the application; later calls do nothing.
+void keepShortcutsAfterDeadKeys();
+
+} // namespace quorvane
