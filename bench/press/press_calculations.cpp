@@ -12,6 +12,7 @@
 #include <QTextStream>
 
 #include <type_traits>
+#include <utility>
 
 using namespace quorvane;
 
@@ -52,7 +53,8 @@ int main(int argc, char **argv)
     const CalculatorGrid filled = eightRows();
     const struct {
         const char *name;
-        decltype(&pressAlternative) press;
+        // One-argument presses; an earlier core returned the outcome alone.
+        decltype(pressAlternative(std::declval<CalculatorGrid &>())) (*press)(CalculatorGrid &);
     } presses[] = {{"Alternative", pressAlternative}, {"Dutch", pressDutch}, {"Tolvan", pressTolvan}};
 
     // The number of presses per figure; fewer for a run under a profiler.
