@@ -1,5 +1,6 @@
 #include "GridTable.h"
 
+#include "Analysis.h"
 #include "Captions.h"
 
 #include <QRegularExpression>
@@ -29,7 +30,7 @@ QStringList linesOf(const QString &text)
 
 } // namespace
 
-QString gridAsTable(const CalculatorGrid &grid)
+QString gridAsTable(const CalculatorGrid &grid, const StakeStep &step)
 {
     const QChar tab = u'\t';
     QStringList lines;
@@ -45,6 +46,9 @@ QString gridAsTable(const CalculatorGrid &grid)
                          .join(tab);
     }
     lines << oneBlankRuns(RequiredCapitalHeading) + tab + grid.Text5;
+    lines << BookPercentHeading + tab + bookPercentage(grid);
+    if (!step.isTyped())
+        lines << StakeStepHeading + tab + step.shownText();
     return lines.join(u'\n') + u'\n';
 }
 
