@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "AnalysisWindow.h"
 #include "Captions.h"
 #include "GridCell.h"
 #include "Messages.h"
@@ -177,6 +178,7 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
 
     showGrid(CalculatorGrid());
     Arxi();
+    buildAnalysis();
     Text1[0]->setFocus();
 }
 
@@ -409,10 +411,10 @@ void Form1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void Form1::press(PressResult (*calculation)(CalculatorGrid &))
+void Form1::press(PressResult (*calculation)(CalculatorGrid &, const StakeStep &))
 {
     CalculatorGrid cells = grid();
-    const PressResult result = calculation(cells);
+    const PressResult result = calculation(cells, m_step);
     // The grid is shown first, so a message appears over the cells as the
     // calculation left them.
     showGrid(cells);
@@ -503,8 +505,10 @@ void Form1::buildClipboardAndShortcuts()
                     [this, target = InputCell{column, i}](const QString &text) { pasteBlock(target, text); });
         }
     }
-    for (GridCell *cell : findChildren<GridCell *>())
+    for (GridCell *cell : findChildren<GridCell *>()) {
         connect(cell, &GridCell::copyTableRequested, this, &Form1::copyTable);
+        connect(cell, &GridCell::analysisRequested, this, &Form1::toggleAnalysis);
+    }
 
     // Every button from the keyboard, wherever the focus is in the window.
     // A shortcut clicks its button, so it does exactly what a click does.
@@ -521,6 +525,7 @@ void Form1::buildClipboardAndShortcuts()
         {Qt::NoModifier, Qt::Key_F1, 0, click(Command4)},
         {Qt::AltModifier, Qt::Key_P, 33, [this] { emit OnTop1->Click(); }},
         {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C, 54, [this] { copyTable(); }},
+        {Qt::AltModifier, Qt::Key_N, AnalysisKeyCode, [this] { toggleAnalysis(); }},
     };
     for (const KeyShortcut &shortcut : m_keyShortcuts)
         connect(new QShortcut(QKeySequence(shortcut.modifiers | shortcut.key), this), &QShortcut::activated, this,
@@ -568,7 +573,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 
 void Form1::copyTable()
 {
-    QGuiApplication::clipboard()->setText(gridAsTable(grid()));
+    QGuiApplication::clipboard()->setText(gridAsTable(grid(), m_step));
 }
 
 void Form1::pasteBlock(InputCell target, const QString &text)

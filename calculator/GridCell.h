@@ -11,7 +11,7 @@ namespace quorvane {
 // the focus and lets its text be selected and copied. The numeric keypad's
 // decimal key types the user's decimal separator, whatever the keyboard
 // layout puts on it, as spreadsheets do. Its context menu also offers to
-// copy the whole grid as a table.
+// copy the whole grid as a table and to open the analysis window.
 class GridCell : public QLineEdit {
     Q_OBJECT
 public:
@@ -27,6 +27,7 @@ public:
 signals:
     void blockPasted(const QString &text);
     void copyTableRequested();
+    void analysisRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
