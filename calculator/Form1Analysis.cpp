@@ -17,6 +17,7 @@ void Form1::buildAnalysis()
     m_stepStrip = new QLabel(this);
     m_stepStrip->setObjectName(QStringLiteral("stepStrip"));
     m_stepStrip->setTextFormat(Qt::PlainText);
+    m_stepStrip->setWordWrap(true);
     m_stepStrip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_stepStrip->setGeometry(twipsToPixels(TwipRect{1380, 4005, 1860, 255}));
     m_stepStrip->setPalette(Label16->palette());
@@ -36,7 +37,9 @@ void Form1::buildAnalysis()
 void Form1::createAnalysis()
 {
     if (!m_analysis) {
-        m_analysis = std::make_unique<AnalysisWindow>([this] { return grid(); }, m_step, this);
+        // A window of its own, not a child: the main window's controls stay
+        // the controls of its layout.
+        m_analysis = std::make_unique<AnalysisWindow>([this] { return grid(); }, m_step);
         m_analysis->followChangesOf(this);
         connect(m_analysis.get(), &AnalysisWindow::stepChosen, this, &Form1::chooseStep);
         connect(m_analysis.get(), &AnalysisWindow::toggleRequested, this, &Form1::toggleAnalysis);
