@@ -41,23 +41,19 @@ std::vector<mpz_class> shareSteps(const std::vector<Exact> &perStep, const mpz_c
     if (rows == 0)
         return counts;
 
-    // ratio[j][i] = perStep[j] / perStep[i], as numerator and denominator:
-    // the level n perStep[j] needs ceil(n ratio[j][i]) steps in row i.
-    std::vector<std::vector<std::pair<mpz_class, mpz_class>>> ratio(rows);
-    for (std::size_t j = 0; j < rows; ++j) {
-        for (std::size_t i = 0; i < rows; ++i) {
-            const Exact r = perStep[j] / perStep[i];
-            ratio[j].emplace_back(r.get_num(), r.get_den());
-        }
-    }
-    // The steps the level n perStep[j] needs over all rows.
+    // The steps that the level n perStep[j] needs in row i are
+    // ceil(n perStep[j] / perStep[i]), worked out in integers from the
+    // fractions' numerators and denominators.
     const auto stepsForLevel = [&](std::size_t j, const mpz_class &n) {
+        const mpz_class scaled = n * perStep[j].get_num();
         mpz_class total = 0;
-        mpz_class part;
-        for (const auto &[num, den] : ratio[j]) {
-            part = n * num;
-            mpz_cdiv_q(part.get_mpz_t(), part.get_mpz_t(), den.get_mpz_t());
-            total += part;
+        mpz_class num;
+        mpz_class den;
+        for (std::size_t i = 0; i < rows; ++i) {
+            num = scaled * perStep[i].get_den();
+            den = perStep[j].get_den() * perStep[i].get_num();
+            mpz_cdiv_q(num.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
+            total += num;
         }
         return total;
     };
@@ -70,12 +66,14 @@ std::vector<mpz_class> shareSteps(const std::vector<Exact> &perStep, const mpz_c
     const mpz_class rowCount(static_cast<unsigned long>(rows));
     Exact level = 0;
     if (steps >= rowCount) {
+        Exact inverseSum = 0;
+        for (const Exact &perRow : perStep)
+            inverseSum += 1 / perRow;
+        const Exact lowestLevel = Exact(steps - rowCount) / inverseSum;
+        const Exact highestLevel = Exact(steps) / inverseSum;
         for (std::size_t j = 0; j < rows; ++j) {
-            Exact w = 0; // perStep[j] times the sum of 1/perStep
-            for (const auto &[num, den] : ratio[j])
-                w += Exact(num, den);
-            mpz_class low = ceilOf(Exact(steps - rowCount) / w);
-            mpz_class high = floorOf(Exact(steps) / w);
+            mpz_class low = ceilOf(lowestLevel / perStep[j]);
+            mpz_class high = floorOf(highestLevel / perStep[j]);
             // The largest n in [low, high] whose level is covered, if any.
             mpz_class best = -1;
             while (low <= high) {
@@ -152,10 +150,12 @@ Exact shareCapital(CalculatorGrid &grid, RowTest rows, const Exact &capital, con
 {
     std::vector<int> shared;
     std::vector<Exact> perStep;
+    std::vector<EffectiveOdds> odds;
     for (int i = 0; i < RowCount; ++i) {
         if (rows(grid, i)) {
             shared.push_back(i);
-            perStep.push_back(step * xEffOdds(grid, i).e);
+            odds.push_back(xEffOdds(grid, i));
+            perStep.push_back(step * odds.back().e);
         }
     }
     const std::vector<mpz_class> counts = shareSteps(perStep, floorOf(capital / step));
@@ -164,7 +164,7 @@ Exact shareCapital(CalculatorGrid &grid, RowTest rows, const Exact &capital, con
         const int i = shared[n];
         const Exact stake = counts[n] * step;
         grid.Text6[i] = xWriteNumber(stake);
-        grid.Text3[i] = xWriteNumber(returnOf(stake, xEffOdds(grid, i).k, readCell(grid.Text1[i])));
+        grid.Text3[i] = xWriteNumber(returnOf(stake, odds[n].k, readCell(grid.Text1[i])));
         sum += stake;
     }
     return sum;
