@@ -19,7 +19,7 @@ void Form1::buildAnalysis()
     m_stepStrip->setTextFormat(Qt::PlainText);
     m_stepStrip->setWordWrap(true);
     m_stepStrip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_stepStrip->setGeometry(twipsToPixels(TwipRect{1380, 4005, 1860, 255}));
+    m_stepStrip->setGeometry(twipsToPixels(TwipRect{1380, 4005, 1620, 255}));
     m_stepStrip->setPalette(Label16->palette());
     m_stepStrip->setAutoFillBackground(true);
     m_step = readStakeStep();
