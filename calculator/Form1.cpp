@@ -2,6 +2,7 @@
 #include "Form1.h"
 
 #include "AccessibleNames.h"
+#include "AnalysisWindow.h"
 #include "Captions.h"
 #include "DeadKeyShortcuts.h"
 #include "GridCell.h"
@@ -186,6 +187,7 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
 
     showGrid(CalculatorGrid());
     Arxi();
+    buildAnalysis();
     Text1[0]->setFocus();
 }
 
@@ -422,10 +424,10 @@ void Form1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void Form1::press(PressResult (*calculation)(CalculatorGrid &))
+void Form1::press(PressResult (*calculation)(CalculatorGrid &, const StakeStep &))
 {
     CalculatorGrid cells = grid();
-    const PressResult result = calculation(cells);
+    const PressResult result = calculation(cells, m_step);
     // The grid is shown first, so a message appears over the cells as the
     // calculation left them.
     showGrid(cells);
@@ -523,8 +525,10 @@ void Form1::buildClipboardAndShortcuts()
         }
     }
     Text2->setTakesNumbers(true);
-    for (GridCell *cell : findChildren<GridCell *>())
+    for (GridCell *cell : findChildren<GridCell *>()) {
         connect(cell, &GridCell::copyTableRequested, this, &Form1::copyTable);
+        connect(cell, &GridCell::analysisRequested, this, &Form1::toggleAnalysis);
+    }
 
     // A column is typed row after row with Enter or the arrow keys; the Tab
     // order stays the layout's.
@@ -573,6 +577,7 @@ void Form1::buildClipboardAndShortcuts()
         {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C, 54, [this] { copyTable(); }},
         {Qt::AltModifier, Qt::Key_Left, 0, clickArrowOfFocusedRow(&Form1::Command5)},
         {Qt::AltModifier, Qt::Key_Right, 0, clickArrowOfFocusedRow(&Form1::Command6)},
+        {Qt::AltModifier, Qt::Key_N, AnalysisKeyCode, [this] { toggleAnalysis(); }},
     };
     for (const KeyShortcut &shortcut : m_keyShortcuts)
         connect(new QShortcut(QKeySequence(shortcut.modifiers | shortcut.key), this), &QShortcut::activated, this,
@@ -621,7 +626,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 
 void Form1::copyTable()
 {
-    QGuiApplication::clipboard()->setText(gridAsTable(grid()));
+    QGuiApplication::clipboard()->setText(gridAsTable(grid(), m_step));
 }
 
 void Form1::pasteBlock(InputCell target, const QString &text)

@@ -27,6 +27,7 @@ class HeldOuterSize;
 class OnTop;
 class Form2;
 class frmNFScroll;
+class AnalysisWindow;
 class BackdropPanel;
 
 // The main window: the grid of cells, the calculation buttons, the selection
@@ -129,7 +130,7 @@ private:
     void pasteBlock(InputCell target, const QString &text);
     GridCell *inputCell(InputCell cell) const;
 
-    void press(PressResult (*calculation)(CalculatorGrid &));
+    void press(PressResult (*calculation)(CalculatorGrid &, const StakeStep &));
     void showOutcomeMessage(PressOutcome outcome);
     void setProfitColour(int row, ProfitColour colour);
     void rememberNormalPlace();
@@ -158,6 +159,16 @@ private:
     // Created at their first opening, then only hidden and shown.
     std::unique_ptr<frmNFScroll> m_about;
     std::unique_ptr<Form2> m_help;
+
+    // The stake step of the presses, chosen in the analysis window and
+    // named in the bottom strip when it is not as typed.
+    void buildAnalysis();
+    void createAnalysis();
+    void toggleAnalysis();
+    void chooseStep(const StakeStep &step);
+    StakeStep m_step;
+    QLabel *m_stepStrip = nullptr;
+    std::unique_ptr<AnalysisWindow> m_analysis;
 };
 
 } // namespace quorvane

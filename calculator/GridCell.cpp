@@ -167,6 +167,9 @@ void GridCell::contextMenuEvent(QContextMenuEvent *event)
     QAction *copyTable = menu->addAction(QStringLiteral("Αντιγραφή πίνακα"));
     copyTable->setObjectName(QStringLiteral("copy-table"));
     connect(copyTable, &QAction::triggered, this, &GridCell::copyTableRequested);
+    QAction *analysis = menu->addAction(QStringLiteral("Ανάλυση…"));
+    analysis->setObjectName(QStringLiteral("analysis"));
+    connect(analysis, &QAction::triggered, this, &GridCell::analysisRequested);
     menu->popup(event->globalPos());
     event->accept();
 }

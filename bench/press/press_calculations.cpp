@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how long one press of "Alternative", "Dutch" and "Tolvan" takes on
 // eight filled rows with commissions, through the core: the entry sequence,
-// the input check and the calculation, as a user pressing again would.
+// the input check and the calculation, as a user pressing again would. Then
+// "Dutch" on a capital of 10 000 000 as typed and with the stake steps 0,01
+// and 1 (a core without stake steps prints the first only).
 //   bench_press [PRESSES_PER_FIGURE]
 
 #include "Calculations.h"
 #include "CalculatorGrid.h"
+
+#if __has_include("StakeStep.h")
+#include "StakeStep.h"
+#define BENCH_STAKE_STEPS 1
+#endif
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,6 +20,7 @@
 #include <QTextStream>
 
 #include <type_traits>
+#include <utility>
 
 using namespace quorvane;
 
@@ -71,7 +79,8 @@ int main(int argc, char **argv)
     } grids[] = {{"8 rows", eightRows(), 1}, {"8 rows of 32767-digit numbers", longestNumbers(), 1000}};
     const struct {
         const char *name;
-        decltype(&pressAlternative) press;
+        // One-argument presses; an earlier core returned the outcome alone.
+        decltype(pressAlternative(std::declval<CalculatorGrid &>())) (*press)(CalculatorGrid &);
     } presses[] = {{"Alternative", pressAlternative}, {"Dutch", pressDutch}, {"Tolvan", pressTolvan}};
 
     // The number of presses per figure; fewer for a run under a profiler.
@@ -95,6 +104,40 @@ int main(int argc, char **argv)
                 out << "press " << press.name << ", " << gridName << ": " << QString::number(micros, 'f', 2)
                     << " us per press (" << presses << " presses, required capital " << required.left(20) << ")\n";
             }
+        }
+    }
+
+    // "Dutch" on ten million, as typed and in whole steps.
+    CalculatorGrid million = filled;
+    million.Text2 = QStringLiteral("10000000");
+    const struct {
+        const char *name;
+        const char *step; // as kept in the settings
+    } steps[] = {{"as typed", nullptr}, {"step 0,01", "0.01"}, {"step 1", "1"}};
+    for (const auto &step : steps) {
+#ifdef BENCH_STAKE_STEPS
+        const StakeStep stakeStep = step.step ? *StakeStep::fromSetting(QLatin1String(step.step)) : StakeStep{};
+        const auto pressOnce = [&](CalculatorGrid &grid) { return pressDutch(grid, stakeStep); };
+#else
+        if (step.step)
+            continue;
+        const auto pressOnce = [](CalculatorGrid &grid) { return pressDutch(grid); };
+#endif
+        for (int round = 0; round < 3; ++round) {
+            QString required;
+            QElapsedTimer timer;
+            timer.start();
+            for (int n = 0; n < Iterations; ++n) {
+                CalculatorGrid grid = million;
+                if (outcomeOf(pressOnce(grid)) != PressOutcome::Done) {
+                    QTextStream(stderr) << "the press of Dutch " << step.name << " did not calculate\n";
+                    return 1;
+                }
+                required = grid.Text5;
+            }
+            const double micros = double(timer.nsecsElapsed()) / 1000.0 / Iterations;
+            out << "press Dutch on 10000000, 8 rows, " << step.name << ": " << QString::number(micros, 'f', 2)
+                << " us per press (" << Iterations << " presses, required capital " << required << ")\n";
         }
     }
     return 0;

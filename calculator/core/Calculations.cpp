@@ -2,6 +2,7 @@
 #include "Calculations.h"
 
 #include "NumberRules.h"
+#include "SteppedStakes.h"
 
 namespace quorvane {
 
@@ -224,11 +225,18 @@ PressOutcome xTolvan_1(CalculatorGrid &grid)
 
 PressResult pressAlternative(CalculatorGrid &grid)
 {
+    return pressAlternative(grid, StakeStep{});
+}
+
+PressResult pressAlternative(CalculatorGrid &grid, const StakeStep &step)
+{
     const SeparatorHold separator;
     xClear1(grid);
     untickAll(grid);
     if (const CheckResult check = xCheckInput(grid, CheckMode::Alternative); !check.passed)
         return {PressOutcome::InputErrorA, check.faultyCell};
+    if (const std::optional<Exact> amount = stepAmount(step))
+        return {steppedYpol(grid, *amount), {}};
     return {xYpol_1(grid), {}};
 }
 
@@ -244,21 +252,35 @@ void clearKeepingCapital(CalculatorGrid &grid)
 
 PressResult pressDutch(CalculatorGrid &grid)
 {
+    return pressDutch(grid, StakeStep{});
+}
+
+PressResult pressDutch(CalculatorGrid &grid, const StakeStep &step)
+{
     const SeparatorHold separator;
     clearKeepingCapital(grid);
     grid.Text3.fill(QStringLiteral("0"));
     untickAll(grid);
     if (const CheckResult check = xCheckInput(grid, CheckMode::Dutch); !check.passed)
         return {PressOutcome::InputErrorB, check.faultyCell};
+    if (const std::optional<Exact> amount = stepAmount(step))
+        return {steppedDutch(grid, *amount), {}};
     return {xDutch100_1(grid), {}};
 }
 
 PressResult pressTolvan(CalculatorGrid &grid)
 {
+    return pressTolvan(grid, StakeStep{});
+}
+
+PressResult pressTolvan(CalculatorGrid &grid, const StakeStep &step)
+{
     const SeparatorHold separator;
     clearKeepingCapital(grid);
     if (const CheckResult check = xCheckInput(grid, CheckMode::FixedRows); !check.passed)
         return {PressOutcome::InputErrorB, check.faultyCell};
+    if (const std::optional<Exact> amount = stepAmount(step))
+        return {steppedTolvan(grid, *amount), {}};
     return {xTolvan_1(grid), {}};
 }
 

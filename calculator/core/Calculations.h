@@ -3,6 +3,7 @@
 
 #include "CalculatorGrid.h"
 #include "GridTable.h"
+#include "StakeStep.h"
 
 namespace quorvane {
 
@@ -48,6 +49,11 @@ PressOutcome xTolvan_1(CalculatorGrid &grid);   // "Tolvan": fixed rows first, t
 PressResult pressAlternative(CalculatorGrid &grid);
 PressResult pressDutch(CalculatorGrid &grid);
 PressResult pressTolvan(CalculatorGrid &grid);
+// The same with a stake step: as typed runs the presses above; any other
+// step makes every stake a whole number of steps.
+PressResult pressAlternative(CalculatorGrid &grid, const StakeStep &step);
+PressResult pressDutch(CalculatorGrid &grid, const StakeStep &step);
+PressResult pressTolvan(CalculatorGrid &grid, const StakeStep &step);
 
 // The confirmed "Clear" (Command2): inputs and outputs emptied, labels and
 // ticks kept.

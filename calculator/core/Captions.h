@@ -17,6 +17,10 @@ inline const QString CommissionHeading = QStringLiteral("Προμήθεια");  
 inline const QString StakeHeading = QStringLiteral("Ποσον       Στοιχηματος");        // Label9, over Text6
 inline const QString ProfitHeading = QStringLiteral("Κερδος    Ζημια (%)");           // Label8, over Text7
 inline const QString RequiredCapitalHeading = QStringLiteral("Απαιτούμενο Κεφάλαιο"); // Label10, beside Text5
+// The analysis window's heading of the book percentage and of the stake step,
+// which the copied table uses too.
+inline const QString BookPercentHeading = QStringLiteral("Ποσοστό βιβλίου");
+inline const QString StakeStepHeading = QStringLiteral("Βήμα ποσού");
 
 // The caption of the bottom strip Label16.
 inline const QString VersionStrip

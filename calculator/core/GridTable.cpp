@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GridTable.h"
 
+#include "Analysis.h"
 #include "Captions.h"
 #include "NumberRules.h"
 #include "PastedNumber.h"
@@ -50,7 +51,7 @@ bool isNumberCell(InputColumn column)
 
 } // namespace
 
-QString gridAsTable(const CalculatorGrid &grid)
+QString gridAsTable(const CalculatorGrid &grid, const StakeStep &step)
 {
     const QChar tab = u'\t';
     QStringList lines;
@@ -62,6 +63,9 @@ QString gridAsTable(const CalculatorGrid &grid)
                          .join(tab);
     }
     lines << oneBlankRuns(RequiredCapitalHeading) + tab + grid.Text5;
+    lines << BookPercentHeading + tab + bookPercentage(grid);
+    if (!step.isTyped())
+        lines << StakeStepHeading + tab + step.shownText();
     return lines.join(u'\n') + u'\n';
 }
 

@@ -5,6 +5,7 @@
 // a pasted block of lines and tab-separated fields spread over the input cells.
 
 #include "CalculatorGrid.h"
+#include "StakeStep.h"
 
 #include <QString>
 #include <vector>
@@ -22,9 +23,11 @@ struct InputCell {
 
 // The filled rows as tab-separated text for a spreadsheet: a heading line,
 // one line per filled row (label, odds, wanted return, commission, stake,
-// profit), and a last line with the required capital, each cell as shown.
-// Runs of blanks inside a heading count as one blank; lines end with LF.
-QString gridAsTable(const CalculatorGrid &grid);
+// profit), a line with the required capital, each cell as shown, then the
+// book percentage and, when one is chosen, the stake step, each as heading
+// and value. Runs of blanks inside a heading count as one blank; lines end
+// with LF.
+QString gridAsTable(const CalculatorGrid &grid, const StakeStep &step = StakeStep{});
 
 // Where a paste of `text` into the input cell `target` puts its pieces: one
 // line per row from the target's row down to the last row, and the

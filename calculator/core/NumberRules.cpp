@@ -29,6 +29,13 @@ SeparatorHold::SeparatorHold()
     heldSeparator = &m_separator;
 }
 
+SeparatorHold::SeparatorHold(const QString &separator)
+    : m_separator(separator)
+    , m_outer(heldSeparator)
+{
+    heldSeparator = &m_separator;
+}
+
 SeparatorHold::~SeparatorHold()
 {
     heldSeparator = m_outer;
@@ -58,19 +65,6 @@ mpz_class truncatedQuotient(const mpz_class &a, const mpz_class &b)
     mpz_class q;
     mpz_tdiv_q(q.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
     return q;
-}
-
-mpz_class truncated(const Exact &x)
-{
-    return truncatedQuotient(x.get_num(), x.get_den());
-}
-
-// The whole number of hundredths `hundredths` as a value.
-Exact hundredthsOf(const mpz_class &hundredths)
-{
-    Exact value(hundredths, 100);
-    value.canonicalize();
-    return value;
 }
 
 } // namespace
@@ -281,15 +275,43 @@ EffectiveOdds xEffOdds(const CalculatorGrid &grid, int i)
     return {std::move(k), std::move(e)};
 }
 
+const Exact &cent()
+{
+    static const Exact unit(1, 100);
+    return unit;
+}
+
+namespace {
+// `count` whole units as a value.
+Exact unitsOf(const mpz_class &count, const Exact &unit)
+{
+    Exact value(count * unit.get_num(), unit.get_den());
+    value.canonicalize();
+    return value;
+}
+} // namespace
+
+Exact truncTo(const Exact &x, const Exact &unit)
+{
+    // x / unit as one fraction of integers, without reducing it first.
+    return unitsOf(truncatedQuotient(x.get_num() * unit.get_den(), x.get_den() * unit.get_num()), unit);
+}
+
+Exact truncToGuarded(const Exact &x, const Exact &unit)
+{
+    // x / unit + 1/100 = (100 a d + b c) / (100 b c) for x = a/b, unit = c/d.
+    const mpz_class below = x.get_den() * unit.get_num();
+    return unitsOf(truncatedQuotient(100 * x.get_num() * unit.get_den() + below, 100 * below), unit);
+}
+
 Exact xTruncCents(const Exact &x)
 {
-    return hundredthsOf(truncated(x * 100));
+    return truncTo(x, cent());
 }
 
 Exact xTruncCentsGuarded(const Exact &x)
 {
-    const Exact guard(1, 100);
-    return hundredthsOf(truncated(x * 100 + guard));
+    return truncToGuarded(x, cent());
 }
 
 Exact sumStakes(const CalculatorGrid &grid, const std::array<bool, RowCount> &takesPart)
@@ -310,14 +332,22 @@ void xSumStakes(CalculatorGrid &grid)
     grid.Text5 = xWriteNumber(xTruncCents(sumStakes(grid, filled)));
 }
 
+Exact profitPercent(const Exact &returned, const Exact &capital)
+{
+    const Exact q = divide(returned - capital, capital);
+    return truncTo(q * 100, cent());
+}
+
+void writeProfitOf(CalculatorGrid &grid, int i, const Exact &returned)
+{
+    const Exact p = profitPercent(returned, readCell(grid.Text5));
+    grid.Text7[i] = xWriteNumber(p);
+    grid.Text7Colour[i] = sgn(p) >= 0 ? ProfitColour::Gain : ProfitColour::Loss;
+}
+
 void xProfitRow(CalculatorGrid &grid, int i)
 {
-    const Exact wanted = readCell(grid.Text3[i]);
-    const Exact capital = readCell(grid.Text5);
-    const Exact q = divide(wanted - capital, capital);
-    const mpz_class p = truncated(q * 10000);
-    grid.Text7[i] = xWriteNumber(hundredthsOf(p));
-    grid.Text7Colour[i] = sgn(p) >= 0 ? ProfitColour::Gain : ProfitColour::Loss;
+    writeProfitOf(grid, i, readCell(grid.Text3[i]));
 }
 
 Exact returnOf(const Exact &stake, const Exact &k, const Exact &odds)

@@ -22,6 +22,9 @@ using Exact = mpq_class;
 class SeparatorHold {
 public:
     SeparatorHold();
+    // Holds `separator` instead: for texts that are not the user's, as the
+    // settings' amounts written with a dot.
+    explicit SeparatorHold(const QString &separator);
     ~SeparatorHold();
     SeparatorHold(const SeparatorHold &) = delete;
     SeparatorHold &operator=(const SeparatorHold &) = delete;
@@ -51,6 +54,18 @@ struct EffectiveOdds {
 };
 EffectiveOdds xEffOdds(const CalculatorGrid &grid, int i);
 
+// The units that results are truncated to: the cent of money, and the
+// hundredth of a percent of profits, which is the same number.
+const Exact &cent();
+
+// Plain truncation to a whole number of `unit`s (unit > 0), toward zero:
+// trunc(x / unit) unit.
+Exact truncTo(const Exact &x, const Exact &unit);
+// Guarded truncation of a stake: trunc(x / unit + 1/100) unit. The guard
+// keeps a stake that binary arithmetic would have put a hair below a whole
+// unit on that unit.
+Exact truncToGuarded(const Exact &x, const Exact &unit);
+
 // Plain truncation to the cent: trunc(100 x) / 100, toward zero.
 Exact xTruncCents(const Exact &x);
 // Guarded truncation of a stake: trunc(100 x + 1/100) / 100.
@@ -68,6 +83,11 @@ void xSumStakes(CalculatorGrid &grid);
 // measured against the required capital Text5: p = trunc(10000 (R - K) / K).
 // Throws ArithmeticFailure when the required capital is 0 (nothing written).
 void xProfitRow(CalculatorGrid &grid, int i);
+// The same with the return given rather than read from Text3(i).
+void writeProfitOf(CalculatorGrid &grid, int i, const Exact &returned);
+// The profit in percent of `returned` against `capital`, truncated to the
+// hundredth; ArithmeticFailure when the capital is 0.
+Exact profitPercent(const Exact &returned, const Exact &capital);
 
 // The return of a stake S at odds O with commission factor k:
 // ((S k) (O - 1)) + S, truncated to the cent (plain).

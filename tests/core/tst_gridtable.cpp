@@ -52,15 +52,19 @@ private slots:
             = "Σημείο\tΑπόδοση\tΖητούμενη Επιστροφή\tΠρομήθεια\tΠοσον Στοιχηματος\tΚερδος Ζημια (%)\n"
               "3-1\t11,5\t54,5\t5\t4,96\t-5,59\n"
               "Χ\t16\t25\t\t1,56\t570,24\n"
-              "Απαιτούμενο Κεφάλαιο\t6,52\n";
+              "Απαιτούμενο Κεφάλαιο\t6,52\n"
+              "Ποσοστό βιβλίου\t15,36\n";
         QCOMPARE(gridAsTable(grid).toUtf8(), inLocale(QString::fromUtf8(expected)).toUtf8());
+        // A chosen step follows, as the user reads it.
+        QCOMPARE(gridAsTable(grid, *StakeStep::fromSetting(QStringLiteral("0.5"))).toUtf8(),
+                 inLocale(QString::fromUtf8(expected + "Βήμα ποσού\t0,50\n")).toUtf8());
     }
 
     void copiedTableOfAnEmptyGrid()
     {
         CalculatorGrid grid;
-        QCOMPARE(gridAsTable(grid).count(u'\n'), 2);
-        QVERIFY(gridAsTable(grid).endsWith(QStringLiteral("Απαιτούμενο Κεφάλαιο\t\n")));
+        QCOMPARE(gridAsTable(grid).count(u'\n'), 3);
+        QVERIFY(gridAsTable(grid).endsWith(QStringLiteral("Απαιτούμενο Κεφάλαιο\t\nΠοσοστό βιβλίου\t\n")));
     }
 
     // Texts are written with the decimal comma; under English settings the

@@ -44,6 +44,8 @@ private slots:
     void effectiveOdds();
     void truncation_data();
     void truncation();
+    void truncationToAUnit_data();
+    void truncationToAUnit();
 };
 
 void TestNumberRules::readsNumbers_data()
@@ -217,6 +219,36 @@ void TestNumberRules::truncation()
     const Exact x = exact(qPrintable(value));
     QCOMPARE(xWriteNumber(xTruncCents(x)), inLocale(plain));
     QCOMPARE(xWriteNumber(xTruncCentsGuarded(x)), inLocale(guarded));
+}
+
+void TestNumberRules::truncationToAUnit_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("guarded");
+
+    QTest::newRow("cent") << "2976/1000" << "1/100" << "2,97" << "2,97";
+    QTest::newRow("step 0,37") << "1" << "37/100" << "0,74" << "0,74";
+    QTest::newRow("step 0,37, guard lifts a hundredth of a step") << "36999/100000" << "37/100" << "0" << "0,37";
+    QTest::newRow("step 0,37, guard lifts no more") << "3662/10000" << "37/100" << "0" << "0";
+    QTest::newRow("step 5, toward zero") << "-149/10" << "5" << "-10" << "-10";
+    QTest::newRow("step 1, a whole number stays") << "22" << "1" << "22" << "22";
+    QTest::newRow("a tenth of a cent") << "12345/10000" << "1/1000" << "1,234" << "1,234";
+    // clang-format on
+}
+
+void TestNumberRules::truncationToAUnit()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, unit);
+    QFETCH(QString, plain);
+    QFETCH(QString, guarded);
+    const Exact x = exact(qPrintable(value));
+    const Exact u = exact(qPrintable(unit));
+    QCOMPARE(xWriteNumber(truncTo(x, u)), inLocale(plain));
+    QCOMPARE(xWriteNumber(truncToGuarded(x, u)), inLocale(guarded));
 }
 
 QTEST_GUILESS_MAIN(TestNumberRules)

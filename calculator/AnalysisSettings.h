@@ -1,0 +1,19 @@
+#pragma once
+
+// What the analysis window keeps between runs, in Qt's settings file
+// ($XDG_CONFIG_HOME/Quorvane/Quorvane.conf): the stake step (group Stakes,
+// key step: "typed" or the amount with a dot) and whether the window was
+// open at the last close (group Analysis, key open).
+
+#include "StakeStep.h"
+
+namespace quorvane {
+
+// A missing or unreadable step is as typed.
+StakeStep readStakeStep();
+void writeStakeStep(const StakeStep &step);
+
+bool readAnalysisOpen();
+void writeAnalysisOpen(bool open);
+
+} // namespace quorvane

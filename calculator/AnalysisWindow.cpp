@@ -1,0 +1,255 @@
+#include "AnalysisWindow.h"
+
+#include "WindowFrame.h"
+#include "WindowPlacement.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace quorvane {
+
+namespace {
+
+const QString WindowTitle = QStringLiteral("Ανάλυση");
+const QString EveryOutcomeWins = QStringLiteral("όλα τα αποτελέσματα κερδίζουν");
+const QString AsTyped = QStringLiteral("όπως πληκτρολογούνται");
+const QString OtherAmount = QStringLiteral("άλλο ποσό");
+// The steps offered, with a dot; the chooser shows them as the user writes.
+const char *const OfferedSteps[] = {"0.01", "0.1", "0.5", "1", "2", "5", "10"};
+
+QLabel *figureLabel(QWidget *parent, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+AnalysisWindow::AnalysisWindow(std::function<CalculatorGrid()> grid, const StakeStep &step, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_grid(std::move(grid))
+{
+    setObjectName(QStringLiteral("Analysis"));
+    setWindowTitle(WindowTitle);
+    auto *layout = new QVBoxLayout(this);
+
+    m_book = figureLabel(this, Qt::AlignLeft | Qt::AlignVCenter);
+    m_book->setObjectName(QStringLiteral("book"));
+    m_wins = figureLabel(this, Qt::AlignLeft | Qt::AlignVCenter);
+    m_wins->setObjectName(QStringLiteral("wins"));
+    layout->addWidget(m_book);
+    layout->addWidget(m_wins);
+
+    auto *rows = new QGridLayout;
+    const QString headings[] = {QStringLiteral("Σημείο"), QStringLiteral("Ποσό"), QStringLiteral("Επιστροφή"),
+                                QStringLiteral("Κέρδος"), QStringLiteral("Κέρδος %")};
+    for (int column = 0; column < 5; ++column) {
+        auto *heading = new QLabel(headings[column], this);
+        heading->setAlignment(column == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        rows->addWidget(heading, 0, column);
+    }
+    for (int i = 0; i < RowCount; ++i) {
+        for (int column = 0; column < 5; ++column) {
+            QLabel *cell
+                = figureLabel(this, column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            cell->setObjectName(QStringLiteral("row%1_%2").arg(i).arg(column));
+            rows->addWidget(cell, i + 1, column);
+            m_rows[i].cells[column] = cell;
+        }
+    }
+    layout->addLayout(rows);
+
+    auto *totals = new QGridLayout;
+    const QString totalCaptions[] = {
+        QStringLiteral("Σύνολο ποσών"),        QStringLiteral("Κεφάλαιο"),
+        QStringLiteral("Αδιάθετο κεφάλαιο"),   QStringLiteral("Χαμηλότερη επιστροφή"),
+        QStringLiteral("Υψηλότερη επιστροφή"), QStringLiteral("Χαμηλότερο κέρδος"),
+        QStringLiteral("Υψηλότερο κέρδος"),
+    };
+    for (int n = 0; n < int(m_totals.size()); ++n) {
+        auto *caption = new QLabel(totalCaptions[n], this);
+        m_totals[n] = figureLabel(this);
+        m_totals[n]->setObjectName(QStringLiteral("total%1").arg(n));
+        m_totals[n]->setAccessibleName(totalCaptions[n]);
+        totals->addWidget(caption, n, 0);
+        totals->addWidget(m_totals[n], n, 1);
+    }
+    layout->addLayout(totals);
+
+    auto *stepLine = new QHBoxLayout;
+    auto *stepCaption = new QLabel(QStringLiteral("Βήμα ποσού"), this);
+    m_stepChoice = new QComboBox(this);
+    m_stepChoice->setObjectName(QStringLiteral("stepChoice"));
+    m_stepChoice->setAccessibleName(QStringLiteral("Βήμα ποσού"));
+    m_stepChoice->addItem(AsTyped, StakeStep{}.settingText());
+    for (const char *offered : OfferedSteps) {
+        const StakeStep choice = *StakeStep::fromSetting(QLatin1String(offered));
+        m_stepChoice->addItem(choice.shownText(), choice.settingText());
+    }
+    m_stepChoice->addItem(OtherAmount, QString());
+    m_otherAmount = new QLineEdit(this);
+    m_otherAmount->setObjectName(QStringLiteral("otherAmount"));
+    m_otherAmount->setAccessibleName(OtherAmount);
+    stepCaption->setBuddy(m_stepChoice);
+    stepLine->addWidget(stepCaption);
+    stepLine->addWidget(m_stepChoice);
+    stepLine->addWidget(m_otherAmount);
+    layout->addLayout(stepLine);
+    layout->addStretch();
+
+    showStep(step);
+    connect(m_stepChoice, &QComboBox::activated, this, [this] { takeChoice(); });
+    connect(m_otherAmount, &QLineEdit::editingFinished, this, [this] { takeChoice(); });
+
+    connect(new QShortcut(QKeySequence(Qt::AltModifier | Qt::Key_N), this), &QShortcut::activated, this,
+            &AnalysisWindow::toggleRequested);
+    qApp->installEventFilter(this);
+    refresh();
+}
+
+void AnalysisWindow::showStep(const StakeStep &step)
+{
+    const int offered = m_stepChoice->findData(step.settingText());
+    const bool other = offered < 0;
+    m_stepChoice->setCurrentIndex(other ? m_stepChoice->count() - 1 : offered);
+    m_otherAmount->setEnabled(other);
+    m_otherAmount->setText(other ? step.shownText() : QString());
+}
+
+void AnalysisWindow::takeChoice()
+{
+    const QString data = m_stepChoice->currentData().toString();
+    const bool other = data.isEmpty();
+    m_otherAmount->setEnabled(other);
+    std::optional<StakeStep> step;
+    if (!other) {
+        step = StakeStep::fromSetting(data);
+        m_otherAmount->clear();
+    } else {
+        step = StakeStep::fromTyped(m_otherAmount->text());
+        if (!step) {
+            // Waits for an amount it can use; the step in force stays.
+            m_otherAmount->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        m_otherAmount->setText(step->shownText());
+    }
+    emit stepChosen(*step);
+}
+
+void AnalysisWindow::openBeside(QWidget *mainWindow)
+{
+    adjustSize();
+    const QMargins frame = frameMarginsOf(this);
+    const QSize outer = size().grownBy(frame);
+    const QRect wanted(mainWindow->frameGeometry().topRight() + QPoint(1, 0), outer);
+    const QPoint corner = cornerWithin(wanted, mainWindow->screen()->availableGeometry());
+    placeFrame(this, QRect(corner, outer), frame);
+    setWindowIcon(mainWindow->windowIcon());
+    refresh();
+    show();
+    raise();
+}
+
+void AnalysisWindow::openBesideWhenPlaced(QWidget *mainWindow)
+{
+    if (mainWindow->isVisible() && !frameMarginsOf(mainWindow).isNull()) {
+        openBeside(mainWindow);
+        return;
+    }
+    m_awaitedMainWindow = mainWindow;
+    mainWindow->installEventFilter(this);
+}
+
+void AnalysisWindow::followChangesOf(QWidget *mainWindow)
+{
+    for (QLineEdit *cell : mainWindow->findChildren<QLineEdit *>())
+        connect(cell, &QLineEdit::textChanged, this, &AnalysisWindow::refreshSoon);
+    for (QCheckBox *tick : mainWindow->findChildren<QCheckBox *>())
+        connect(tick, &QCheckBox::toggled, this, &AnalysisWindow::refreshSoon);
+}
+
+void AnalysisWindow::refreshSoon()
+{
+    // A press changes dozens of cells: the figures are worked out once,
+    // after the last of them.
+    if (m_refreshPending || !isVisible())
+        return;
+    m_refreshPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshPending = false;
+        refresh();
+    });
+}
+
+void AnalysisWindow::refresh()
+{
+    m_figures = analyse(m_grid());
+    m_book->setText(m_figures.bookPercent.isEmpty()
+                        ? QStringLiteral("Ποσοστό βιβλίου: –")
+                        : QStringLiteral("Ποσοστό βιβλίου: %1 %").arg(m_figures.bookPercent));
+    m_wins->setText(m_figures.everyOutcomeWins ? EveryOutcomeWins : QString());
+    for (int i = 0; i < RowCount; ++i) {
+        const bool shown = i < int(m_figures.rows.size());
+        const AnalysisRow row = shown ? m_figures.rows[i] : AnalysisRow{};
+        const QString texts[] = {row.label, row.stake, row.realReturn, row.profit, row.profitPercent};
+        for (int column = 0; column < 5; ++column) {
+            m_rows[i].cells[column]->setText(texts[column]);
+            m_rows[i].cells[column]->setVisible(shown);
+        }
+    }
+    const QString totals[]
+        = {m_figures.staked,        m_figures.capital,      m_figures.unspent,      m_figures.lowestReturn,
+           m_figures.highestReturn, m_figures.lowestProfit, m_figures.highestProfit};
+    for (int n = 0; n < int(m_totals.size()); ++n)
+        m_totals[n]->setText(totals[n]);
+}
+
+void AnalysisWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closedByUser();
+}
+
+bool AnalysisWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_awaitedMainWindow && m_awaitedMainWindow->isVisible()
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        && !frameMarginsOf(m_awaitedMainWindow).isNull()) {
+        m_awaitedMainWindow->removeEventFilter(this);
+        QWidget *mainWindow = std::exchange(m_awaitedMainWindow, nullptr);
+        openBeside(mainWindow);
+        return false;
+    }
+    // Alt+N by the key's place, under a layout whose key types no Latin N.
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
+        return false;
+    if (key->nativeScanCode() == AnalysisKeyCode && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+        emit toggleRequested();
+        return true;
+    }
+    return false;
+}
+
+} // namespace quorvane

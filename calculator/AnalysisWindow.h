@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Analysis.h"
+#include "StakeStep.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace quorvane {
+
+// The key of Alt+N, the analysis window's shortcut, by its place on a PC
+// keyboard (the X keyboard code), so it works under the Greek layout too.
+inline constexpr quint32 AnalysisKeyCode = 57;
+
+// The analysis window "Ανάλυση": beside the main window, the figures of the
+// grid as it stands (book percentage, each row's real return and profit,
+// the stakes' sum and the capital left unspent), kept current while the user
+// types, and the chooser of the stake step.
+class AnalysisWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `grid` gives the main window's grid whenever the figures are shown.
+    AnalysisWindow(std::function<CalculatorGrid()> grid, const StakeStep &step, QWidget *parent = nullptr);
+
+    // Shows the window beside `mainWindow`, to its right, within the screen.
+    void openBeside(QWidget *mainWindow);
+    // The same once the window manager has framed and placed `mainWindow`,
+    // for a window opened again at the start.
+    void openBesideWhenPlaced(QWidget *mainWindow);
+    // Shows the figures of the grid now; changes of `mainWindow`'s cells and
+    // tick boxes show them again.
+    void refresh();
+    void followChangesOf(QWidget *mainWindow);
+
+    const AnalysisFigures &figures() const { return m_figures; }
+
+signals:
+    void stepChosen(const StakeStep &step);
+    // Alt+N inside this window: the main window opens and closes it.
+    void toggleRequested();
+    // The user closed the window.
+    void closedByUser();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showStep(const StakeStep &step);
+    void takeChoice();
+    void refreshSoon();
+
+    std::function<CalculatorGrid()> m_grid;
+    AnalysisFigures m_figures;
+    bool m_refreshPending = false;
+    QWidget *m_awaitedMainWindow = nullptr;
+
+    QLabel *m_book = nullptr;
+    QLabel *m_wins = nullptr;
+    struct RowLabels {
+        std::array<QLabel *, 5> cells{}; // label, stake, real return, profit, percent
+    };
+    std::array<RowLabels, RowCount> m_rows{};
+    std::array<QLabel *, 7> m_totals{};
+    QComboBox *m_stepChoice = nullptr;
+    QLineEdit *m_otherAmount = nullptr;
+};
+
+} // namespace quorvane

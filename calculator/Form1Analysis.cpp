@@ -1,0 +1,70 @@
+// The main window's side of the analysis window and of the stake step.
+
+#include "AnalysisSettings.h"
+#include "AnalysisWindow.h"
+#include "Captions.h"
+#include "Form1.h"
+#include "Twips.h"
+
+#include <QLabel>
+
+namespace quorvane {
+
+void Form1::buildAnalysis()
+{
+    // The step in force is named on the bottom strip, in the gap after the
+    // version, so the main window tells it without opening anything.
+    m_stepStrip = new QLabel(this);
+    m_stepStrip->setObjectName(QStringLiteral("stepStrip"));
+    m_stepStrip->setTextFormat(Qt::PlainText);
+    m_stepStrip->setWordWrap(true);
+    m_stepStrip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_stepStrip->setGeometry(twipsToPixels(TwipRect{1380, 4005, 1620, 255}));
+    m_stepStrip->setPalette(Label16->palette());
+    m_stepStrip->setAutoFillBackground(true);
+    m_step = readStakeStep();
+    m_stepStrip->setText(StakeStepHeading + u' ' + m_step.shownText());
+    m_stepStrip->setVisible(!m_step.isTyped());
+
+    // Open at the last close: open again beside the main window once the
+    // window manager has placed it.
+    if (readAnalysisOpen()) {
+        createAnalysis();
+        m_analysis->openBesideWhenPlaced(this);
+    }
+}
+
+void Form1::createAnalysis()
+{
+    if (!m_analysis) {
+        // A window of its own, not a child: the main window's controls stay
+        // the controls of its layout.
+        m_analysis = std::make_unique<AnalysisWindow>([this] { return grid(); }, m_step);
+        m_analysis->followChangesOf(this);
+        connect(m_analysis.get(), &AnalysisWindow::stepChosen, this, &Form1::chooseStep);
+        connect(m_analysis.get(), &AnalysisWindow::toggleRequested, this, &Form1::toggleAnalysis);
+        connect(m_analysis.get(), &AnalysisWindow::closedByUser, this, [] { writeAnalysisOpen(false); });
+    }
+}
+
+void Form1::toggleAnalysis()
+{
+    if (m_analysis && m_analysis->isVisible()) {
+        m_analysis->hide();
+        writeAnalysisOpen(false);
+        return;
+    }
+    createAnalysis();
+    m_analysis->openBeside(this);
+    writeAnalysisOpen(true);
+}
+
+void Form1::chooseStep(const StakeStep &step)
+{
+    m_step = step;
+    writeStakeStep(step);
+    m_stepStrip->setText(StakeStepHeading + u' ' + step.shownText());
+    m_stepStrip->setVisible(!step.isTyped());
+}
+
+} // namespace quorvane

@@ -1,0 +1,62 @@
+#include "StakeStep.h"
+
+#include "NumberRules.h"
+
+namespace quorvane {
+
+namespace {
+
+// A step is a positive whole number of cents: a stake between two cents
+// cannot be placed. The amount is read and written with `separator`.
+std::optional<StakeStep> stepFrom(const QString &text, const QString &separator, QString *canonical)
+{
+    if (text.isEmpty() || text.front() == u'+' || text.front() == u'-')
+        return std::nullopt;
+    const SeparatorHold hold(separator);
+    const std::optional<Exact> value = xReadNumber(text);
+    if (!value || sgn(*value) <= 0 || xTruncCents(*value) != *value)
+        return std::nullopt;
+    const SeparatorHold dot(QStringLiteral("."));
+    *canonical = xWriteNumber(*value);
+    return StakeStep{};
+}
+
+} // namespace
+
+std::optional<StakeStep> StakeStep::fromSetting(const QString &text)
+{
+    if (text == QLatin1String("typed"))
+        return StakeStep{};
+    StakeStep step;
+    if (!stepFrom(text, QStringLiteral("."), &step.m_amount))
+        return std::nullopt;
+    return step;
+}
+
+std::optional<StakeStep> StakeStep::fromTyped(const QString &text)
+{
+    StakeStep step;
+    if (!stepFrom(text.trimmed(), decimalSeparator(), &step.m_amount))
+        return std::nullopt;
+    return step;
+}
+
+QString StakeStep::settingText() const
+{
+    return isTyped() ? QStringLiteral("typed") : m_amount;
+}
+
+QString StakeStep::shownText() const
+{
+    if (isTyped())
+        return QString();
+    QString text = m_amount;
+    const qsizetype dot = text.indexOf(u'.');
+    if (dot < 0)
+        return text;
+    while (text.size() - dot - 1 < 2)
+        text += u'0';
+    return text.replace(dot, 1, decimalSeparator());
+}
+
+} // namespace quorvane

@@ -1,0 +1,198 @@
+// The analysis window from the main window: opened and closed by Alt+N (also
+// by the key's place under the Greek layout) and by the cells' menu, its
+// figures kept current, and the stake step chosen in it, used by the presses,
+// named on the bottom strip and kept in the settings.
+
+#include "AnalysisWindow.h"
+#include "GridCell.h"
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+
+#include <optional>
+
+using namespace quorvane;
+using namespace quorvane::testing;
+
+namespace {
+// Settings of a throwaway configuration folder, set before any is read.
+QTemporaryDir configFolder;
+
+QString setting(const QString &key)
+{
+    return QSettings(QStringLiteral("Quorvane"), QStringLiteral("Quorvane")).value(key).toString();
+}
+
+AnalysisWindow *analysisWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *analysis = qobject_cast<AnalysisWindow *>(window))
+            return analysis;
+    }
+    return nullptr;
+}
+
+bool analysisShown()
+{
+    AnalysisWindow *window = analysisWindow();
+    return window && window->isVisible();
+}
+} // namespace
+
+class TestAnalysisWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(configFolder.isValid());
+        qputenv("XDG_CONFIG_HOME", configFolder.path().toUtf8());
+        applyLookOnce();
+    }
+
+    void init()
+    {
+        QSettings(QStringLiteral("Quorvane"), QStringLiteral("Quorvane")).clear();
+        m_window.emplace();
+        form().show();
+        form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(m_window->boxes.unexpected, 0);
+        m_window.reset();
+    }
+
+    void shortcutOpensAndCloses_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("place");
+        QTest::newRow("Alt+N") << int(Qt::Key_N) << 57;
+        QTest::newRow("Alt with the N key's place under the Greek layout") << 0x03BD << 57;
+    }
+
+    void shortcutOpensAndCloses()
+    {
+        QFETCH(int, key);
+        QFETCH(int, place);
+        const auto altKey = [&](QWidget *target) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier, quint32(place), 0, 0x8);
+            QApplication::sendEvent(target, &press);
+        };
+        QVERIFY(!analysisShown());
+        if (key == Qt::Key_N)
+            QTest::keyClick(form().Text1[0], Qt::Key_N, Qt::AltModifier);
+        else
+            altKey(form().Text1[0]);
+        QVERIFY(analysisShown());
+        QVERIFY(form().isVisible()); // the main window stays
+        QCOMPARE(setting(QStringLiteral("Analysis/open")), QStringLiteral("true"));
+        if (key == Qt::Key_N)
+            QTest::keyClick(form().Text1[0], Qt::Key_N, Qt::AltModifier);
+        else
+            altKey(form().Text1[0]);
+        QVERIFY(!analysisShown());
+        QCOMPARE(setting(QStringLiteral("Analysis/open")), QStringLiteral("false"));
+    }
+
+    void cellMenuOpens()
+    {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), form().Text4[1]->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form().Text4[1], &menuEvent);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction *analysis = menu->findChild<QAction *>(QStringLiteral("analysis"));
+        QVERIFY(analysis);
+        QCOMPARE(analysis->text(), QStringLiteral("Ανάλυση…"));
+        analysis->trigger();
+        menu->close();
+        QVERIFY(analysisShown());
+    }
+
+    // A filled grid, "Dutch" as typed, then the step 1 chosen in the window:
+    // the figures follow each press, the strip names the step.
+    void figuresFollowTheGridAndTheStep()
+    {
+        const char *odds[] = {"5", "2", "4,5"};
+        for (int i = 0; i < 3; ++i)
+            form().Text1[i]->setText(inLocale(QString::fromLatin1(odds[i])));
+        form().Text2->setText(QStringLiteral("100"));
+        QTest::keyClick(form().Text1[0], Qt::Key_N, Qt::AltModifier);
+        QVERIFY(analysisShown());
+        AnalysisWindow &window = *analysisWindow();
+        auto *stepStrip = form().findChild<QLabel *>(QStringLiteral("stepStrip"));
+        QVERIFY(stepStrip);
+        QVERIFY(!stepStrip->isVisible());
+
+        form().Command7->click();
+        const auto total = [&](int n) { return window.findChild<QLabel *>(QStringLiteral("total%1").arg(n))->text(); };
+        QTRY_COMPARE(total(0), inLocale(QStringLiteral("99,98")));
+        QCOMPARE(total(2), inLocale(QStringLiteral("0,02")));
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("book"))->text(),
+                 inLocale(QStringLiteral("Ποσοστό βιβλίου: 92,22 %")));
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("wins"))->text(),
+                 QStringLiteral("όλα τα αποτελέσματα κερδίζουν"));
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("row1_2"))->text(), inLocale(QStringLiteral("108,42")));
+
+        // The chooser: as typed, 0,01, 0,10, 0,50, 1.
+        auto *choice = window.findChild<QComboBox *>(QStringLiteral("stepChoice"));
+        QVERIFY(choice);
+        choice->setFocus();
+        for (int n = 0; n < 4; ++n)
+            QTest::keyClick(choice, Qt::Key_Down);
+        QCOMPARE(choice->currentText(), QStringLiteral("1"));
+        QCOMPARE(setting(QStringLiteral("Stakes/step")), QStringLiteral("1"));
+        QVERIFY(stepStrip->isVisible());
+        QCOMPARE(stepStrip->text(), QStringLiteral("Βήμα ποσού 1"));
+
+        form().Command7->click();
+        QCOMPARE(form().Text6[0]->text(), QStringLiteral("22"));
+        QCOMPARE(form().Text6[1]->text(), QStringLiteral("54"));
+        QCOMPARE(form().Text6[2]->text(), QStringLiteral("24"));
+        QTRY_COMPARE(total(0), QStringLiteral("100"));
+        QCOMPARE(total(2), QStringLiteral("0"));
+
+        // As typed again: the strip is bare, the presses as ever.
+        QTest::keyClick(choice, Qt::Key_Home);
+        QCOMPARE(setting(QStringLiteral("Stakes/step")), QStringLiteral("typed"));
+        QVERIFY(!stepStrip->isVisible());
+        form().Command7->click();
+        QCOMPARE(form().Text6[0]->text(), inLocale(QStringLiteral("21,68")));
+    }
+
+    // Another amount, typed with the user's separator, is taken when it is
+    // a whole number of cents above 0.
+    void otherAmount()
+    {
+        QTest::keyClick(form().Text1[0], Qt::Key_N, Qt::AltModifier);
+        AnalysisWindow &window = *analysisWindow();
+        auto *choice = window.findChild<QComboBox *>(QStringLiteral("stepChoice"));
+        auto *amount = window.findChild<QLineEdit *>(QStringLiteral("otherAmount"));
+        choice->setFocus();
+        QTest::keyClick(choice, Qt::Key_End);
+        QVERIFY(amount->isEnabled());
+        amount->setFocus();
+        QTest::keyClicks(amount, inLocale(QStringLiteral("0,001")));
+        QTest::keyClick(amount, Qt::Key_Return);
+        QCOMPARE(setting(QStringLiteral("Stakes/step")), QString());
+        amount->clear();
+        QTest::keyClicks(amount, inLocale(QStringLiteral("0,37")));
+        QTest::keyClick(amount, Qt::Key_Return);
+        QCOMPARE(setting(QStringLiteral("Stakes/step")), QStringLiteral("0.37"));
+    }
+
+private:
+    Form1 &form() { return *m_window->form; }
+
+    std::optional<WindowUnderTest> m_window;
+};
+
+QTEST_MAIN(TestAnalysisWindow)
+#include "tst_analysis_window.moc"
