@@ -8,7 +8,7 @@ BUILD      ?= build
 BUILD_SAN  ?= build-asan
 JOBS       ?= $(shell nproc)
 
-RUN_PACKAGES  = cmake make g++ pkgconf qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libgmp-dev fonts-dejavu-core fonts-liberation2
+RUN_PACKAGES  = cmake make g++ pkgconf qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libgmp-dev libxcb1-dev fonts-dejavu-core fonts-liberation2
 # CPack's Debian generator reads the program's library needs with
 # dpkg-shlibdeps (dpkg-dev), which calls file.
 DEB_PACKAGES  = $(RUN_PACKAGES) dpkg-dev file
