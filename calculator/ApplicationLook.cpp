@@ -1,5 +1,7 @@
 #include "ApplicationLook.h"
 
+#include "ButtonFaceStyle.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QStyleFactory>
@@ -9,7 +11,7 @@ namespace quorvane {
 void applyApplicationLook(QApplication &app)
 {
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        app.setStyle(fusion);
+        app.setStyle(new ButtonFaceStyle(fusion));
     QFont dialogFont(QStringLiteral("Liberation Sans"));
     dialogFont.setStyleHint(QFont::SansSerif);
     dialogFont.setPixelSize(11);
