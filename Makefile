@@ -12,7 +12,7 @@ RUN_PACKAGES  = cmake make g++ pkgconf qt6-base-dev qt6-tools-dev qt6-l10n-tools
 # CPack's Debian generator reads the program's library needs with
 # dpkg-shlibdeps (dpkg-dev), which calls file.
 DEB_PACKAGES  = $(RUN_PACKAGES) dpkg-dev file
-TEST_PACKAGES = $(DEB_PACKAGES) locales xvfb xauth openbox wmctrl xdotool x11-utils x11-xkb-utils tmux \
+TEST_PACKAGES = $(DEB_PACKAGES) locales xvfb xauth openbox xfwm4 metacity wmctrl xdotool x11-utils x11-xkb-utils tmux \
                 clang libclang-rt-14-dev desktop-file-utils appstream valgrind
 # The tests run under the users' Greek settings, and under English and German.
 TEST_LOCALES  = el_GR.UTF-8 en_US.UTF-8 de_DE.UTF-8

@@ -2,6 +2,7 @@
 
 #include "Captions.h"
 #include "HeldOuterSize.h"
+#include "NoMinimise.h"
 #include "PicturePanel.h"
 #include "Pictures.h"
 #include "Twips.h"
@@ -89,6 +90,7 @@ frmNFScroll::frmNFScroll(QWidget *parent)
     // Ending the program asks every window to close first; this one must not
     // turn that into a hide and keep the program running.
     QCoreApplication::instance()->installEventFilter(this);
+    offerNoMinimise(this);
 }
 
 bool frmNFScroll::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "HeldOuterSize.h"
+#include "NoMinimise.h"
 #include "Twips.h"
 #include "WindowFrame.h"
 
@@ -106,6 +107,7 @@ Form2::Form2(QWidget *parent)
         fit(fitWindow(corner, outerSize().shrunkBy(frame), frame, area), frame);
     });
     m_outerSize->hold();
+    offerNoMinimise(this);
 }
 
 QSize Form2::outerSize()
