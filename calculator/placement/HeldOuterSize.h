@@ -60,6 +60,7 @@ protected:
 
 private:
     bool frameKnown();
+    void askFrameBeforeMapping();
 
     QWidget *const m_window;
     const Border m_border;

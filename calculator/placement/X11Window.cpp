@@ -1,6 +1,8 @@
 #include "X11Window.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QThread>
 #include <qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -95,6 +97,30 @@ void askWindowManager(Window window, Atom type, const std::array<std::uint32_t, 
     xcb_send_event(c, 0, rootWindow(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(c);
+}
+
+QMargins frameExtentsBeforeMapping(Window window)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return {};
+    const Atom extents = atom("_NET_FRAME_EXTENTS");
+    askWindowManager(window, atom("_NET_REQUEST_FRAME_EXTENTS"), {0, 0, 0, 0, 0});
+    // The answer is a property of the window; a short wait on the user's
+    // click, once per window.
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        const QByteArray value = propertyOf(c, window, extents, XCB_ATOM_CARDINAL);
+        if (value.size() >= int(4 * sizeof(std::uint32_t))) {
+            std::uint32_t e[4];
+            std::memcpy(e, value.constData(), sizeof e);
+            // left, right, top, bottom
+            return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+        }
+        QThread::msleep(2);
+    } while (waited.elapsed() < 200);
+    return {};
 }
 
 QString windowManagerName()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QString>
 
 #include <array>
@@ -24,6 +25,12 @@ void setAtoms(Window window, Atom property, const std::vector<Atom> &atoms);
 // A request to the window manager about `window` (a client message to the
 // root window, as the window manager standard says).
 void askWindowManager(Window window, Atom type, const std::array<std::uint32_t, 5> &data);
+
+// The frame that the window manager will draw around `window`, in the
+// screen's pixels, asked for before the window is first mapped
+// (_NET_REQUEST_FRAME_EXTENTS); null margins where the window manager does
+// not answer within a fifth of a second.
+QMargins frameExtentsBeforeMapping(Window window);
 
 // The name that the running window manager gives itself ("Openbox", "Xfwm4",
 // "Metacity"), or an empty text.
