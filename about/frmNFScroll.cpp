@@ -123,7 +123,7 @@ void frmNFScroll::openFrom(QWidget *mainWindow)
     const QPoint corner = cornerWithin(wanted, mainWindow->screen()->availableGeometry());
     // Shown before, the window is placed with the frame the window manager
     // drew then, as Qt may not know it again yet.
-    placeFrame(this, QRect(corner, outerSizeFor(this)), m_outerSize->frame());
+    placeFrame(this, QRect(corner, outerSizeFor(this)), m_outerSize->frameBeforeShowing());
     setWindowIcon(mainWindow->windowIcon());
     mainWindow->hide();
     show();

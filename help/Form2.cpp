@@ -161,7 +161,7 @@ void Form2::openFrom(QWidget *mainWindow)
     if (mainWindow) {
         m_area = mainWindow->screen()->availableGeometry();
         m_wantedCorner = openingCorner(mainWindow->pos());
-        const QMargins frame = m_outerSize->frame();
+        const QMargins frame = m_outerSize->frameBeforeShowing();
         fit(placement(mainWindow->pos(), frame, m_area), frame);
         setWindowIcon(mainWindow->windowIcon());
     }

@@ -91,6 +91,15 @@ void HeldOuterSize::hold()
     }
 }
 
+QMargins HeldOuterSize::frameBeforeShowing()
+{
+    if (!m_toldFrame && frameMarginsOf(m_window).isNull() && !m_window->isVisible()) {
+        m_window->winId();
+        askFrameBeforeMapping();
+    }
+    return frame();
+}
+
 void HeldOuterSize::askFrameBeforeMapping()
 {
     if (!m_window->internalWinId())
