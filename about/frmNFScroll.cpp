@@ -3,6 +3,7 @@
 
 #include "Captions.h"
 #include "HeldOuterSize.h"
+#include "NoMinimise.h"
 #include "PicturePanel.h"
 #include "Pictures.h"
 #include "Twips.h"
@@ -94,6 +95,7 @@ frmNFScroll::frmNFScroll(QWidget *parent)
     // Ending the program asks every window to close first; this one must not
     // turn that into a hide and keep the program running.
     QCoreApplication::instance()->installEventFilter(this);
+    offerNoMinimise(this);
 }
 
 bool frmNFScroll::eventFilter(QObject *watched, QEvent *event)
@@ -126,7 +128,7 @@ void frmNFScroll::openFrom(QWidget *mainWindow)
     const QPoint corner = cornerWithin(wanted, mainWindow->screen()->availableGeometry());
     // Shown before, the window is placed with the frame the window manager
     // drew then, as Qt may not know it again yet.
-    placeFrame(this, QRect(corner, outerSizeFor(this)), m_outerSize->frame());
+    placeFrame(this, QRect(corner, outerSizeFor(this)), m_outerSize->frameBeforeShowing());
     setWindowIcon(mainWindow->windowIcon());
     mainWindow->hide();
     show();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ApplicationLook.h"
 
+#include "ButtonFaceStyle.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QStyleFactory>
@@ -10,7 +12,7 @@ namespace quorvane {
 void applyApplicationLook(QApplication &app)
 {
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        app.setStyle(fusion);
+        app.setStyle(new ButtonFaceStyle(fusion));
     QFont dialogFont(QStringLiteral("Liberation Sans"));
     dialogFont.setStyleHint(QFont::SansSerif);
     dialogFont.setPixelSize(11);

@@ -2,6 +2,7 @@
 #include "Form2.h"
 
 #include "HeldOuterSize.h"
+#include "NoMinimise.h"
 #include "Twips.h"
 #include "WindowFrame.h"
 
@@ -110,6 +111,7 @@ Form2::Form2(QWidget *parent)
         fit(fitWindow(corner, outerSize().shrunkBy(frame), frame, area), frame);
     });
     m_outerSize->hold();
+    offerNoMinimise(this);
 }
 
 QSize Form2::outerSize()
@@ -163,7 +165,7 @@ void Form2::openFrom(QWidget *mainWindow)
     if (mainWindow) {
         m_area = mainWindow->screen()->availableGeometry();
         m_wantedCorner = openingCorner(mainWindow->pos());
-        const QMargins frame = m_outerSize->frame();
+        const QMargins frame = m_outerSize->frameBeforeShowing();
         fit(placement(mainWindow->pos(), frame, m_area), frame);
         setWindowIcon(mainWindow->windowIcon());
     }

@@ -2,6 +2,7 @@
 #include "KeepOnTop.h"
 
 #include "OnTop.h"
+#include "X11KeepAbove.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -13,6 +14,8 @@ void setKeptOnTop(QWidget *window, bool onTop)
     if (!window)
         return;
     QWidget *topLevel = window->window();
+    if (keepAboveOnX11(topLevel, onTop))
+        return;
     Qt::WindowFlags flags = topLevel->windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
     if (QWindow *handle = topLevel->windowHandle()) {

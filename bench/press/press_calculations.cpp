@@ -108,7 +108,7 @@ int main(int argc, char **argv)
     }
 
     // "Dutch" on ten million, as typed and in whole steps.
-    CalculatorGrid million = filled;
+    CalculatorGrid million = eightRows();
     million.Text2 = QStringLiteral("10000000");
     const struct {
         const char *name;

@@ -2,9 +2,12 @@
 #include "HeldOuterSize.h"
 
 #include "WindowFrame.h"
+#include "X11Window.h"
 
 #include <QEvent>
 #include <QWidget>
+
+#include <cmath>
 
 namespace quorvane {
 
@@ -47,6 +50,11 @@ bool HeldOuterSize::eventFilter(QObject *watched, QEvent *event)
             m_normalFrame = frameMarginsOf(m_window);
         break;
     case QEvent::Show:
+        // Before the first mapping (Qt sends the show event first): the
+        // window manager tells the frame it will draw, so the window maps at
+        // its final size and place, not at a first guess without a frame.
+        if (!m_toldFrame && frameMarginsOf(m_window).isNull())
+            askFrameBeforeMapping();
         hold();
         break;
     default:
@@ -82,6 +90,28 @@ void HeldOuterSize::hold()
         if (m_window->width() != client.width())
             m_window->resize(client.width(), client.height());
     }
+}
+
+QMargins HeldOuterSize::frameBeforeShowing()
+{
+    if (!m_toldFrame && frameMarginsOf(m_window).isNull() && !m_window->isVisible()) {
+        m_window->winId();
+        askFrameBeforeMapping();
+    }
+    return frame();
+}
+
+void HeldOuterSize::askFrameBeforeMapping()
+{
+    if (!m_window->internalWinId())
+        return;
+    const QMargins device = x11::frameExtentsBeforeMapping(x11::Window(m_window->internalWinId()));
+    if (device.isNull())
+        return;
+    const qreal ratio = m_window->devicePixelRatioF();
+    const auto logical = [ratio](int pixels) { return int(std::lround(pixels / ratio)); };
+    m_toldFrame
+        = QMargins(logical(device.left()), logical(device.top()), logical(device.right()), logical(device.bottom()));
 }
 
 void HeldOuterSize::awaitNormalFrame()

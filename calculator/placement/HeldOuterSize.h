@@ -36,6 +36,10 @@ public:
     // after the window has been shown, as before the window manager tells
     // it again after a hide, the frame last told while the window was shown.
     QMargins frame() const;
+    // frame(), asking the window manager for the frame it will draw where
+    // nothing is known yet, before the window's first showing: a window
+    // placed by it maps at its final place.
+    QMargins frameBeforeShowing();
     // The client size that makes the outer size with frame().
     QSize clientSize() const { return m_outer.shrunkBy(frame()); }
 
@@ -61,6 +65,7 @@ protected:
 
 private:
     bool frameKnown();
+    void askFrameBeforeMapping();
 
     QWidget *const m_window;
     const Border m_border;

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a window manager: the pin keeps the main window
 # above others, and opening and closing About and Help hides and brings back
-# the main window without changing that. Closing About and Help goes through
-# the window manager's close request, as a user's click on the close box does.
+# the main window without changing that, nor its X window: the window
+# manager's per-window settings stay with it. Closing About and Help goes
+# through the window manager's close request, as a user's click on the close
+# box does.
 # Usage (inside with-x.sh): pin_about_help.sh PATH_TO_QUORVANE
 set -eu
 . "$(dirname "$0")/program-copy.inc"
@@ -11,10 +13,11 @@ enter_program_copy "$1"
 
 start_program
 main=$wid
+first=$wid
 sleep 0.5
 
-# Hiding and showing a window may give it a new X window, so the main window
-# is looked up by its title each time.
+# The main window is looked up by its title each time, so a new X window
+# would show as a different id.
 main_shown() { main=$(xdotool search --onlyvisible --name '^Quorvane' 2>/dev/null | head -n 1); [ -n "$main" ]; }
 shown() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }
 above() { main_shown && xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
@@ -35,12 +38,14 @@ for opening in "About 40 240" "Help 96 240"; do
   wait_until "main window back after $1" main_shown
   shown "^$1\$" && { echo "$1 still shown after closing"; exit 1; }
   above || { echo "not kept above after $1"; exit 1; }
+  [ "$main" = "$first" ] || { echo "the main window has a new X window after $1: $first, then $main"; exit 1; }
   kill -0 "$pid" || { echo "the program ended with $1"; exit 1; }
 done
 
 main_shown
 xdotool mousemove --window "$main" 7 7 click 1
 wait_until "no longer above after a second click" not above
+[ "$main" = "$first" ] || { echo "the main window has a new X window after the pin: $first, then $main"; exit 1; }
 
 wmctrl -c Quorvane
 expect_program_end "the close request"
