@@ -24,7 +24,7 @@ TEST_PACKAGES += dbus at-spi2-core python3-pyatspi
 # Wayland platform.
 TEST_PACKAGES += weston xwayland qt6-wayland
 # The tests run under the users' Greek settings, and under English and German.
-TEST_LOCALES  = el_GR.UTF-8 en_US.UTF-8 de_DE.UTF-8
+TEST_LOCALES  = $(shell grep -v '^\#' tests/locales.txt)
 
 .PHONY: run test deb deps-run deps-test deps-deb configure program build build-san check check-san fuzz help-pages clean
 
