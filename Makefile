@@ -17,6 +17,8 @@ TEST_PACKAGES = $(DEB_PACKAGES) locales xvfb xauth openbox wmctrl xdotool x11-ut
                 clang libclang-rt-14-dev desktop-file-utils appstream valgrind
 # Debian's own checker of the package that `make deb` builds.
 TEST_PACKAGES += lintian
+# Pictures of windows: what the end-to-end tests compare and wait for.
+TEST_PACKAGES += imagemagick
 # The main window read as a screen reader reads it: AT-SPI on a private D-Bus
 # session, read from Python.
 TEST_PACKAGES += dbus at-spi2-core python3-pyatspi
