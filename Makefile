@@ -18,6 +18,8 @@ TEST_PACKAGES = $(DEB_PACKAGES) locales xvfb xauth openbox xfwm4 metacity wmctrl
                 clang libclang-rt-14-dev desktop-file-utils appstream valgrind
 # Debian's own checker of the package that `make deb` builds.
 TEST_PACKAGES += lintian
+# Pictures of windows: what the end-to-end tests compare and wait for.
+TEST_PACKAGES += imagemagick
 # The main window read as a screen reader reads it: AT-SPI on a private D-Bus
 # session, read from Python.
 TEST_PACKAGES += dbus at-spi2-core python3-pyatspi
@@ -25,7 +27,7 @@ TEST_PACKAGES += dbus at-spi2-core python3-pyatspi
 # Wayland platform.
 TEST_PACKAGES += weston xwayland qt6-wayland
 # The tests run under the users' Greek settings, and under English and German.
-TEST_LOCALES  = el_GR.UTF-8 en_US.UTF-8 de_DE.UTF-8
+TEST_LOCALES  = $(shell grep -v '^\#' tests/locales.txt)
 
 .PHONY: run test deb deps-run deps-test deps-deb configure program build build-san check check-san fuzz help-pages clean
 

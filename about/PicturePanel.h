@@ -20,7 +20,6 @@ public:
     const QImage &picture() const { return m_picture; }
 
     void setBackgroundColour(const QColor &colour);
-    QColor backgroundColour() const { return m_background; }
 
     void setTextColour(const QColor &colour) { m_text = colour; }
     QColor textColour() const { return m_text; }

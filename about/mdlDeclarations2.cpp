@@ -8,7 +8,6 @@ qint16 ScrollLastLine = 0;
 qint32 ScrollPos = 0;
 bool ScrollPosSet = false;
 QImage ScrollBackground;
-PixelRect ScrollCaptureRect;
 QHash<QString, QList<ScrollLinePicture>> ScrollLinePictures;
 ScrollLineLook ScrollLinesLook;
 QImage ScrollFrame;
@@ -20,7 +19,6 @@ void ResetScrollState()
     ScrollPos = 0;
     ScrollPosSet = false;
     ScrollBackground = QImage();
-    ScrollCaptureRect = PixelRect();
     ScrollLinePictures.clear();
     ScrollLinesLook = ScrollLineLook();
     ScrollFrame = QImage();

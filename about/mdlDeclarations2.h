@@ -36,8 +36,6 @@ extern qint32 ScrollPos;
 extern bool ScrollPosSet;
 // The panel's picture as captured once; null while there is none.
 extern QImage ScrollBackground;
-// The rectangle given to the last capture.
-extern PixelRect ScrollCaptureRect;
 
 // One picture of a line of text: some of its glyphs, drawn once in the
 // panel's font and text colour onto transparency (premultiplied), placed at

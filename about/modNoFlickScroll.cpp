@@ -241,7 +241,6 @@ void CaptureBackground(const PicturePanel *panel, const PixelRect &rect)
         return;
     if (!ScrollBackground.isNull())
         ReleaseBackground();
-    ScrollCaptureRect = rect;
     // The panel's own picture rather than the screen, so that a window lying
     // over the panel at this moment cannot end up in every frame.
     ScrollBackground = panel->renderPicture(QRect(rect.left, rect.top, rect.width(), rect.height()));

@@ -23,21 +23,6 @@ seconds=${ABOUT_SECONDS:-10}
 
 . "$root/tests/e2e/program-copy.inc"
 
-# Waits up to 10 s for a visible window of process $1 whose name matches $2.
-find_window() {
-  i=0
-  while [ $i -lt 100 ]; do
-    for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
-      if xdotool getwindowname "$w" 2>/dev/null | grep -q -- "$2"; then
-        echo "$w"
-        return 0
-      fi
-    done
-    i=$((i + 1))
-    sleep 0.1
-  done
-  return 1
-}
 
 about_shown() { wmctrl -l | awk '{ $1 = $2 = $3 = ""; sub(/^ +/, ""); print }' | grep -qx 'About'; }
 
@@ -56,26 +41,22 @@ measure() {
 }
 
 enter_program_copy "$build/quorvane"
-./quorvane >out.log 2>&1 &
-pid=$!
-main=$(find_window "$pid" "Quorvane") || { echo "no main window" >&2; exit 1; }
+start_program
+main=$wid
 echo "program: $build/quorvane (pid $pid)"
+# A pause, not a wait: the start's last timers and paints end at no moment
+# one could see, and they are not what is measured.
 sleep 1
 measure "never opened"
 
 # The About button sits at (16, 232) px in the client area, 49 x 17 px.
 xdotool mousemove --window "$main" 40 240 click 1
-i=0
-until about_shown; do
-  i=$((i + 1))
-  [ $i -lt 50 ] || { echo "the About window did not open" >&2; exit 1; }
-  sleep 0.1
-done
+wait_until "the About window open" about_shown
+# A pause, not a wait: the opening's paints end at no moment one could see.
 sleep 1
 [ -n "${ABOUT_SHOT:-}" ] && import -window root "$ABOUT_SHOT"
 measure "About open"
 
 wmctrl -c About
-sleep 1
-if about_shown; then echo "the About window did not close" >&2; exit 1; fi
+wait_until "the About window closed" not about_shown
 measure "About hidden"

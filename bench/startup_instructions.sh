@@ -20,6 +20,10 @@ windows=$build/bench/empty_window/empty_window
 . "$root/tests/e2e/program-copy.inc"
 . "$here/saved-grid.inc"
 
+# Under callgrind a program starts tens of times slower than alone.
+wait_limit=600
+window_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
 # Runs one program under callgrind, which writes its counts after every pass
 # of the widgets' repaint; prints the instructions up to the pass that painted
 # first, and leaves that pass's counts as $work/$row.first.
@@ -31,7 +35,10 @@ count() {
         valgrind --tool=callgrind --dump-after='QWidgetRepaintManager::sync*' \
             --callgrind-out-file="$work/$row.out" ./quorvane $argument >/dev/null 2>&1 &
         pid=$!
-        until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do sleep 0.1; done
+        wait_until "the window $title" window_shown "$title"
+        # A pause, not a wait: callgrind writes a pass's counts while the
+        # program runs on, so a file is known complete only once the program
+        # has ended; the first paint follows the window's showing within it.
         sleep 3
         kill "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null || true

@@ -7,6 +7,7 @@
 #include "SessionEnd.h"
 #include "StandardTexts.h"
 #include "UserFolders.h"
+#include "quorvane_version.h"
 
 #include <QApplication>
 
@@ -26,7 +27,7 @@ int main(int argc, char **argv)
     std::optional<QApplication> application;
     quorvane::createApplicationOrExit([&] { application.emplace(argc, argv); });
     QApplication &app = *application;
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Quorvane"));
+    QGuiApplication::setDesktopFileName(QLatin1String(quorvane::build::ApplicationId));
     quorvane::applyApplicationLook(app);
     const auto standardTexts = quorvane::installStandardTexts();
 

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "quorvane_version.h"
+
 #include <QString>
 
 namespace quorvane {
 
 // Texts that more than one window shows.
 inline const QString MainCaption = QStringLiteral("Quorvane  {Tolvan Ferlin  (1 στα 8 σημεία)}");
-inline const QString VersionText = QStringLiteral("ver 16.10.21");
+inline const QString VersionText = QStringLiteral("ver ") + QLatin1String(build::Version);
 inline const QString MakerWebAddress = QStringLiteral("www.example.com");
 // The column headings above the grid, and the heading of the required capital.
 inline const QString LabelHeading = QStringLiteral("Σημείο");                         // Label1, over Text8

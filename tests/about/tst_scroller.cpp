@@ -445,7 +445,6 @@ void ScrollerTest::captureNeedsAVisiblePanel()
     m_panel->show();
     CaptureBackground(m_panel.get(), PixelRect{0, 0, 313, 137});
     QCOMPARE(ScrollBackground, m_panel->renderPicture(QRect(0, 0, 313, 137)));
-    QCOMPARE(ScrollCaptureRect, (PixelRect{0, 0, 313, 137}));
 }
 
 void ScrollerTest::framesAreThoseOfTextDrawnStraight_data()

@@ -12,7 +12,6 @@ set -eu
 . "$(dirname "$0")/program-copy.inc"
 enter_program_copy "$1"
 
-header='\0323\0364\0357\0351\0367\0345\0351\0341 Quorvane'
 lines() {
   for line in "$@"; do printf '%b\r\n' "$line"; done
 }
@@ -22,23 +21,26 @@ rows() { # the first two rows' results, the third row's odds, then the empty row
   lines "$5" '' '0' '' '' '0-0' ' 0 '
   for _ in 3 4 5 6 7; do lines '' '' '0' '' '' '0-0' ' 0 '; done
 }
-{ lines "$header"; rows '' '' '' '' ''; lines '' '100'; } >xKelt9.txt
-{ lines "$header"; rows '2,17' '570,24' '1,56' '570,24' '11,5'; lines '3,73' ''; } >expected.txt
+{ lines "$saved_grid_header"; rows '' '' '' '' ''; lines '' '100'; } >xKelt9.txt
+{ lines "$saved_grid_header"; rows '2,17' '570,24' '1,56' '570,24' '11,5'; lines '3,73' ''; } >expected.txt
 
 setxkbmap gr
 start_program
-timeout 20 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
-sleep 0.5
+activate_main_window
 
-# The physical A key, which the Greek layout maps to alpha.
+# The physical A key, which the Greek layout maps to alpha. The button's
+# click follows its pressed look a moment later: wait for the stake of
+# Text6(0) (client (320,32), 49 x 19 pixels) to be shown.
+stake0=$(window_part 322 34 45 15)
 timeout 20 xdotool key --window "$wid" --clearmodifiers alt+Greek_alpha
-sleep 0.5
+wait_for_repaint "the stakes after Alt+A" "$stake0" 322 34 45 15
 # Text1(0): client (96,32), 49 x 19 pixels; Text1(2) two rows of 24 below.
 timeout 20 xdotool mousemove --window "$wid" 120 41 click 1
 timeout 20 xdotool key --clearmodifiers ctrl+Greek_alpha ctrl+Greek_psi
 timeout 20 xdotool mousemove --window "$wid" 120 89 click 1
 timeout 20 xdotool key --clearmodifiers ctrl+Greek_omega
-sleep 0.5
+# The paste is done while the key is handled; the close request comes after
+# the key through the same X connection, so it finds the pasted odds.
 timeout 20 wmctrl -c Quorvane
 expect_program_end "the close request"
 

@@ -21,11 +21,6 @@ terminal new-session -d -x 80 -y 24 \
 type_capital 4321 out.log
 terminal send-keys C-c
 
-i=0
-until [ -s status ]; do
-  i=$((i + 1))
-  if [ $i -gt 600 ]; then echo "the program did not end after Ctrl+C"; exit 1; fi
-  sleep 0.1
-done
+wait_until "the program's end after Ctrl+C" test -s status
 [ "$(cat status)" = 0 ] || { echo "the program ended with status $(cat status) after Ctrl+C"; cat out.log; exit 1; }
 expect_saved_grid "Ctrl+C"

@@ -23,10 +23,8 @@ for kind in $kinds; do
   fi
   before=$(ls -A | tr '\n' ' ')
 
-  ./quorvane >"$work/out.log" 2>&1 &
-  pid=$!
-  wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1) || true
-  [ -n "$wid" ] || { echo "$kind: no window"; cat "$work/out.log"; exit 1; }
+  echo "$kind"
+  start_program "$work/out.log"
   timeout 20 wmctrl -c Quorvane
   answer_error_box "$kind"
 

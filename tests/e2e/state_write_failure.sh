@@ -8,18 +8,14 @@ set -eu
 . "$(dirname "$0")/program-copy.inc"
 enter_program_copy "$1" program
 
-header='\0323\0364\0357\0351\0367\0345\0351\0341 Quorvane'
 {
-  printf '%b\r\n' "$header"
+  printf '%b\r\n' "$saved_grid_header"
   for _ in 0 1 2 3 4 5 6 7; do printf '%b\r\n' '2' '10' '0' '' '' '0-0' ' 0 '; done
   printf '%b\r\n' '' '100'
 } >xKelt9.txt
 cp xKelt9.txt "$work/old.txt"
 
-./quorvane >"$work/out.log" 2>&1 &
-pid=$!
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1) || true
-[ -n "$wid" ] || { echo "no window"; cat "$work/out.log"; exit 1; }
+start_program "$work/out.log"
 # Limited only now, so nothing of the start-up is affected.
 prlimit --pid "$pid" --fsize=100
 

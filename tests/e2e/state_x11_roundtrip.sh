@@ -10,8 +10,7 @@ set -eu
 . "$(dirname "$0")/program-copy.inc"
 enter_program_copy "$1"
 
-# Windows-1253 bytes: the header and the label "Νίκη €".
-header='\0323\0364\0357\0351\0367\0345\0351\0341 Quorvane'
+# Windows-1253 bytes: the label "Νίκη €".
 label='\0315\0337\0352\0347 \0200'
 lines() {
   for line in "$@"; do printf '%b\r\n' "$line"; done
@@ -21,7 +20,7 @@ empty_rows() {
 }
 
 {
-  lines "$header"
+  lines "$saved_grid_header"
   lines '' '25' '0' '9,99' '-1' '3-1' ' 1 '
   lines '16' '25' '' '' '' "$label" ' 0 '
   empty_rows '-3'
@@ -29,7 +28,7 @@ empty_rows() {
 } >"$work/xKelt9.txt"
 
 {
-  lines "$header"
+  lines "$saved_grid_header"
   lines '11,5' '25' '0' '2,17' '570,24' '3-1' ' 0 '
   lines '16' '25' '0' '1,56' '570,24' "$label" ' 0 '
   empty_rows ''
@@ -38,24 +37,21 @@ empty_rows() {
 
 # Numbers with the comma: the test runs under Greek regional settings.
 cd "$work"
-./quorvane >"$work/out.log" 2>&1 &
-pid=$!
-
 step() { echo "$(date +%T) $*"; }
 step "waiting for the window"
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1) || true
-[ -n "$wid" ] || { echo "no window"; cat "$work/out.log"; exit 1; }
+start_program "$work/out.log"
 step "window $wid"
-timeout 20 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
-sleep 0.5
+activate_main_window
 
 # Text1(0): client (96,32), 49 x 19 pixels; "Alternative": (384,104), 57 x 33.
 step "typing the odds"
 timeout 20 xdotool mousemove --window "$wid" 120 41 click 1
 timeout 20 xdotool type --delay 60 '11,5'
 step "pressing Alternative"
+# Text6(0), the stake: client (320,32), 49 x 19 pixels.
+stake0=$(window_part 322 34 45 15)
 timeout 20 xdotool mousemove --window "$wid" 412 120 click 1
-sleep 0.5
+wait_for_repaint "the stakes after Alternative" "$stake0" 322 34 45 15
 
 # The window manager's close request, so the window gets its close event.
 step "closing"
