@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window's figures, as texts, for grids as the user sees them.
 
 #include "Analysis.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stakes in whole steps: the step's texts, worked results as cell texts, and
 // properties on random grids, with a brute force on small ones.
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The analysis window and the stake step survive a restart. Under the Greek
 # layout, Alt+N (the key that types nu there) opens the analysis window; the
 # step 1 is chosen in it with the keyboard; "Dutch" on 100 over the odds 5, 2

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Alt+Left and Alt+Right press the arrow buttons of the row that has the
 # focus, under the Greek keyboard layout too: from a first start (every
 # label "0-0"), Alt+Right in the odds of row 3 and Alt+Right three times and

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under its real style: every coloured button shows its face
 # colour flat (within 2 per channel, on the face's rows above and below the
 # caption), inside a raised border that goes in while the button is held

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under openbox on a 1366 x 768 laptop screen and at
 # QT_SCALE_FACTOR=2: Help and About map at their final size and place at
 # their first opening. Their geometry, sampled every 20 ms for a second from

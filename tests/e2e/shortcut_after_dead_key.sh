@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A shortcut still fires after a dead key, and Ctrl+Y redoes (Qt's own redo
 # on X11 is Ctrl+Shift+Z only). Under the Greek keyboard layout, in the odds
 # cell Text1(2), the dead tonos and then Alt with the key that types alpha

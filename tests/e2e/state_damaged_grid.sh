@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A saved grid the reader refuses (a line of 17,000,000 characters, as an
 # earlier version saved after such a paste) is never written over: the real
 # program says so at start, keeps the file as xKelt9.txt.damaged-DATE-TIME

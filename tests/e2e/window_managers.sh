@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The windows under one window manager (with-x.sh --wm: openbox, xfwm4 or
 # metacity; registered once for each): the main window's outer size is
 # 530 x 320 and its place is kept across About, Help and maximise; About and

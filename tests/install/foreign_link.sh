@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A link named xKelt9.txt planted by another user is never followed. In a
 # shared sticky folder (1777) holding a copy of the program, nobody links
 # xKelt9.txt to a file of root's; root runs that copy: the program says so at

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An installed program keeps each user's grid apart. The program copied into
 # /usr/bin (as the package installs it) and run by root saves root's grid in
 # root's data folder, never /usr/bin/xKelt9.txt; another user (nobody, with a

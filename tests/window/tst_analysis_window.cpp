@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window from the main window: opened and closed by Alt+N (also
 // by the key's place under the Greek layout) and by the cells' menu, its
 // figures kept current, and the stake step chosen in it, used by the presses,

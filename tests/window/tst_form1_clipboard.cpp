@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pastes into the main window's cells: a block replaces what it fills and
 // undoes as one, what does not fit is told at the cell, numbers copied with
 // the other decimal mark are converted, and the copied table pastes back.
