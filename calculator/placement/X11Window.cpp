@@ -69,7 +69,9 @@ std::vector<Atom> atomsOf(Window window, Atom property)
         return {};
     const QByteArray value = propertyOf(c, window, property, XCB_ATOM_ATOM);
     std::vector<Atom> atoms(std::size_t(value.size()) / sizeof(Atom));
-    std::memcpy(atoms.data(), value.constData(), atoms.size() * sizeof(Atom));
+    // An empty property gives an empty vector, whose data may be null.
+    if (!atoms.empty())
+        std::memcpy(atoms.data(), value.constData(), atoms.size() * sizeof(Atom));
     return atoms;
 }
 

@@ -33,13 +33,38 @@ xvfb=
 tmp=$(mktemp -d)
 trap 'kill $wm $xvfb 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$tmp"' EXIT INT TERM
 
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-i=0
-# The limits below only stop a hung run: a busy machine may be slow.
-while [ ! -s "$tmp/display" ]; do
-  i=$((i + 1)); [ $i -gt 1200 ] && { echo "Xvfb did not start within a minute" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
-  sleep 0.05
+# The limits below only stop a hung run: a busy machine may be slow. An X
+# server or window manager that ends before it is ready (a display number
+# taken by another server starting at the same moment, say) is started
+# again, a few times at most, and a last failure shows its log.
+ready_within_a_minute() { # DESCRIPTION PID LOG COMMAND...
+  what=$1 process=$2 log=$3
+  shift 3
+  limit=$(($(date +%s) + 60))
+  until "$@"; do
+    if ! kill -0 "$process" 2>/dev/null; then return 1; fi
+    if [ "$(date +%s)" -ge "$limit" ]; then
+      echo "$what was not ready within a minute" >&2; cat "$log" >&2; exit 1
+    fi
+    sleep 0.05
+  done
+}
+display_written() { [ -s "$tmp/display" ] && grep -q '^[0-9][0-9]*$' "$tmp/display"; }
+server_answers() { xprop -root -display ":$(cat "$tmp/display")" >/dev/null 2>&1; }
+manager_owns_screen() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+tries=0
+while :; do
+  tries=$((tries + 1))
+  : >"$tmp/display"
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+  xvfb=$!
+  if ready_within_a_minute Xvfb "$xvfb" "$tmp/xvfb.log" display_written \
+    && ready_within_a_minute Xvfb "$xvfb" "$tmp/xvfb.log" server_answers; then
+    break
+  fi
+  wait "$xvfb" 2>/dev/null || true
+  [ $tries -lt 5 ] || { echo "Xvfb ended before it was ready, $tries times" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
 done
 DISPLAY=":$(cat "$tmp/display")"
 # XVFB_PID lets a test end the X server under the program.
@@ -47,13 +72,14 @@ XVFB_PID=$xvfb
 export DISPLAY XVFB_PID
 unset WAYLAND_DISPLAY
 
-$manager_command >"$tmp/wm.log" 2>&1 &
-wm=$!
-# Wait until the window manager owns the screen.
-i=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  i=$((i + 1)); [ $i -gt 1200 ] && { echo "$manager did not take the screen within a minute" >&2; cat "$tmp/wm.log" >&2; exit 1; }
-  sleep 0.05
+tries=0
+while :; do
+  tries=$((tries + 1))
+  $manager_command >"$tmp/wm.log" 2>&1 &
+  wm=$!
+  ready_within_a_minute "$manager" "$wm" "$tmp/wm.log" manager_owns_screen && break
+  wait "$wm" 2>/dev/null || true
+  [ $tries -lt 5 ] || { echo "$manager ended before it took the screen, $tries times" >&2; cat "$tmp/wm.log" >&2; exit 1; }
 done
 
 export QT_QPA_PLATFORM=xcb
