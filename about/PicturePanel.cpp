@@ -26,9 +26,10 @@ void PicturePanel::setBackgroundColour(const QColor &colour)
     clearDrawing();
 }
 
-QImage PicturePanel::renderPicture(const QRect &area) const
+QImage PicturePanel::renderPicture(const QRect &area, qreal density) const
 {
-    QImage image(area.size(), QImage::Format_RGB32);
+    QImage image(area.size() * density, QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
     image.fill(m_background);
     if (!m_picture.isNull() && !image.isNull()) {
         QPainter painter(&image);
@@ -37,28 +38,34 @@ QImage PicturePanel::renderPicture(const QRect &area) const
     return image;
 }
 
+qreal PicturePanel::density() const
+{
+    return devicePixelRatioF();
+}
+
 void PicturePanel::clearDrawing()
 {
-    m_shown = renderPicture(rect());
+    m_shown = renderPicture(rect(), density());
     update();
 }
 
 void PicturePanel::presentFrame(const QImage &frame, QPoint at)
 {
-    if (m_shown.size() != size())
-        m_shown = renderPicture(rect());
+    if (m_shown.deviceIndependentSize() != QSizeF(size()) || m_shown.devicePixelRatio() != density())
+        m_shown = renderPicture(rect(), density());
     {
         QPainter painter(&m_shown);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(at, frame);
     }
     // On screen at once, in this one paint.
-    repaint(QRect(at, frame.size()));
+    repaint(QRect(at, frame.deviceIndependentSize().toSize()));
 }
 
 void PicturePanel::takeFrame(QImage &frame)
 {
-    if (frame.size() != size() || frame.format() != QImage::Format_RGB32) {
+    if (frame.deviceIndependentSize() != QSizeF(size()) || frame.devicePixelRatio() != density()
+        || frame.format() != QImage::Format_RGB32) {
         presentFrame(frame, QPoint(0, 0));
         return;
     }
@@ -71,13 +78,14 @@ void PicturePanel::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect area = event->rect();
-    painter.drawImage(area, m_shown, area);
+    const qreal d = m_shown.devicePixelRatio();
+    painter.drawImage(QRectF(area), m_shown, QRectF(QPointF(area.topLeft()) * d, QSizeF(area.size()) * d));
 }
 
 void PicturePanel::resizeEvent(QResizeEvent *)
 {
     // A new size shows the picture again, as a freshly laid-out panel would.
-    if (m_shown.size() != size())
+    if (m_shown.deviceIndependentSize() != QSizeF(size()) || m_shown.devicePixelRatio() != density())
         clearDrawing();
 }
 

@@ -24,20 +24,26 @@ public:
     void setTextColour(const QColor &colour) { m_text = colour; }
     QColor textColour() const { return m_text; }
 
-    // The panel's picture over its background colour, cut to `area`.
-    QImage renderPicture(const QRect &area) const;
+    // The panel's picture over its background colour, cut to `area`, with
+    // `density` image pixels to one pixel of the panel (the screen's device
+    // pixel ratio), so that a high-density screen gets a picture of its own
+    // pixels.
+    QImage renderPicture(const QRect &area, qreal density = 1) const;
 
     // Wipes the frames drawn so far; the picture shows again.
     void clearDrawing();
 
+    // Device pixels per pixel of the panel: what its frames are drawn for.
+    qreal density() const;
+
     // Puts a finished frame on the panel with its top-left corner at `at`.
     void presentFrame(const QImage &frame, QPoint at);
-    // Puts a finished frame of the panel's size on the panel without copying
+    // Puts a finished frame of the panel's size and density on the panel without copying
     // it: `frame` gets the panel's previous frame in exchange, as a surface
     // for the next one.
     void takeFrame(QImage &frame);
 
-    // What the panel shows.
+    // What the panel shows, at its density.
     const QImage &shownImage() const { return m_shown; }
 
 protected:

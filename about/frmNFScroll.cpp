@@ -72,7 +72,9 @@ frmNFScroll::frmNFScroll(QWidget *parent)
     picText->setTextColour(QColor(128, 0, 0));
     picText->setPicture(readPicture(QStringLiteral(":/about/clouds.png")));
     // Where a window manager's frame is thinner than a classic one, the
-    // client area reaches past the panel; the clouds go on there (paintEvent).
+    // client area reaches past the panel: the panel grows with it
+    // (resizeEvent), so that the credits enter at the client area's bottom
+    // edge; the clouds go on wherever it does not reach (paintEvent).
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     resize(outerSizeFor(this));
@@ -188,8 +190,7 @@ void frmNFScroll::timScroll_Timer()
         if (!picText->isVisible())
             return;
         picText->clearDrawing();
-        ScrollRect = PixelRect{0, 0, RoundToInt(InnerWidthTwips(picText) / TwipsPerPixelX(picText)),
-                               RoundToInt(InnerHeightTwips(picText) / TwipsPerPixelY(picText))};
+        ScrollRect = innerRect();
         CaptureBackground(picText, ScrollRect);
         LastTick = m_clock();
         m_scrollerSetUp = true;
@@ -259,7 +260,28 @@ void frmNFScroll::paintEvent(QPaintEvent *event)
     // show it there, as the panel stands at the window's corner.
     const QRect area = event->rect();
     QPainter painter(this);
-    painter.drawImage(area.topLeft(), picText->renderPicture(area));
+    painter.drawImage(area.topLeft(), picText->renderPicture(area, picText->density()));
+}
+
+void frmNFScroll::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QSize panel = onScreenOf(this, PanelSize).expandedTo(size());
+    if (picText->size() == panel)
+        return;
+    picText->resize(panel);
+    // The scroller works on the panel's inner area: a panel grown after the
+    // set-up gets an area and a background of its new size.
+    if (m_scrollerSetUp) {
+        ScrollRect = innerRect();
+        CaptureBackground(picText, ScrollRect);
+    }
+}
+
+PixelRect frmNFScroll::innerRect() const
+{
+    return PixelRect{0, 0, RoundToInt(InnerWidthTwips(picText) / TwipsPerPixelX(picText)),
+                     RoundToInt(InnerHeightTwips(picText) / TwipsPerPixelY(picText))};
 }
 
 void frmNFScroll::hideEvent(QHideEvent *event)

@@ -62,6 +62,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -69,6 +70,8 @@ private:
     void catchUpSteps();
     void startTimerForNextStep();
     qint16 stepTwips() const;
+    // The panel's inner area in pixels.
+    PixelRect innerRect() const;
 
     PixelRect ScrollRect; // see scrollRect() and lastTick()
     qint64 LastTick = 0;

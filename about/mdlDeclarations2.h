@@ -38,8 +38,8 @@ extern bool ScrollPosSet;
 extern QImage ScrollBackground;
 
 // One picture of a line of text: some of its glyphs, drawn once in the
-// panel's font and text colour onto transparency (premultiplied), placed at
-// `at` in the line's rectangle.
+// panel's font and text colour onto transparency (premultiplied) at the
+// panel's density, placed at `at` device pixels in the line's rectangle.
 struct ScrollLinePicture {
     QPoint at;
     QImage image;
@@ -53,6 +53,7 @@ struct ScrollLineLook {
     int alignment = 0;
     int width = 0;
     int height = 0;
+    qreal density = 1;
     friend bool operator==(const ScrollLineLook &, const ScrollLineLook &) = default;
 };
 

@@ -99,10 +99,13 @@ PlacedGlyphs placeGlyphs(const QFont &font, const QString &text, int alignment, 
 // with: blending the pictures in order blends every pixel as the text does.
 QList<ScrollLinePicture> drawLinePictures(const QString &text, const ScrollLineLook &look)
 {
-    const QSize size(look.width, look.height);
+    // In device pixels: a high-density screen gets glyphs drawn for its own
+    // pixels, not enlarged ones.
+    const QSize size = QSize(look.width, look.height) * look.density;
     if (size.isEmpty())
         return {};
     QImage glyph(size, QImage::Format_ARGB32_Premultiplied);
+    glyph.setDevicePixelRatio(look.density);
     // For each pixel, the last picture that has ink there so far (-1: none).
     QList<int> lastPicture(qsizetype(size.width()) * size.height(), -1);
     QList<QImage> layers;
@@ -157,8 +160,11 @@ QList<ScrollLinePicture> drawLinePictures(const QString &text, const ScrollLineL
     }
 
     QList<ScrollLinePicture> pictures;
-    for (qsizetype i = 0; i < layers.size(); ++i)
-        pictures.append({inkOf[i].topLeft(), layers[i].copy(inkOf[i])});
+    for (qsizetype i = 0; i < layers.size(); ++i) {
+        QImage picture = layers[i].copy(inkOf[i]);
+        picture.setDevicePixelRatio(look.density);
+        pictures.append({inkOf[i].topLeft(), picture});
+    }
     return pictures;
 }
 
@@ -243,7 +249,7 @@ void CaptureBackground(const PicturePanel *panel, const PixelRect &rect)
         ReleaseBackground();
     // The panel's own picture rather than the screen, so that a window lying
     // over the panel at this moment cannot end up in every frame.
-    ScrollBackground = panel->renderPicture(QRect(rect.left, rect.top, rect.width(), rect.height()));
+    ScrollBackground = panel->renderPicture(QRect(rect.left, rect.top, rect.width(), rect.height()), panel->density());
 }
 
 void ReleaseBackground()
@@ -305,17 +311,22 @@ QList<int> DrawFrame(PicturePanel *panel, const PixelRect &rect, qint32 y, int a
     if (!panel->isVisible())
         return drawn;
 
+    // Composed in the screen's own pixels, so that the text is drawn for them.
     const QRect client = panel->rect();
-    if (ScrollFrame.size() != client.size())
-        ScrollFrame = QImage(client.size(), QImage::Format_RGB32);
+    const qreal density = panel->density();
+    const QSize deviceSize = client.size() * density;
+    if (ScrollFrame.size() != deviceSize || ScrollFrame.devicePixelRatio() != density) {
+        ScrollFrame = QImage(deviceSize, QImage::Format_RGB32);
+        ScrollFrame.setDevicePixelRatio(density);
+    }
     QImage &frame = ScrollFrame;
-    if (ScrollBackground.width() < client.width() || ScrollBackground.height() < client.height())
+    if (ScrollBackground.width() < deviceSize.width() || ScrollBackground.height() < deviceSize.height())
         frame.fill(Qt::black);
     {
         QPainter dc(&frame);
         dc.setCompositionMode(QPainter::CompositionMode_Source);
         if (!ScrollBackground.isNull())
-            dc.drawImage(QPoint(0, 0), ScrollBackground, QRect(QPoint(0, 0), client.size()));
+            dc.drawImage(QPoint(0, 0), ScrollBackground);
         dc.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
         const double tpp = TwipsPerPixelY(panel);
@@ -333,8 +344,11 @@ QList<int> DrawFrame(PicturePanel *panel, const PixelRect &rect, qint32 y, int a
         panel->takeFrame(frame);
     else if (rect.width() == client.width() && rect.height() == client.height())
         panel->presentFrame(frame, QPoint(rect.left, rect.top));
-    else
-        panel->presentFrame(frame.copy(0, 0, rect.width(), rect.height()), QPoint(rect.left, rect.top));
+    else {
+        QImage part = frame.copy(QRect(QPoint(0, 0), QSize(rect.width(), rect.height()) * density));
+        part.setDevicePixelRatio(density);
+        panel->presentFrame(part, QPoint(rect.left, rect.top));
+    }
     return drawn;
 }
 
@@ -344,13 +358,14 @@ bool DrawLine(const PicturePanel *panel, const QString &text, QPainter &dc, int 
         return false;
 
     const int height = RoundToInt(LineHeightTwips(panel) / TwipsPerPixelY(panel) + y) - y;
-    const ScrollLineLook look{lineFont(panel), panel->textColour().rgba(), alignment, width, height};
+    const qreal density = panel->density();
+    const ScrollLineLook look{lineFont(panel), panel->textColour().rgba(), alignment, width, height, density};
     // Accents and descenders that reach past the line's rectangle are cut
     // off, as the line's neighbours expect: the pictures end at its edges.
     const QPainter::CompositionMode mode = dc.compositionMode();
     dc.setCompositionMode(QPainter::CompositionMode_SourceOver);
     for (const ScrollLinePicture &picture : linePictures(text, look))
-        dc.drawImage(picture.at + QPoint(0, y), picture.image);
+        dc.drawImage(QPointF(picture.at) / density + QPointF(0, y), picture.image);
     dc.setCompositionMode(mode);
     return true;
 }

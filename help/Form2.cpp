@@ -7,6 +7,9 @@
 #include "WindowFrame.h"
 
 #include <QCloseEvent>
+#include <QImageReader>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
@@ -48,6 +51,8 @@ const ImageLayout ImageLayouts[] = {
 };
 constexpr int ImageHeightTwips = 11250;
 constexpr TwipRect NextRect{11280, 240, 735, 255};
+// The client area that the window is laid out for: what it shows of a page.
+constexpr TwipSize ClientSize{12240, 11160};
 
 // What one press of "Next" does: the tag it finds, the page it shows and the
 // tag it leaves.
@@ -61,6 +66,32 @@ const Step Steps[] = {
 };
 
 } // namespace
+
+FittedWindow Form2::fitPages(QPoint wantedCorner, QSize contents, QSize page, QMargins frame, const QRect &area)
+{
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize room = area.size() - frameSize;
+    // What the full-size window shows of a page: cut by its client area.
+    const QSize shown = page.isEmpty() ? contents : contents.boundedTo(page);
+    // At full size wherever the room holds what the window is laid out to
+    // show of a page; a few rows of the page's margin may be cut off then.
+    const QSize needed = shown.boundedTo(twipsToPixels(ClientSize));
+    FittedWindow fit;
+    if (room.width() >= needed.width() && room.height() >= needed.height()) {
+        fit.client = contents.boundedTo(room);
+    } else {
+        // Scaled so that the whole of what is shown fits, the page's last
+        // row at the client area's bottom edge.
+        fit.scale = std::min(double(room.width()) / shown.width(), double(room.height()) / shown.height());
+        // No smaller than one pixel, whatever the area.
+        fit.scale = std::max(fit.scale, 1.0 / std::max(shown.width(), shown.height()));
+        fit.client = QSize(std::clamp(int(std::lround(shown.width() * fit.scale)), 1, std::max(1, room.width())),
+                           std::clamp(int(std::lround(shown.height() * fit.scale)), 1, std::max(1, room.height())));
+    }
+    const QSize outer = fit.client + frameSize;
+    fit.outer = QRect(cornerWithin(QRect(wantedCorner, outer), area), outer);
+    return fit;
+}
 
 Form2::Form2(QWidget *parent)
     : QWidget(parent,
@@ -108,7 +139,7 @@ Form2::Form2(QWidget *parent)
         const bool opened = m_area.isValid();
         const QRect area = opened ? m_area : screen()->availableGeometry();
         const QPoint corner = opened ? m_wantedCorner : frameGeometry().topLeft();
-        fit(fitWindow(corner, outerSize().shrunkBy(frame), frame, area), frame);
+        fit(fitPages(corner, outerSize().shrunkBy(frame), pageSize(), frame, area), frame);
     });
     m_outerSize->hold();
     offerNoMinimise(this);
@@ -117,6 +148,17 @@ Form2::Form2(QWidget *parent)
 QSize Form2::outerSize()
 {
     return twipsToPixels(OuterSize);
+}
+
+QSize Form2::pageSize()
+{
+    static const QSize largest = [] {
+        QSize size;
+        for (int page = 1; page <= 6; ++page)
+            size = size.expandedTo(QImageReader(pagePath(page)).size());
+        return size;
+    }();
+    return largest;
 }
 
 QString Form2::pagePath(int page)
@@ -156,7 +198,7 @@ QPoint Form2::openingCorner(QPoint mainCorner)
 
 FittedWindow Form2::placement(QPoint mainCorner, QMargins frame, const QRect &area)
 {
-    return fitWindow(openingCorner(mainCorner), outerSize().shrunkBy(frame), frame, area);
+    return fitPages(openingCorner(mainCorner), outerSize().shrunkBy(frame), pageSize(), frame, area);
 }
 
 void Form2::openFrom(QWidget *mainWindow)
@@ -203,7 +245,7 @@ void Form2::showAtScale(double scale)
         if (scale == 1) {
             image->setPixmap(picture);
         } else {
-            QPixmap smaller = picture.scaled(size * density, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QPixmap smaller = picture.scaled(size * density, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             smaller.setDevicePixelRatio(density);
             image->setPixmap(smaller);
         }
@@ -231,6 +273,30 @@ void Form2::showOnly(int page)
 {
     for (int p = 1; p <= 6; ++p)
         m_images[p - 1]->setVisible(p == page);
+}
+
+void Form2::paintEvent(QPaintEvent *event)
+{
+    // Where the client area reaches past the page (a frame thinner than a
+    // classic one leaves more room), the page's edge goes on to the window's
+    // edge, with no strip of the window's own colour under it.
+    const int page = shownPage();
+    if (page == 0)
+        return;
+    const QLabel *image = m_images[page - 1];
+    const QPixmap shown = image->pixmap();
+    if (shown.isNull())
+        return;
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    const QRect pageArea = image->geometry();
+    const int w = shown.width(), h = shown.height();
+    if (height() > pageArea.bottom() + 1)
+        painter.drawPixmap(QRectF(0, pageArea.bottom() + 1, width(), height() - pageArea.bottom() - 1), shown,
+                           QRectF(0, h - 1, w, 1));
+    if (width() > pageArea.right() + 1)
+        painter.drawPixmap(QRectF(pageArea.right() + 1, 0, width() - pageArea.right() - 1, pageArea.height()), shown,
+                           QRectF(w - 1, 0, 1, h));
 }
 
 void Form2::closeEvent(QCloseEvent *event)

@@ -38,8 +38,14 @@ public:
     // `area` the available part of the main window's screen. Where the whole
     // frame fits, 600 twips right of and above the main window (but not left
     // of or above 0); else moved just enough to lie within the area; and
-    // where the area is too small for the window, the pages scaled down.
+    // where the area is too small for the window, smaller (see fitPages()).
     static FittedWindow placement(QPoint mainCorner, QMargins frame, const QRect &area);
+    // The window whose client area is `contents` at full size, for pages of
+    // `page` pixels, fitted into `area`: at full size (the client area cut
+    // to the room) wherever the room holds what the window is laid out to
+    // show of a page, 816 x 744 pixels, or the page where that is smaller;
+    // else the page scaled as a whole, by its own size, to the room.
+    static FittedWindow fitPages(QPoint wantedCorner, QSize contents, QSize page, QMargins frame, const QRect &area);
     // Where the frame's corner goes, by the rule alone: 600 twips right of
     // and above the main window's, but not left of or above 0.
     static QPoint openingCorner(QPoint mainCorner);
@@ -73,11 +79,14 @@ public:
     // The outer size that the window keeps, frame included, in pixels, where
     // the screen has room for it.
     static QSize outerSize();
+    // The size of the largest page, in pixels.
+    static QSize pageSize();
     // The pictures' resource paths, page 1 to 6.
     static QString pagePath(int page);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void showOnly(int page);

@@ -45,9 +45,14 @@ bool HeldOuterSize::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::Resize:
     case QEvent::Move:
-        hold();
-        if (standsAtHeldSize())
-            m_normalFrame = frameMarginsOf(m_window);
+        // A window manager may move and enlarge a sizable window before it
+        // tells the maximised state: judged at once, the window would be
+        // brought back and the manager give the maximise up. Judged after
+        // the events already come in, the state is known.
+        if (m_border == Border::Sizable && event->spontaneous())
+            QMetaObject::invokeMethod(this, &HeldOuterSize::holdAndNote, Qt::QueuedConnection);
+        else
+            holdAndNote();
         break;
     case QEvent::Show:
         // Before the first mapping (Qt sends the show event first): the
@@ -61,6 +66,13 @@ bool HeldOuterSize::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return false;
+}
+
+void HeldOuterSize::holdAndNote()
+{
+    hold();
+    if (standsAtHeldSize())
+        m_normalFrame = frameMarginsOf(m_window);
 }
 
 void HeldOuterSize::hold()

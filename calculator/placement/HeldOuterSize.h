@@ -65,6 +65,8 @@ protected:
 
 private:
     bool frameKnown();
+    // hold(), then notes the frame if the window stands at its held size.
+    void holdAndNote();
     void askFrameBeforeMapping();
 
     QWidget *const m_window;

@@ -27,7 +27,7 @@ private slots:
     void placement();
     void heldOuterSize_data();
     void heldOuterSize();
-    void uncoveredClientShowsTheClouds();
+    void panelCoversTheClientArea();
     void iconIsCopied();
     void closeHidesAndBringsBackTheMainWindow();
     void reopeningContinuesFromThePosition();
@@ -48,7 +48,12 @@ private:
         m_about->timScroll_Timer();
     }
     // Steps taken since the set-up, from the position (no wrap in these tests).
-    int stepsTaken() const { return ScrollPosSet ? (2055 - ScrollPos) / 15 : 0; }
+    int stepsTaken() const
+    {
+        return ScrollPosSet ? (RoundToInt(InnerHeightTwips(m_about->picText)) - ScrollPos) / 15 : 0;
+    }
+    // The panel: 313 x 137 pixels, grown to the client area where that is larger.
+    QRect panelArea() const { return QRect(QPoint(0, 0), QSize(313, 137).expandedTo(m_about->size())); }
 
     std::unique_ptr<QWidget> m_main;
     std::unique_ptr<frmNFScroll> m_about;
@@ -129,26 +134,25 @@ void AboutWindowTest::heldOuterSize()
     m_about->setGeometry(QRect(m_about->pos(), attempt));
     QCoreApplication::processEvents();
     QCOMPARE(m_about->frameGeometry().size(), QSize(317, 165));
-    QCOMPARE(m_about->picText->geometry(), QRect(0, 0, 313, 137));
+    QCOMPARE(m_about->picText->geometry(), panelArea());
 }
 
 // A frame thinner than a classic one (here the offscreen platform's) leaves a
-// client area larger than the panel; the clouds go on there, with no strip of another
-// colour at the right and bottom edges.
-void AboutWindowTest::uncoveredClientShowsTheClouds()
+// client area larger than 313 x 137; the panel grows to it, so that the
+// credits enter at its bottom edge, and the clouds reach every edge.
+void AboutWindowTest::panelCoversTheClientArea()
 {
     m_about->openFrom(m_main.get());
-    const QRect panel = m_about->picText->geometry();
-    QVERIFY(!panel.contains(m_about->rect()));
+    QVERIFY(m_about->height() > 137);
+    QVERIFY(m_about->picText->geometry().contains(m_about->rect()));
 
-    QImage shown = m_about->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QImage clouds = m_about->picText->renderPicture(m_about->rect());
-    // Only what lies outside the panel is compared.
-    for (QImage *image : {&shown, &clouds}) {
-        QPainter painter(image);
-        painter.fillRect(panel, Qt::magenta);
-    }
-    QCOMPARE(shown, clouds);
+    const QImage shown = m_about->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, m_about->picText->renderPicture(m_about->rect()));
+
+    // The scroller's bottom edge is the client area's: line 0 starts there.
+    tickAt(0);
+    tickAt(61);
+    QCOMPARE(ScrollPos + 15, m_about->height() * 15);
 }
 
 void AboutWindowTest::iconIsCopied()
@@ -254,11 +258,12 @@ void AboutWindowTest::setUpWaitsUntilTheWindowIsShown()
     m_about->openFrom(m_main.get());
     tickAt(1000);
     QVERIFY(m_about->scrollerSetUp());
-    QCOMPARE(m_about->scrollRect(), (PixelRect{0, 0, 313, 137}));
+    const QRect panel = panelArea();
+    QCOMPARE(m_about->scrollRect(), (PixelRect{0, 0, panel.width(), panel.height()}));
     QCOMPARE(m_about->lastTick(), qint64(1000));
     tickAt(1061);
     // The first frame is the clouds alone, not a black panel.
-    const QImage sky = m_about->picText->picture().copy(0, 0, 313, 137).convertToFormat(QImage::Format_RGB32);
+    const QImage sky = m_about->picText->picture().copy(panelArea()).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(m_about->picText->shownImage(), sky);
 }
 

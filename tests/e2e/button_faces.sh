@@ -75,5 +75,6 @@ focus_mark() {
 wait_until "the focus mark on Next" focus_mark
 expect_face Next help.png 752 16 49 17 0 255 255
 wmctrl -c Help
+wait_until "main window back after Help" sh -c "xdotool search --onlyvisible --name '^Quorvane' >/dev/null"
 wmctrl -c Quorvane
 expect_program_end "the close request"

@@ -5,8 +5,10 @@
 # top-left and near the bottom-right corner, the Help and About windows lie
 # wholly on the screen: 600 twips from the main window where they fit there,
 # else moved just enough. Help keeps its full size where the screen has room;
-# else its frame fills the screen's height or width, its pages keep their
-# proportions, and "Next" still turns the page. Prints what it measured.
+# its pages stay at full size where the screen has room for the 816 x 744
+# pixels the window is laid out to show of them (the client area cut to the
+# screen); else its frame fills the screen's height or width, its pages keep
+# their proportions, and "Next" still turns the page. Prints what it measured.
 # Usage (inside with-x.sh): help_about_on_screen.sh PATH_TO_QUORVANE
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -88,18 +90,25 @@ check_help() { # MAIN_FRAME_X MAIN_FRAME_Y
   help=$(window_of Help)
   set -- "$1" "$2" $(settled "$help")
   mx=$1 my=$2 hx=$3 hy=$4 hw=$5 hh=$6 cx=$7 cy=$8 cw=$9 ch=${10}
-  # The client area at full size: what the frame leaves of 822 x 776.
+  # The client area at full size: what the frame leaves of 822 x 776; what
+  # it shows of the 830 x 750 pages; and the room the screen leaves it.
   fw=$((822 * f - (hw - cw))) fh=$((776 * f - (hh - ch)))
+  sw=$((fw < 830 * f ? fw : 830 * f)) sh=$((fh < 750 * f ? fh : 750 * f))
+  rw=$((W - (hw - cw))) rh=$((H - (hh - ch)))
   wx=$((mx + offset)) wy=$((my - offset))
   [ "$wx" -lt 0 ] && wx=0
   [ "$wy" -lt 0 ] && wy=0
   if [ "$W" -ge $((822 * f)) ] && [ "$H" -ge $((776 * f)) ]; then
     [ "$hw" -eq $((822 * f)) ] && [ "$hh" -eq $((776 * f)) ] || fail "Help is $hw x $hh, not at full size"
+  elif [ "$rw" -ge $((816 * f)) ] && [ "$rh" -ge $((744 * f)) ]; then
+    # Pages at full size, the client area cut to the screen.
+    near "$cw" $((fw < rw ? fw : rw)) "$slack" && near "$ch" $((fh < rh ? fh : rh)) "$slack" \
+      || fail "Help's client area is $cw x $ch, not the full size cut to the screen"
   else
     # Shrunk just enough: the frame fills the screen's height or its width.
     [ "$hh" -ge $((H - f)) ] || [ "$hw" -ge $((W - f)) ] || fail "Help is $hw x $hh, smaller than needed"
     # The full-size client area's proportions, kept to a pixel.
-    near $((cw * fh)) $((ch * fw)) $((fw + fh)) || fail "Help's client area $cw x $ch is out of proportion"
+    near $((cw * sh)) $((ch * sw)) $((sw + sh)) || fail "Help's client area $cw x $ch is out of proportion"
   fi
   set -- $(onto_screen "$wx" "$wy" "$hw" "$hh")
   near "$hx" "$1" "$slack" && near "$hy" "$2" "$slack" \
@@ -110,7 +119,7 @@ check_help() { # MAIN_FRAME_X MAIN_FRAME_Y
 
   # "Next": right edge 801 and top 16 of the full-size client area, scaled
   # as the client area is; 49 x 17 program pixels.
-  nx=$((801 * f * cw / fw - 25 * f)) ny=$((16 * f * ch / fh + 8 * f))
+  nx=$((801 * f * cw / sw - 25 * f)) ny=$((16 * f * ch / sh + 8 * f))
   import -window "$help" before.png
   xdotool mousemove --window "$help" "$nx" "$ny" click 1
   turned() {

@@ -116,19 +116,14 @@ open_window About 40 240
 wmctrl -c About
 wait_until "main window back after About" main_shown
 
-if [ "$manager" = xfwm4 ]; then
-  # xfwm4 here does not finish a maximise: the window keeps its size and
-  # no maximised state is set. Known, and left to be mended.
-  echo "maximise ($manager): not checked"
-else
-  wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
-  maximised() { xwininfo -id "$main" | awk '/Width:/ {exit !($2 > 600)}'; }
-  wait_until "maximised" maximised
-  wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
-  wait_until "restored" not maximised
-  expect_main "maximise and restore" "$place"
-  above || fail "not kept above after maximise and restore"
-fi
+wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
+maximised() { xwininfo -id "$main" | awk '/Width:/ {exit !($2 > 600)}'; }
+wait_until "maximised" maximised
+wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
+wait_until "restored" not maximised
+expect_main "maximise and restore" "$place"
+above || fail "not kept above after maximise and restore"
+echo "maximise ($manager): enlarged, then back at its outer size and place"
 
 xdotool mousemove --window "$main" 7 7 click 1
 wait_until "no longer above after a second click" not above

@@ -39,6 +39,8 @@ private slots:
     void placementRule_data();
     void placementRule();
     void fitsALowScreen();
+    void pagesReachTheBottomEdge_data();
+    void pagesReachTheBottomEdge();
 
 private:
     void pressNext(int times);
@@ -341,18 +343,25 @@ void TestForm2::placementRule_data()
     QTest::newRow("1280x1024, below a panel 30 high")
         << area(large, 1, 30) << openbox << QPoint(200, 50) << QRect(240, 30, 822, 776) << 1.0;
 
-    // Too low: the pages shrink until the frame is as high as the area.
+    // Room for the 744 rows that the window is laid out to show of a page:
+    // full size, the client area only as high as the area has room for.
     const QSize laptop(1366, 768);
     QTest::newRow("1366x768, centred main window")
-        << area(laptop, 1) << openbox << QPoint(417, 211) << QRect(457, 0, 813, 768) << 747.0 / 755;
+        << area(laptop, 1) << openbox << QPoint(417, 211) << QRect(457, 0, 822, 768) << 1.0;
     QTest::newRow("1366x768, main window at the right")
-        << area(laptop, 1) << openbox << QPoint(900, 400) << QRect(553, 0, 813, 768) << 747.0 / 755;
-    QTest::newRow("800x600") << area(QSize(800, 600), 1) << openbox << QPoint(100, 100) << QRect(140, 0, 631, 600)
-                             << 579.0 / 755;
+        << area(laptop, 1) << openbox << QPoint(900, 400) << QRect(544, 0, 822, 768) << 1.0;
+    QTest::newRow("just 744 rows of room")
+        << QRect(0, 0, 1280, 765) << openbox << QPoint(100, 100) << QRect(140, 0, 822, 765) << 1.0;
+    // Too low: the pages shrink, by their own 750 rows, until the frame is as
+    // high as the area.
+    QTest::newRow("743 rows of room") << QRect(0, 0, 1280, 764) << openbox << QPoint(100, 100)
+                                      << QRect(140, 0, 814, 764) << 743.0 / 750;
+    QTest::newRow("800x600") << area(QSize(800, 600), 1) << openbox << QPoint(100, 100) << QRect(140, 0, 635, 600)
+                             << 579.0 / 750;
     QTest::newRow("1280x1024 at scale 2")
-        << area(large, 2) << openboxTwice << QPoint(55, 100) << QRect(95, 0, 539, 512) << 501.0 / 765;
+        << area(large, 2) << openboxTwice << QPoint(55, 100) << QRect(90, 0, 550, 512) << 501.0 / 750;
     QTest::newRow("1280x1024 at scale 2, no frame")
-        << area(large, 2) << QMargins() << QPoint(300, 300) << QRect(98, 0, 542, 512) << 512.0 / 776;
+        << area(large, 2) << QMargins() << QPoint(300, 300) << QRect(79, 0, 561, 512) << 512.0 / 750;
 }
 
 void TestForm2::placementRule()
@@ -367,17 +376,23 @@ void TestForm2::placementRule()
     QVERIFY(area.contains(fitted.outer));
     QVERIFY2(qAbs(fitted.scale - scale) < 1e-9, qPrintable(QString::number(fitted.scale, 'g', 12)));
     QCOMPARE(fitted.outer.size(), fitted.client.grownBy(frame));
-    // The pages keep their proportions, to the pixel.
     const QSize contents = Form2::outerSize().shrunkBy(frame);
-    QVERIFY(qAbs(fitted.client.width() - contents.width() * scale) <= 1);
-    QVERIFY(qAbs(fitted.client.height() - contents.height() * scale) <= 1);
+    if (scale == 1) {
+        // The client area cut only by the room.
+        QCOMPARE(fitted.client, contents.boundedTo(area.size().shrunkBy(frame)));
+        return;
+    }
+    // What the full-size window shows of the pages, in proportion, to the pixel.
+    const QSize shown = contents.boundedTo(Form2::pageSize());
+    QVERIFY(qAbs(fitted.client.width() - shown.width() * scale) <= 1);
+    QVERIFY(qAbs(fitted.client.height() - shown.height() * scale) <= 1);
 }
 
 void TestForm2::fitsALowScreen()
 {
     // The laptop screen, right of the desk screen, is too low for the window.
     const QRect laptop = QGuiApplication::screens().at(1)->availableGeometry();
-    QCOMPARE(laptop, QRect(1920, 0, 1366, 768));
+    QCOMPARE(laptop, QRect(1920, 0, 1024, 600));
     m_main->move(laptop.topLeft() + QPoint(400, 200));
     QTRY_COMPARE(m_main->screen()->availableGeometry(), laptop);
     m_help->openFrom(m_main.get());
@@ -386,7 +401,9 @@ void TestForm2::fitsALowScreen()
     QCOMPARE(m_help->frameGeometry().height(), laptop.height());
 
     const double scale = m_help->pageScale();
-    QVERIFY2(scale > 0.95 && scale < 1, qPrintable(QString::number(scale)));
+    // Taken from the pages' 750 rows: the last one at the bottom edge.
+    const int frameHeight = m_help->frameGeometry().height() - m_help->height();
+    QVERIFY2(qAbs(scale - double(laptop.height() - frameHeight) / 750) < 1e-9, qPrintable(QString::number(scale)));
     for (int page = 1; page <= 6; ++page) {
         // Each page shrunk as a whole, shown from the corner.
         const QSize natural = QPixmap(Form2::pagePath(page)).size();
@@ -396,7 +413,8 @@ void TestForm2::fitsALowScreen()
         QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), shown);
     }
     // The client area shows what the full-size window shows, scaled.
-    const QSize fullClient = Form2::outerSize() - (m_help->frameGeometry().size() - m_help->size());
+    const QSize fullClient
+        = (Form2::outerSize() - (m_help->frameGeometry().size() - m_help->size())).boundedTo(Form2::pageSize());
     QVERIFY(qAbs(m_help->width() - fullClient.width() * scale) <= 1);
     QVERIFY(qAbs(m_help->height() - fullClient.height() * scale) <= 1);
 
@@ -416,6 +434,31 @@ void TestForm2::fitsALowScreen()
     QCOMPARE(m_help->frameGeometry(), QRect(240, 260, 822, 776));
     QCOMPARE(m_help->Command1->geometry(), QRect(752, 16, 49, 17));
     QCOMPARE(m_help->images()[0]->pixmap().toImage(), QPixmap(Form2::pagePath(1)).toImage());
+}
+
+void TestForm2::pagesReachTheBottomEdge_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("page 1") << 1;
+    QTest::newRow("page 6") << 6;
+}
+
+// The offscreen frame is thinner than a classic one, so the client area is
+// higher than the pages' 750 rows: their last row goes on to the bottom edge.
+void TestForm2::pagesReachTheBottomEdge()
+{
+    QFETCH(int, page);
+    m_help->openFrom(m_main.get());
+    QVERIFY(QTest::qWaitForWindowExposed(m_help.get()));
+    pressNext(page - 1);
+    checkOnlyPageShown(page);
+    QVERIFY(m_help->height() > 750);
+    const QImage picture = QImage(Form2::pagePath(page)).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = m_help->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y : {750, m_help->height() - 1}) {
+        for (int x = 0; x < qMin(shown.width(), picture.width()); ++x)
+            QCOMPARE(QColor(shown.pixel(x, y)), QColor(picture.pixel(x, 749)));
+    }
 }
 
 QTEST_MAIN(TestForm2)
