@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AnalysisWindow.h"
 
+#include "KeyPlace.h"
 #include "WindowFrame.h"
 #include "WindowPlacement.h"
 
@@ -238,15 +239,8 @@ bool AnalysisWindow::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     // Alt+N by the key's place, under a layout whose key types no Latin N.
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != this)
-        return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
-        return false;
-    if (key->nativeScanCode() == AnalysisKeyCode && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+    const QKeyEvent *key = keyByPlaceIn(this, watched, event);
+    if (key && key->nativeScanCode() == AnalysisKeyCode && modifiersOf(key) == Qt::AltModifier) {
         emit toggleRequested();
         return true;
     }

@@ -14,6 +14,7 @@
 #include "StateFile.h"
 #include "Form2.h"
 #include "HeldOuterSize.h"
+#include "KeyPlace.h"
 #include "KeepOnTop.h"
 #include "OnTop.h"
 #include "OnTopOffer.h"
@@ -590,15 +591,10 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     // A key that types no Latin letter never matches a letter's shortcut:
     // its place on the keyboard decides then.
-    if (event->type() != QEvent::KeyPress)
+    const QKeyEvent *key = keyByPlaceIn(this, watched, event);
+    if (!key)
         return false;
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != this)
-        return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
-        return false;
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const Qt::KeyboardModifiers modifiers = modifiersOf(key);
     for (const KeyShortcut &shortcut : m_keyShortcuts) {
         if (shortcut.physicalKey != 0 && shortcut.physicalKey == key->nativeScanCode()
             && shortcut.modifiers == modifiers) {
