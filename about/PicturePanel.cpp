@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PicturePanel.h"
+#include "about/PicturePanel.h"
 
 #include <QPainter>
 #include <QPaintEvent>

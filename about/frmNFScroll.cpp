@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmNFScroll.h"
+#include "about/frmNFScroll.h"
 
-#include "Captions.h"
-#include "HeldOuterSize.h"
-#include "NoMinimise.h"
-#include "PicturePanel.h"
-#include "Pictures.h"
-#include "Twips.h"
-#include "WindowFrame.h"
-#include "WindowPlacement.h"
-#include "modNoFlickScroll.h"
+#include "calculator/core/Captions.h"
+#include "calculator/placement/HeldOuterSize.h"
+#include "calculator/placement/NoMinimise.h"
+#include "about/PicturePanel.h"
+#include "resources/Pictures.h"
+#include "calculator/core/Twips.h"
+#include "calculator/placement/WindowFrame.h"
+#include "calculator/placement/WindowPlacement.h"
+#include "about/modNoFlickScroll.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "mdlDeclarations2.h"
+#include "about/mdlDeclarations2.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

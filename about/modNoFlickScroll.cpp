@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "modNoFlickScroll.h"
+#include "about/modNoFlickScroll.h"
 
-#include "PicturePanel.h"
+#include "about/PicturePanel.h"
 
 #include <QFontMetrics>
 #include <QGlyphRun>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AccessibleNames.h"
+#include "calculator/AccessibleNames.h"
 
-#include "BackdropPanel.h"
-#include "Form1.h"
-#include "GridCell.h"
-#include "OnTop.h"
-#include "OnTopAccessible.h"
+#include "calculator/BackdropPanel.h"
+#include "calculator/Form1.h"
+#include "calculator/GridCell.h"
+#include "pin/OnTop.h"
+#include "pin/OnTopAccessible.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CalculatorGrid.h"
+#include "calculator/core/CalculatorGrid.h"
 
 #include <QString>
 

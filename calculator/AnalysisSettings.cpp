@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AnalysisSettings.h"
+#include "calculator/AnalysisSettings.h"
 
 #include <QSettings>
 

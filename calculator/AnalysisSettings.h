@@ -6,7 +6,7 @@
 // key step: "typed" or the amount with a dot) and whether the window was
 // open at the last close (group Analysis, key open).
 
-#include "StakeStep.h"
+#include "calculator/core/StakeStep.h"
 
 namespace quorvane {
 

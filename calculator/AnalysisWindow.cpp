@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AnalysisWindow.h"
+#include "calculator/AnalysisWindow.h"
 
-#include "KeyPlace.h"
-#include "WindowFrame.h"
-#include "WindowPlacement.h"
+#include "calculator/KeyPlace.h"
+#include "calculator/placement/WindowFrame.h"
+#include "calculator/placement/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Analysis.h"
-#include "StakeStep.h"
+#include "calculator/core/Analysis.h"
+#include "calculator/core/StakeStep.h"
 
 #include <QWidget>
 

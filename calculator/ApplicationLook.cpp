@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ApplicationLook.h"
+#include "calculator/ApplicationLook.h"
 
-#include "ButtonFaceStyle.h"
+#include "calculator/ButtonFaceStyle.h"
 
 #include <QApplication>
 #include <QFont>

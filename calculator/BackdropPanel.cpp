@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BackdropPanel.h"
+#include "calculator/BackdropPanel.h"
 
 #include <QPainter>
 

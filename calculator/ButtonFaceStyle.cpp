@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ButtonFaceStyle.h"
+#include "calculator/ButtonFaceStyle.h"
 
 #include <QPainter>
 #include <QPushButton>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DeadKeyShortcuts.h"
+#include "calculator/DeadKeyShortcuts.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CalculatorGrid.h"
-#include "Calculations.h"
-#include "SavedGrid.h"
+#include "calculator/core/CalculatorGrid.h"
+#include "calculator/core/Calculations.h"
+#include "calculator/core/SavedGrid.h"
 
 #include <QRect>
 #include <QString>

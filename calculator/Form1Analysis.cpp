@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the analysis window and of the stake step.
 
-#include "AnalysisSettings.h"
-#include "AnalysisWindow.h"
-#include "Captions.h"
-#include "Form1.h"
-#include "Twips.h"
+#include "calculator/AnalysisSettings.h"
+#include "calculator/AnalysisWindow.h"
+#include "calculator/core/Captions.h"
+#include "calculator/Form1.h"
+#include "calculator/core/Twips.h"
 
 #include <QLabel>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GridCell.h"
+#include "calculator/GridCell.h"
 
-#include "CellText.h"
-#include "NumberText.h"
-#include "PasteHistory.h"
-#include "PastedNumber.h"
+#include "calculator/core/CellText.h"
+#include "calculator/core/NumberText.h"
+#include "calculator/PasteHistory.h"
+#include "calculator/core/PastedNumber.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>

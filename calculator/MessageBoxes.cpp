@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MessageBoxes.h"
+#include "calculator/MessageBoxes.h"
 
 #include <QMessageBox>
 #include <QPushButton>

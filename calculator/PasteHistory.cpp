@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PasteHistory.h"
+#include "calculator/PasteHistory.h"
 
-#include "GridCell.h"
+#include "calculator/GridCell.h"
 
 #include <algorithm>
 

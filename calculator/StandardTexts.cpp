@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StandardTexts.h"
+#include "calculator/StandardTexts.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

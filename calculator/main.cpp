@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ApplicationLook.h"
-#include "CommandLine.h"
-#include "DisplayStart.h"
-#include "Form1.h"
-#include "PlatformChoice.h"
-#include "SessionEnd.h"
-#include "StandardTexts.h"
-#include "UserFolders.h"
+#include "calculator/ApplicationLook.h"
+#include "calculator/session/CommandLine.h"
+#include "calculator/session/DisplayStart.h"
+#include "calculator/Form1.h"
+#include "calculator/session/PlatformChoice.h"
+#include "calculator/session/SessionEnd.h"
+#include "calculator/StandardTexts.h"
+#include "calculator/session/UserFolders.h"
 #include "quorvane_version.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Form2.h"
+#include "help/Form2.h"
 
-#include "HeldOuterSize.h"
-#include "NoMinimise.h"
-#include "Twips.h"
-#include "WindowFrame.h"
+#include "calculator/placement/HeldOuterSize.h"
+#include "calculator/placement/NoMinimise.h"
+#include "calculator/core/Twips.h"
+#include "calculator/placement/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QImageReader>

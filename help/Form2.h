@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "WindowPlacement.h"
+#include "calculator/placement/WindowPlacement.h"
 
 #include <QPixmap>
 #include <QPointer>

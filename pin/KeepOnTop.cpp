@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "KeepOnTop.h"
+#include "pin/KeepOnTop.h"
 
-#include "OnTop.h"
-#include "X11KeepAbove.h"
+#include "pin/OnTop.h"
+#include "pin/X11KeepAbove.h"
 
 #include <QWidget>
 #include <QWindow>

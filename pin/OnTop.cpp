@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OnTop.h"
+#include "pin/OnTop.h"
 
-#include "Pictures.h"
-#include "TransparentCopy.h"
+#include "resources/Pictures.h"
+#include "pin/TransparentCopy.h"
 
 #include <QMouseEvent>
 #include <QPainter>

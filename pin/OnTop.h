@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "OnTopProperties.h"
+#include "pin/OnTopProperties.h"
 
 #include <QColor>
 #include <QImage>

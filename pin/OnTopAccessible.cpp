@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OnTopAccessible.h"
+#include "pin/OnTopAccessible.h"
 
-#include "OnTop.h"
+#include "pin/OnTop.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OnTopOffer.h"
+#include "pin/OnTopOffer.h"
 
-#include "KeepOnTop.h"
-#include "OnTop.h"
+#include "pin/KeepOnTop.h"
+#include "pin/OnTop.h"
 
 #include <QGuiApplication>
 #include <QToolTip>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OnTopProperties.h"
+#include "pin/OnTopProperties.h"
 
 #include <QStringList>
 

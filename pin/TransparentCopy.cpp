@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TransparentCopy.h"
+#include "pin/TransparentCopy.h"
 
 namespace quorvane {
 

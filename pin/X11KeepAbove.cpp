@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "X11KeepAbove.h"
+#include "pin/X11KeepAbove.h"
 
-#include "X11Window.h"
+#include "calculator/placement/X11Window.h"
 
 #include <QEvent>
 #include <QVariant>

@@ -6,11 +6,11 @@
 // and 1 (a core without stake steps prints the first only).
 //   bench_press [PRESSES_PER_FIGURE]
 
-#include "Calculations.h"
-#include "CalculatorGrid.h"
+#include "calculator/core/Calculations.h"
+#include "calculator/core/CalculatorGrid.h"
 
 #if __has_include("StakeStep.h")
-#include "StakeStep.h"
+#include "calculator/core/StakeStep.h"
 #define BENCH_STAKE_STEPS 1
 #endif
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Analysis.h"
+#include "calculator/core/Analysis.h"
 
-#include "NumberRules.h"
+#include "calculator/core/NumberRules.h"
 
 #include <algorithm>
 

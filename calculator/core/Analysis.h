@@ -3,7 +3,7 @@
 
 // The figures of the analysis window, as texts, for the grid as it stands.
 
-#include "CalculatorGrid.h"
+#include "calculator/core/CalculatorGrid.h"
 
 #include <QString>
 #include <vector>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Calculations.h"
+#include "calculator/core/Calculations.h"
 
-#include "NumberRules.h"
-#include "SteppedStakes.h"
+#include "calculator/core/NumberRules.h"
+#include "calculator/core/SteppedStakes.h"
 
 namespace quorvane {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CalculatorGrid.h"
-#include "GridTable.h"
-#include "StakeStep.h"
+#include "calculator/core/CalculatorGrid.h"
+#include "calculator/core/GridTable.h"
+#include "calculator/core/StakeStep.h"
 
 namespace quorvane {
 

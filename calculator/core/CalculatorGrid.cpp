@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CalculatorGrid.h"
+#include "calculator/core/CalculatorGrid.h"
 
 namespace quorvane {
 

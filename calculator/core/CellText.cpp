@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CellText.h"
+#include "calculator/core/CellText.h"
 
 namespace quorvane {
 

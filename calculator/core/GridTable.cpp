@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GridTable.h"
+#include "calculator/core/GridTable.h"
 
-#include "Analysis.h"
-#include "Captions.h"
-#include "NumberRules.h"
-#include "PastedNumber.h"
+#include "calculator/core/Analysis.h"
+#include "calculator/core/Captions.h"
+#include "calculator/core/NumberRules.h"
+#include "calculator/core/PastedNumber.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -4,8 +4,8 @@
 // The grid as a table for the clipboard: copied out as tab-separated text, and
 // a pasted block of lines and tab-separated fields spread over the input cells.
 
-#include "CalculatorGrid.h"
-#include "StakeStep.h"
+#include "calculator/core/CalculatorGrid.h"
+#include "calculator/core/StakeStep.h"
 
 #include <QString>
 #include <vector>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Messages.h"
+#include "calculator/core/Messages.h"
 
 namespace quorvane {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NumberRules.h"
+#include "calculator/core/NumberRules.h"
 
 #include <QLocale>
 #include <QVarLengthArray>

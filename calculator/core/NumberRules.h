@@ -4,8 +4,8 @@
 // The number rules of the calculations, on exact rationals. Only the core
 // sees this header: everything outside it works with the cell texts.
 
-#include "CalculatorGrid.h"
-#include "NumberText.h"
+#include "calculator/core/CalculatorGrid.h"
+#include "calculator/core/NumberText.h"
 
 #include <gmpxx.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PastedNumber.h"
+#include "calculator/core/PastedNumber.h"
 
 namespace quorvane {
 

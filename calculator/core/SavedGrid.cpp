@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SavedGrid.h"
+#include "calculator/core/SavedGrid.h"
 
 #include <QDateTime>
 #include <QDir>

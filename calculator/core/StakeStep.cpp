@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StakeStep.h"
+#include "calculator/core/StakeStep.h"
 
-#include "NumberRules.h"
+#include "calculator/core/NumberRules.h"
 
 namespace quorvane {
 

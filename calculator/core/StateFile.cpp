@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StateFile.h"
+#include "calculator/core/StateFile.h"
 
-#include "NumberText.h"
+#include "calculator/core/NumberText.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CalculatorGrid.h"
-#include "CellText.h"
+#include "calculator/core/CalculatorGrid.h"
+#include "calculator/core/CellText.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SteppedStakes.h"
+#include "calculator/core/SteppedStakes.h"
 
 namespace quorvane {
 

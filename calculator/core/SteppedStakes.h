@@ -4,9 +4,9 @@
 // The calculations with a stake step: every stake a whole number of steps.
 // Only the core sees this header.
 
-#include "Calculations.h"
-#include "NumberRules.h"
-#include "StakeStep.h"
+#include "calculator/core/Calculations.h"
+#include "calculator/core/NumberRules.h"
+#include "calculator/core/StakeStep.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HeldOuterSize.h"
+#include "calculator/placement/HeldOuterSize.h"
 
-#include "WindowFrame.h"
-#include "X11Window.h"
+#include "calculator/placement/WindowFrame.h"
+#include "calculator/placement/X11Window.h"
 
 #include <QEvent>
 #include <QWidget>

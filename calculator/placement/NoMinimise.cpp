@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NoMinimise.h"
+#include "calculator/placement/NoMinimise.h"
 
-#include "X11Window.h"
+#include "calculator/placement/X11Window.h"
 
 #include <QEvent>
 #include <QTimer>

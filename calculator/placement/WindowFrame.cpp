@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowFrame.h"
+#include "calculator/placement/WindowFrame.h"
 
 #include <QWidget>
 #include <QWindow>

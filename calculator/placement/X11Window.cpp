@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "X11Window.h"
+#include "calculator/placement/X11Window.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

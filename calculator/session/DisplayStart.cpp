@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DisplayStart.h"
+#include "calculator/session/DisplayStart.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UserFolders.h"
+#include "calculator/session/UserFolders.h"
 
 #include <QByteArray>
 #include <QtGlobal>

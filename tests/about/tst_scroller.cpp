@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PicturePanel.h"
-#include "frmNFScroll.h"
-#include "mdlDeclarations2.h"
-#include "modNoFlickScroll.h"
+#include "about/PicturePanel.h"
+#include "about/frmNFScroll.h"
+#include "about/mdlDeclarations2.h"
+#include "about/modNoFlickScroll.h"
 
 #include <QFontInfo>
 #include <QPainter>

@@ -2,10 +2,10 @@
 // What screen readers are told about the main window's controls: names,
 // descriptions, roles and states, read through Qt's accessibility
 // interfaces, which the AT-SPI bridge passes on.
-#include "AccessibleNames.h"
-#include "GridCell.h"
-#include "OnTop.h"
-#include "WindowFixture.h"
+#include "calculator/AccessibleNames.h"
+#include "calculator/GridCell.h"
+#include "pin/OnTop.h"
+#include "tests/window/WindowFixture.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

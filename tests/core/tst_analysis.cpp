@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window's figures, as texts, for grids as the user sees them.
 
-#include "Analysis.h"
-#include "Calculations.h"
-#include "GridText.h"
+#include "calculator/core/Analysis.h"
+#include "calculator/core/Calculations.h"
+#include "tests/support/GridText.h"
 
 #include <QTest>
 

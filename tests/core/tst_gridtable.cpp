@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grid copied as a table and pasted blocks spread over the input cells.
 
-#include "GridTable.h"
-#include "GridText.h"
-#include "PastedNumber.h"
+#include "calculator/core/GridTable.h"
+#include "tests/support/GridText.h"
+#include "calculator/core/PastedNumber.h"
 
 #include <QTest>
 

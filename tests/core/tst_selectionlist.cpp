@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SelectionList.h"
+#include "calculator/core/SelectionList.h"
 
 #include <QTest>
 

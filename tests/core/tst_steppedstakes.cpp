@@ -2,10 +2,10 @@
 // Stakes in whole steps: the step's texts, worked results as cell texts, and
 // properties on random grids, with a brute force on small ones.
 
-#include "Calculations.h"
-#include "GridText.h"
-#include "NumberRules.h"
-#include "StakeStep.h"
+#include "calculator/core/Calculations.h"
+#include "tests/support/GridText.h"
+#include "calculator/core/NumberRules.h"
+#include "calculator/core/StakeStep.h"
 
 #include <QRandomGenerator>
 #include <QTest>

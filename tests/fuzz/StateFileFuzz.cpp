@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry: random bytes as the saved grid must never crash the
 // reader and must keep every promise of stateFileFault().
-#include "StateFileProperties.h"
+#include "tests/fuzz/StateFileProperties.h"
 
 #include <QLocale>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "NumberText.h"
-#include "StateFile.h"
+#include "calculator/core/NumberText.h"
+#include "calculator/core/StateFile.h"
 
 #include <QBuffer>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzz target's promises, checked on every corpus file and on damaged
 // copies of them, in every ordinary build.
-#include "StateFileProperties.h"
+#include "tests/fuzz/StateFileProperties.h"
 
 #include <QDir>
 #include <QRandomGenerator>

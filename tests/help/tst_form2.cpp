@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Form2.h"
+#include "help/Form2.h"
 
 #include <QIcon>
 #include <QLabel>

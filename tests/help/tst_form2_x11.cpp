@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Form2.h"
+#include "help/Form2.h"
 
 #include <QProcess>
 #include <QtTest>
 
-#include "WindowManagerWait.h"
+#include "tests/support/WindowManagerWait.h"
 
 #include <memory>
 

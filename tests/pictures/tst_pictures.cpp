@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Form1.h"
-#include "Pictures.h"
+#include "calculator/Form1.h"
+#include "resources/Pictures.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -2,8 +2,8 @@
 // Turning a window's stay-on-top state with the pin, without hiding, moving
 // or resizing the window.
 
-#include "KeepOnTop.h"
-#include "OnTop.h"
+#include "pin/KeepOnTop.h"
+#include "pin/OnTop.h"
 
 #include <QLineEdit>
 #include <QWindow>

@@ -3,14 +3,14 @@
 // the window above (_NET_WM_STATE_ABOVE) and another program's window, once
 // activated, stays below it; a second click ends that. Runs under with-x.sh.
 
-#include "KeepOnTop.h"
-#include "OnTop.h"
+#include "pin/KeepOnTop.h"
+#include "pin/OnTop.h"
 
 #include <QProcess>
 #include <QWindow>
 #include <QtTest>
 
-#include "WindowManagerWait.h"
+#include "tests/support/WindowManagerWait.h"
 
 using namespace quorvane;
 

@@ -2,7 +2,7 @@
 // The pin control: which picture it draws, what it shows on screen, its
 // events and its fixed size.
 
-#include "OnTop.h"
+#include "pin/OnTop.h"
 
 #include <QtTest>
 

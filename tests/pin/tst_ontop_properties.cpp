@@ -2,8 +2,8 @@
 // The pin's stored properties: reading a host's layout, saving into one, and
 // Form1's values surviving a save and a load.
 
-#include "OnTop.h"
-#include "OnTopProperties.h"
+#include "pin/OnTop.h"
+#include "pin/OnTopProperties.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 // The embedded pin pictures against their shapes and colours, and the
 // transparent copy that carries them onto the control.
 
-#include "OnTop.h"
-#include "TransparentCopy.h"
+#include "pin/OnTop.h"
+#include "pin/TransparentCopy.h"
 
 #include <QtTest>
 

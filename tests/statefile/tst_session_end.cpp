@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SessionEnd.h"
-#include "StateFile.h"
-#include "TestSupport.h"
+#include "calculator/session/SessionEnd.h"
+#include "calculator/core/StateFile.h"
+#include "tests/statefile/TestSupport.h"
 
 #include <QGuiApplication>
 #include <QMetaMethod>

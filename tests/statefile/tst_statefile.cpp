@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestSupport.h"
-#include "NumberText.h"
-#include "SavedGrid.h"
-#include "StateFile.h"
-#include "TestLocale.h"
+#include "tests/statefile/TestSupport.h"
+#include "calculator/core/NumberText.h"
+#include "calculator/core/SavedGrid.h"
+#include "calculator/core/StateFile.h"
+#include "tests/support/TestLocale.h"
 
 #include <QBuffer>
 #include <QDir>

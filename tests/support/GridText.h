@@ -10,7 +10,7 @@
 // (a group separator); under a locale whose decimal separator is the dot the
 // two swap, so every table runs under every locale.
 
-#include "CalculatorGrid.h"
+#include "calculator/core/CalculatorGrid.h"
 
 #include <QLocale>
 #include <QStringList>

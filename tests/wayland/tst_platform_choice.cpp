@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which Qt platforms the program asks for in which session.
-#include "PlatformChoice.h"
+#include "calculator/session/PlatformChoice.h"
 
 #include <QTest>
 

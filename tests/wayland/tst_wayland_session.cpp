@@ -3,13 +3,13 @@
 // calculates as anywhere, the pin says that keeping on top is not offered
 // instead of turning, and opening and closing About and Help neither hangs
 // nor loses the main window or cuts it short.
-#include "OnTop.h"
-#include "OnTopOffer.h"
-#include "Twips.h"
-#include "WindowFixture.h"
-#include "frmNFScroll.h"
-#include "Form2.h"
-#include "GridCell.h"
+#include "pin/OnTop.h"
+#include "pin/OnTopOffer.h"
+#include "calculator/core/Twips.h"
+#include "tests/window/WindowFixture.h"
+#include "about/frmNFScroll.h"
+#include "help/Form2.h"
+#include "calculator/GridCell.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ApplicationLook.h"
-#include "CalculatorGrid.h"
-#include "Form1.h"
-#include "GridText.h"
-#include "MessageBoxes.h"
+#include "calculator/ApplicationLook.h"
+#include "calculator/core/CalculatorGrid.h"
+#include "calculator/Form1.h"
+#include "tests/support/GridText.h"
+#include "calculator/MessageBoxes.h"
 
 #include <QApplication>
 #include <QList>

@@ -4,9 +4,9 @@
 // OK/Cancel box, read while the box is open, then the cell's context menu,
 // one text a line. Set up as the program's main sets it up.
 
-#include "GridCell.h"
-#include "MessageBoxes.h"
-#include "StandardTexts.h"
+#include "calculator/GridCell.h"
+#include "calculator/MessageBoxes.h"
+#include "calculator/StandardTexts.h"
 
 #include <QAction>
 #include <QApplication>

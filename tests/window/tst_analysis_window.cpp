@@ -4,9 +4,9 @@
 // figures kept current, and the stake step chosen in it, used by the presses,
 // named on the bottom strip and kept in the settings.
 
-#include "AnalysisWindow.h"
-#include "GridCell.h"
-#include "WindowFixture.h"
+#include "calculator/AnalysisWindow.h"
+#include "calculator/GridCell.h"
+#include "tests/window/WindowFixture.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -5,9 +5,9 @@
 // Texts are written with the decimal comma; under English settings the comma
 // and the dot swap (inLocale).
 
-#include "GridCell.h"
-#include "GridTable.h"
-#include "WindowFixture.h"
+#include "calculator/GridCell.h"
+#include "calculator/core/GridTable.h"
+#include "tests/window/WindowFixture.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -3,11 +3,11 @@
 // button, the cell to mend in focus after an input error, the grid copied
 // as a table, and pasted blocks spread over the input cells.
 
-#include "GridCell.h"
-#include "GridTable.h"
-#include "OnTop.h"
-#include "SelectionList.h"
-#include "WindowFixture.h"
+#include "calculator/GridCell.h"
+#include "calculator/core/GridTable.h"
+#include "pin/OnTop.h"
+#include "calculator/core/SelectionList.h"
+#include "tests/window/WindowFixture.h"
 
 #include <QAction>
 #include <QClipboard>

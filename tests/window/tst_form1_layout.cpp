@@ -2,10 +2,10 @@
 // The main window as the user sees it: places, colours, texts, focus order
 // and the held outer size.
 
-#include "BackdropPanel.h"
-#include "GridCell.h"
-#include "Twips.h"
-#include "WindowFixture.h"
+#include "calculator/BackdropPanel.h"
+#include "calculator/GridCell.h"
+#include "calculator/core/Twips.h"
+#include "tests/window/WindowFixture.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

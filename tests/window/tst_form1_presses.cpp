@@ -2,11 +2,11 @@
 // What the main window's buttons do to its cells, which message they show
 // and when, and the saved grid at close and start.
 
-#include "GridCell.h"
-#include "GridText.h"
-#include "Messages.h"
-#include "StateFile.h"
-#include "WindowFixture.h"
+#include "calculator/GridCell.h"
+#include "tests/support/GridText.h"
+#include "calculator/core/Messages.h"
+#include "calculator/core/StateFile.h"
+#include "tests/window/WindowFixture.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -2,9 +2,9 @@
 // The main window's pin, and its About and Help windows: opening hides the
 // main window, closing brings it back with the pin's state unchanged.
 
-#include "GridCell.h"
-#include "OnTop.h"
-#include "WindowFixture.h"
+#include "calculator/GridCell.h"
+#include "pin/OnTop.h"
+#include "tests/window/WindowFixture.h"
 
 #include <QPushButton>
 #include <QWindow>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A grid cell holds one line of any length, whatever arrives in it.
 
-#include "ApplicationLook.h"
-#include "CellText.h"
-#include "GridCell.h"
+#include "calculator/ApplicationLook.h"
+#include "calculator/core/CellText.h"
+#include "calculator/GridCell.h"
 
 #include <QApplication>
 #include <QClipboard>

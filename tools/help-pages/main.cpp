@@ -6,11 +6,11 @@
 // writes page1.png ... page6.png into the output folder and prints the
 // figures that each page shows.
 
-#include "ApplicationLook.h"
-#include "Form1.h"
-#include "GridCell.h"
-#include "MessageBoxes.h"
-#include "OnTop.h"
+#include "calculator/ApplicationLook.h"
+#include "calculator/Form1.h"
+#include "calculator/GridCell.h"
+#include "calculator/MessageBoxes.h"
+#include "pin/OnTop.h"
 
 #include <QApplication>
 #include <QCheckBox>
