@@ -3,7 +3,7 @@
 
 #include "calculator/core/Captions.h"
 #include "calculator/placement/HeldOuterSize.h"
-#include "calculator/placement/NoMinimise.h"
+#include "calculator/placement/CompanionWindow.h"
 #include "about/PicturePanel.h"
 #include "resources/Pictures.h"
 #include "calculator/core/Twips.h"
@@ -11,12 +11,9 @@
 #include "calculator/placement/WindowPlacement.h"
 #include "about/modNoFlickScroll.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 
 // The resources of a static library must be registered by name, from outside
@@ -51,9 +48,7 @@ const QString CaptionUpToSurname = QStringLiteral("Quorvane  {Tolvan Ferlin");
 } // namespace
 
 frmNFScroll::frmNFScroll(QWidget *parent)
-    : QWidget(parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowCloseButtonHint)
+    : QWidget(parent, CompanionWindow::Flags)
     , picText(new PicturePanel(this))
     , timScroll(new QTimer(this))
 {
@@ -91,23 +86,8 @@ frmNFScroll::frmNFScroll(QWidget *parent)
     connect(timScroll, &QTimer::timeout, this, &frmNFScroll::timScroll_Timer);
     timScroll->start(0);
 
-    // Escape closes the window as its close box does.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-
-    // Ending the program asks every window to close first; this one must not
-    // turn that into a hide and keep the program running.
-    QCoreApplication::instance()->installEventFilter(this);
-    offerNoMinimise(this);
-}
-
-bool frmNFScroll::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
-        m_programEnding = true;
-        // Should something else stop the ending, closing means hiding again.
-        QTimer::singleShot(0, this, [this] { m_programEnding = false; });
-    }
-    return false;
+    // Closed, the window and its timer stay alive; only the text goes.
+    m_companion = new CompanionWindow(this, [] { SetScrollText(QString()); });
 }
 
 QSize frmNFScroll::outerSizeFor(const QWidget *widget)
@@ -122,7 +102,6 @@ void frmNFScroll::setClock(std::function<qint64()> clock)
 
 void frmNFScroll::openFrom(QWidget *mainWindow)
 {
-    m_mainWindow = mainWindow;
     // A window's pos() is the corner of its frame, as the offset means. Near
     // the screen's edge the window moves just enough to lie wholly on it.
     const QSize offset = onScreenOf(mainWindow, OpeningOffset);
@@ -131,11 +110,7 @@ void frmNFScroll::openFrom(QWidget *mainWindow)
     // Shown before, the window is placed with the frame the window manager
     // drew then, as Qt may not know it again yet.
     placeFrame(this, QRect(corner, outerSizeFor(this)), m_outerSize->frameBeforeShowing());
-    setWindowIcon(mainWindow->windowIcon());
-    mainWindow->hide();
-    show();
-    raise();
-    activateWindow();
+    m_companion->openFrom(mainWindow);
     xScroll();
     // The panel still holds the frame it showed when it was closed; replace it
     // at once by the credits where the scroller stands now.
@@ -225,20 +200,6 @@ void frmNFScroll::catchUpSteps()
         return;
     ScrollAdvance(picText, due, stepTwips());
     LastTick += due * (StepIntervalMs + 1);
-}
-
-void frmNFScroll::closeEvent(QCloseEvent *event)
-{
-    if (m_programEnding) {
-        event->accept();
-        return;
-    }
-    // The window and its timer stay alive; only the text goes.
-    event->ignore();
-    SetScrollText(QString());
-    hide();
-    if (m_mainWindow)
-        m_mainWindow->show();
 }
 
 void frmNFScroll::showEvent(QShowEvent *event)

@@ -4,7 +4,6 @@
 #include "about/mdlDeclarations2.h"
 
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -13,6 +12,7 @@ class QTimer;
 
 namespace quorvane {
 
+class CompanionWindow;
 class HeldOuterSize;
 class PicturePanel;
 
@@ -58,8 +58,6 @@ public:
     static QSize outerSizeFor(const QWidget *widget);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -76,10 +74,9 @@ private:
     PixelRect ScrollRect; // see scrollRect() and lastTick()
     qint64 LastTick = 0;
     bool m_scrollerSetUp = false;
-    bool m_programEnding = false;
     QElapsedTimer m_monotonic;
     std::function<qint64()> m_clock;
-    QPointer<QWidget> m_mainWindow;
+    CompanionWindow *m_companion = nullptr;
     HeldOuterSize *m_outerSize = nullptr;
 };
 

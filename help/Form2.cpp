@@ -2,18 +2,16 @@
 #include "help/Form2.h"
 
 #include "calculator/placement/HeldOuterSize.h"
-#include "calculator/placement/NoMinimise.h"
+#include "calculator/placement/CompanionWindow.h"
 #include "calculator/core/Twips.h"
 #include "calculator/placement/WindowFrame.h"
 
-#include <QCloseEvent>
 #include <QImageReader>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
-#include <QShortcut>
 #include <QScreen>
 #include <QVariant>
 
@@ -94,9 +92,7 @@ FittedWindow Form2::fitPages(QPoint wantedCorner, QSize contents, QSize page, QM
 }
 
 Form2::Form2(QWidget *parent)
-    : QWidget(parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, CompanionWindow::Flags)
     , Command1(new QPushButton(QStringLiteral("Next")))
 {
     registerHelpPages();
@@ -124,8 +120,6 @@ Form2::Form2(QWidget *parent)
     Command1->raise();
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     setTag(QString());
-    // Escape closes the window as its close box does.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     showOnly(1);
     showAtScale(1);
@@ -142,7 +136,9 @@ Form2::Form2(QWidget *parent)
         fit(fitPages(corner, outerSize().shrunkBy(frame), pageSize(), frame, area), frame);
     });
     m_outerSize->hold();
-    offerNoMinimise(this);
+    // Closed, the window is kept for the next opening, back on page 1; the
+    // tag stays as it is until then.
+    m_companion = new CompanionWindow(this, [this] { showOnly(1); });
 }
 
 QSize Form2::outerSize()
@@ -203,19 +199,14 @@ FittedWindow Form2::placement(QPoint mainCorner, QMargins frame, const QRect &ar
 
 void Form2::openFrom(QWidget *mainWindow)
 {
-    m_mainWindow = mainWindow;
     if (mainWindow) {
         m_area = mainWindow->screen()->availableGeometry();
         m_wantedCorner = openingCorner(mainWindow->pos());
         const QMargins frame = m_outerSize->frameBeforeShowing();
         fit(placement(mainWindow->pos(), frame, m_area), frame);
-        setWindowIcon(mainWindow->windowIcon());
     }
     setTag(QStringLiteral("1"));
-    if (mainWindow)
-        mainWindow->hide();
-    show();
-    activateWindow();
+    m_companion->openFrom(mainWindow);
 }
 
 void Form2::fit(const FittedWindow &fitted, QMargins frame)
@@ -297,16 +288,6 @@ void Form2::paintEvent(QPaintEvent *event)
     if (width() > pageArea.right() + 1)
         painter.drawPixmap(QRectF(pageArea.right() + 1, 0, width() - pageArea.right() - 1, pageArea.height()), shown,
                            QRectF(w - 1, 0, 1, h));
-}
-
-void Form2::closeEvent(QCloseEvent *event)
-{
-    // Kept for the next opening; the tag stays as it is until then.
-    event->ignore();
-    showOnly(1);
-    hide();
-    if (m_mainWindow)
-        m_mainWindow->show();
 }
 
 } // namespace quorvane

@@ -4,7 +4,6 @@
 #include "calculator/placement/WindowPlacement.h"
 
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QRect>
 #include <QSize>
@@ -17,6 +16,7 @@ class QLabel;
 
 namespace quorvane {
 
+class CompanionWindow;
 class HeldOuterSize;
 
 // The Help window: six annotated pictures of the main window, one at a time,
@@ -85,7 +85,6 @@ public:
     static QString pagePath(int page);
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -95,7 +94,7 @@ private:
 
     std::array<QLabel *, 6> m_images{};
     std::array<QPixmap, 6> m_pictures{};
-    QPointer<QWidget> m_mainWindow;
+    CompanionWindow *m_companion = nullptr;
     // The available area of the main window's screen at the last opening,
     // and the fit worked out for it with the frame known then.
     QRect m_area;

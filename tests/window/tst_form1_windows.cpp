@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's pin, and its About and Help windows: opening hides the
-// main window, closing brings it back with the pin's state unchanged.
+// main window, closing (the close box or Escape) brings it back, at its place,
+// with the focus and the pin's state unchanged.
 
 #include "calculator/GridCell.h"
 #include "pin/OnTop.h"
 #include "tests/window/WindowFixture.h"
 
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 using namespace quorvane;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -135,7 +138,48 @@ private slots:
         }
     }
 
+    void escapeBringsBackTheMainWindow_data() { companionWindows(); }
+
+    void escapeBringsBackTheMainWindow()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        const QRect place = m_form->geometry();
+        QTest::mouseClick(m_form->findChild<QPushButton *>(button), Qt::LeftButton);
+        QWidget *secondary = topLevelTitled(title);
+        QVERIFY(secondary);
+        QTRY_COMPARE(QApplication::activeWindow(), secondary);
+
+        QTest::keyClick(secondary, Qt::Key_Escape);
+        QVERIFY(!secondary->isVisible());
+        QVERIFY(m_form->isVisible());
+        QCOMPARE(m_form->geometry(), place);
+        QTRY_COMPARE(QApplication::activeWindow(), m_form);
+    }
+
+    // Ending the program closes every shown window: the one open in the main
+    // window's stead must let it end rather than hide.
+    void programEndIsNotHeldUp_data() { companionWindows(); }
+
+    void programEndIsNotHeldUp()
+    {
+        QFETCH(QString, button);
+        QTest::mouseClick(m_form->findChild<QPushButton *>(button), Qt::LeftButton);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        // Only reached when the quit did not end the loop.
+        QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+
 private:
+    static void companionWindows()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("About") << u"Command3"_s << u"About"_s;
+        QTest::newRow("Help") << u"Command4"_s << u"Help"_s;
+    }
+
     std::optional<WindowUnderTest> m_window;
     Form1 *m_form = nullptr;
 };
