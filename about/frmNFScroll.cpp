@@ -16,13 +16,6 @@
 #include <QScreen>
 #include <QTimer>
 
-// The resources of a static library must be registered by name, from outside
-// any namespace.
-static void registerAboutResources()
-{
-    Q_INIT_RESOURCE(about);
-}
-
 namespace quorvane {
 
 namespace {
@@ -52,7 +45,6 @@ frmNFScroll::frmNFScroll(QWidget *parent)
     , picText(new PicturePanel(this))
     , timScroll(new QTimer(this))
 {
-    registerAboutResources();
     setWindowTitle(QStringLiteral("About"));
 
     picText->setObjectName(QStringLiteral("picText"));

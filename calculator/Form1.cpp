@@ -46,12 +46,6 @@
 #include <utility>
 #include <vector>
 
-// The pictures are linked into a static library, so they are registered by hand.
-static void registerPictures()
-{
-    Q_INIT_RESOURCE(calculator);
-}
-
 namespace quorvane {
 
 namespace {
@@ -161,7 +155,6 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     , m_programFolderChoice(programFolder)
     , m_programEnd([] { QCoreApplication::exit(0); })
 {
-    registerPictures();
     setWindowTitle(MainCaption);
     setWindowIcon(QIcon(QPixmap::fromImage(readPicture(QStringLiteral(":/calculator/icon.png")))));
     setPalette(withColour(palette(), QPalette::Window, WindowBackground));

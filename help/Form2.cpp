@@ -5,8 +5,8 @@
 #include "calculator/placement/CompanionWindow.h"
 #include "calculator/core/Twips.h"
 #include "calculator/placement/WindowFrame.h"
+#include "resources/Pictures.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QLabel>
@@ -17,12 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-// The pictures are linked into a static library, so they are registered by hand.
-static void registerHelpPages()
-{
-    Q_INIT_RESOURCE(help);
-}
 
 namespace quorvane {
 
@@ -95,7 +89,6 @@ Form2::Form2(QWidget *parent)
     : QWidget(parent, CompanionWindow::Flags)
     , Command1(new QPushButton(QStringLiteral("Next")))
 {
-    registerHelpPages();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Help"));
 
@@ -108,7 +101,7 @@ Form2::Form2(QWidget *parent)
     }
     m_images = {Image1, Image2, Image3, Image4, Image5, Image6};
     for (int page = 1; page <= 6; ++page)
-        m_pictures[page - 1] = QPixmap(pagePath(page));
+        m_pictures[page - 1] = QPixmap::fromImage(readPicture(pagePath(page)));
 
     // In front of the pictures, over their top-right part.
     Command1->setParent(this);
@@ -151,7 +144,7 @@ QSize Form2::pageSize()
     static const QSize largest = [] {
         QSize size;
         for (int page = 1; page <= 6; ++page)
-            size = size.expandedTo(QImageReader(pagePath(page)).size());
+            size = size.expandedTo(pictureSize(pagePath(page)));
         return size;
     }();
     return largest;

@@ -7,12 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-static void loadPinPictures()
-{
-    // The pictures live in a static library: make sure its resources are linked in.
-    Q_INIT_RESOURCE(pin);
-}
-
 namespace quorvane {
 
 namespace {
@@ -111,7 +105,6 @@ QString OnTop::picturePath(bool display, quint32 displayColor)
 OnTop::OnTop(QWidget *parent, Unset)
     : QWidget(parent)
 {
-    loadPinPictures();
     for (int i = 0; i < 8; ++i)
         m_PicSrc[i] = holderImage(QStringLiteral(":/pins/") + QLatin1String(PictureFiles[i]));
     m_PicColSrc = QImage(Side, Side, QImage::Format_RGB32);

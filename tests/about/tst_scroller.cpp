@@ -3,6 +3,7 @@
 #include "about/frmNFScroll.h"
 #include "about/mdlDeclarations2.h"
 #include "about/modNoFlickScroll.h"
+#include "resources/Pictures.h"
 
 #include <QFontInfo>
 #include <QPainter>
@@ -401,8 +402,7 @@ void ScrollerTest::ampersandIsShown()
 
 void ScrollerTest::frameShowsBackgroundThenText()
 {
-    Q_INIT_RESOURCE(about);
-    const QImage clouds(u":/about/clouds.png"_s);
+    const QImage clouds = readPicture(u":/about/clouds.png"_s);
     QCOMPARE(clouds.size(), QSize(328, 303));
     m_panel = makePanel(137, true, clouds);
     const PixelRect rect{0, 0, 313, 137};
@@ -485,8 +485,7 @@ void ScrollerTest::framesAreThoseOfTextDrawnStraight()
     QFETCH(int, alignment);
     QFETCH(int, y);
 
-    Q_INIT_RESOURCE(about);
-    m_panel = makePanel(137, true, QImage(u":/about/clouds.png"_s));
+    m_panel = makePanel(137, true, readPicture(u":/about/clouds.png"_s));
     const PixelRect rect{0, 0, 313, 137};
     CaptureBackground(m_panel.get(), rect);
     SetScrollText(text);
@@ -500,8 +499,7 @@ void ScrollerTest::framesAreThoseOfTextDrawnStraight()
 
 void ScrollerTest::framesAcrossTheWrap()
 {
-    Q_INIT_RESOURCE(about);
-    m_panel = makePanel(137, true, QImage(u":/about/clouds.png"_s));
+    m_panel = makePanel(137, true, readPicture(u":/about/clouds.png"_s));
     const PixelRect rect{0, 0, 313, 137};
     CaptureBackground(m_panel.get(), rect);
     SetScrollText(frmNFScroll::creditsText());
@@ -548,8 +546,7 @@ void ScrollerTest::eachLineIsDrawnOnce()
 
 void ScrollerTest::aNewLookDrawsTheLinesAgain()
 {
-    Q_INIT_RESOURCE(about);
-    m_panel = makePanel(137, true, QImage(u":/about/clouds.png"_s));
+    m_panel = makePanel(137, true, readPicture(u":/about/clouds.png"_s));
     const PixelRect rect{0, 0, 313, 137};
     CaptureBackground(m_panel.get(), rect);
     SetScrollText(frmNFScroll::creditsText());

@@ -50,10 +50,7 @@ private slots:
 
 void PicturesTest::initTestCase()
 {
-    Q_INIT_RESOURCE(calculator);
-    Q_INIT_RESOURCE(about);
-    Q_INIT_RESOURCE(pin);
-    Q_INIT_RESOURCE(help);
+    registerPictures();
     QVERIFY(embeddedPictures().size() > 20);
 }
 

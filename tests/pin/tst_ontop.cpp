@@ -3,6 +3,7 @@
 // events and its fixed size.
 
 #include "pin/OnTop.h"
+#include "resources/Pictures.h"
 
 #include <QtTest>
 
@@ -14,7 +15,7 @@ namespace {
 // transparent pixels show (240, 240, 240) whatever lies behind the control.
 QImage expectedPin(const QString &file)
 {
-    const QImage picture = QImage(QStringLiteral(":/pins/") + file).convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = readPicture(QStringLiteral(":/pins/") + file).convertToFormat(QImage::Format_ARGB32);
     QImage expected(15, 15, QImage::Format_RGB32);
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 15; ++x) {
