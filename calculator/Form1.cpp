@@ -370,10 +370,9 @@ void Form1::setProgramEnd(std::function<void()> programEnd)
 
 void Form1::Arxi()
 {
-    m_programFolder = m_programFolderChoice.isEmpty() ? programFolderPath() : m_programFolderChoice;
-    if (!m_programFolder.endsWith(u'/'))
-        m_programFolder += u'/';
-    m_savedGrid = SavedGrid(stateLocation(m_programFolder));
+    const QString programFolder
+        = m_programFolderChoice.isEmpty() ? programFolderPath() : asFolderPath(m_programFolderChoice);
+    m_savedGrid = SavedGrid(stateLocation(programFolder));
     showGrid(m_savedGrid.restore(grid()));
     // Said once, over the window as it first shows.
     if (const QStringList notices = m_savedGrid.notices(); !notices.isEmpty()) {

@@ -37,8 +37,9 @@ class BackdropPanel;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    // `programFolder` is where the saved grid lives; empty means the folder
-    // of the running executable.
+    // `programFolder` is the folder taken for the program's own when the
+    // saved grid's place is chosen (see stateLocation()); empty means the
+    // folder of the running executable.
     explicit Form1(const QString &programFolder = QString(), QWidget *parent = nullptr);
     ~Form1() override;
 
@@ -52,10 +53,6 @@ public:
     // window can be shown (the display is gone): a failure is reported on
     // standard error. Does nothing once the grid has been saved at close.
     void saveWithoutWindow();
-
-    QString programFolder() const { return m_programFolder; }
-    // Where the grid is saved (see stateLocation()).
-    QString savedGridPath() const { return m_savedGrid.location().filePath; }
 
     // What ends the program after the grid is saved at close; by default the
     // application's event loop is left, which takes every window with it.
@@ -148,7 +145,6 @@ private:
 
     CalculatorGrid m_grid;
     QString m_programFolderChoice;
-    QString m_programFolder;
     SavedGrid m_savedGrid;
     std::function<void()> m_programEnd;
     bool m_ended = false;

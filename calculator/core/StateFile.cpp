@@ -125,22 +125,21 @@ QByteArray readLineUpTo(QIODevice &source, qint64 maxBytes)
 
 } // namespace
 
+QString asFolderPath(const QString &folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
 QString programFolderPath()
 {
     // On Linux this is the folder of /proc/self/exe, so a symbolic link to
     // the program still saves beside the program itself.
-    QString folder = QCoreApplication::applicationDirPath();
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    return folder;
+    return asFolderPath(QCoreApplication::applicationDirPath());
 }
 
 QString stateFilePath(const QString &programFolder)
 {
-    QString path = programFolder;
-    if (!path.endsWith(u'/'))
-        path += u'/';
-    return path + QStringLiteral("xKelt9.txt");
+    return asFolderPath(programFolder) + QStringLiteral("xKelt9.txt");
 }
 
 QStringList installedProgramFolders()

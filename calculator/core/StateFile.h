@@ -34,11 +34,12 @@ struct StateFileLimits {
     qint64 lineBytes = CellCharacterLimit; // without the line end
 };
 
+// A folder's path as the paths here are written: with a separator at its end.
+QString asFolderPath(const QString &folder);
 // The folder that holds the running executable (symbolic links resolved),
-// with one separator at its end.
+// as a folder path.
 QString programFolderPath();
-// The saved grid's path in that folder, with exactly one separator before
-// the name.
+// The saved grid's path in that folder.
 QString stateFilePath(const QString &programFolder);
 
 // Where the grid is read at start and saved. An installed program (in
