@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "about/frmNFScroll.h"
 
-#include "calculator/core/Captions.h"
+#include "ui/Captions.h"
 #include "calculator/placement/HeldOuterSize.h"
 #include "calculator/placement/NoMinimise.h"
 #include "about/PicturePanel.h"
 #include "resources/Pictures.h"
-#include "calculator/core/Twips.h"
+#include "ui/Twips.h"
 #include "calculator/placement/WindowFrame.h"
 #include "calculator/placement/WindowPlacement.h"
 #include "about/modNoFlickScroll.h"

@@ -3,13 +3,14 @@
 
 #include "calculator/AccessibleNames.h"
 #include "calculator/AnalysisWindow.h"
-#include "calculator/core/Captions.h"
+#include "ui/Captions.h"
 #include "calculator/DeadKeyShortcuts.h"
 #include "calculator/GridCell.h"
 #include "calculator/PasteHistory.h"
 #include "calculator/core/Messages.h"
 #include "calculator/MessageBoxes.h"
 #include "calculator/BackdropPanel.h"
+#include "calculator/core/GridTable.h"
 #include "calculator/core/SelectionList.h"
 #include "calculator/core/StateFile.h"
 #include "help/Form2.h"
@@ -21,7 +22,7 @@
 #include "pin/OnTopProperties.h"
 #include "resources/Pictures.h"
 #include "about/frmNFScroll.h"
-#include "calculator/core/Twips.h"
+#include "ui/Twips.h"
 #include "calculator/placement/WindowFrame.h"
 
 #include <QApplication>

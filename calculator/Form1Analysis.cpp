@@ -3,9 +3,9 @@
 
 #include "calculator/AnalysisSettings.h"
 #include "calculator/AnalysisWindow.h"
-#include "calculator/core/Captions.h"
+#include "ui/Captions.h"
 #include "calculator/Form1.h"
-#include "calculator/core/Twips.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 

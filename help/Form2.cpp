@@ -3,7 +3,7 @@
 
 #include "calculator/placement/HeldOuterSize.h"
 #include "calculator/placement/NoMinimise.h"
-#include "calculator/core/Twips.h"
+#include "ui/Twips.h"
 #include "calculator/placement/WindowFrame.h"
 
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 #include "calculator/core/GridTable.h"
 
 #include "calculator/core/Analysis.h"
-#include "calculator/core/Captions.h"
+#include "ui/Captions.h"
 #include "calculator/core/NumberRules.h"
 #include "calculator/core/PastedNumber.h"
 
