@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "about/frmNFScroll.h"
 
-#include "ui/Captions.h"
+#include "ui/UiTexts.h"
 #include "calculator/placement/HeldOuterSize.h"
 #include "calculator/placement/NoMinimise.h"
 #include "about/PicturePanel.h"
@@ -58,7 +58,7 @@ frmNFScroll::frmNFScroll(QWidget *parent)
     , timScroll(new QTimer(this))
 {
     registerAboutResources();
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(AboutTitle());
 
     picText->setObjectName(QStringLiteral("picText"));
     picText->setGeometry(QRect(QPoint(0, 0), onScreenOf(this, PanelSize)));
@@ -146,8 +146,8 @@ void frmNFScroll::openFrom(QWidget *mainWindow)
 QString frmNFScroll::creditsText()
 {
     const QStringList lines{
-        MainCaption.left(CaptionUpToSurname.size()) + u'}',
-        QStringLiteral("Betting Calculator   ") + VersionStrip.left(12),
+        MainCaption().left(CaptionUpToSurname.size()) + u'}',
+        QStringLiteral("Betting Calculator   ") + VersionStrip().left(12),
         QString(),
         QStringLiteral("Brellix Technologies™"),
         QStringLiteral("Copyright © 2016. All rights reserved."),

@@ -4,6 +4,7 @@
 #include "calculator/placement/HeldOuterSize.h"
 #include "calculator/placement/NoMinimise.h"
 #include "ui/Twips.h"
+#include "ui/UiTexts.h"
 #include "calculator/placement/WindowFrame.h"
 
 #include <QCloseEvent>
@@ -97,11 +98,11 @@ Form2::Form2(QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , Command1(new QPushButton(QStringLiteral("Next")))
+    , Command1(new QPushButton(HelpNextCaption()))
 {
     registerHelpPages();
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(HelpTitle());
 
     for (const ImageLayout &layout : ImageLayouts) {
         auto *image = new QLabel(this);
