@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "about/frmNFScroll.h"
 
-#include "calculator/core/Captions.h"
+#include "ui/UiTexts.h"
 #include "calculator/placement/HeldOuterSize.h"
 #include "calculator/placement/CompanionWindow.h"
 #include "about/PicturePanel.h"
 #include "resources/Pictures.h"
-#include "calculator/core/Twips.h"
+#include "ui/Twips.h"
 #include "calculator/placement/WindowFrame.h"
 #include "calculator/placement/WindowPlacement.h"
 #include "about/modNoFlickScroll.h"
@@ -45,7 +45,7 @@ frmNFScroll::frmNFScroll(QWidget *parent)
     , picText(new PicturePanel(this))
     , timScroll(new QTimer(this))
 {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(AboutTitle());
 
     picText->setObjectName(QStringLiteral("picText"));
     picText->setGeometry(QRect(QPoint(0, 0), onScreenOf(this, PanelSize)));
@@ -113,8 +113,8 @@ void frmNFScroll::openFrom(QWidget *mainWindow)
 QString frmNFScroll::creditsText()
 {
     const QStringList lines{
-        MainCaption.left(CaptionUpToSurname.size()) + u'}',
-        QStringLiteral("Betting Calculator   ") + VersionStrip.left(12),
+        MainCaption().left(CaptionUpToSurname.size()) + u'}',
+        QStringLiteral("Betting Calculator   ") + VersionStrip().left(12),
         QString(),
         QStringLiteral("Brellix Technologies™"),
         QStringLiteral("Copyright © 2016. All rights reserved."),

@@ -2,6 +2,7 @@
 #include "about/modNoFlickScroll.h"
 
 #include "about/PicturePanel.h"
+#include "ui/Twips.h"
 
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -16,16 +17,15 @@ namespace quorvane {
 
 namespace {
 
-constexpr double TwipsPerInch = 1440.0;
 const QString LineBreak = QStringLiteral("\r\n");
 
+// The logical dots per inch of the widget's screen; 0 while it has none.
 double dotsPerInch(const QWidget *widget, bool vertical)
 {
     const QScreen *screen = widget ? widget->screen() : nullptr;
     if (!screen)
-        return 96.0;
-    const double dpi = vertical ? screen->logicalDotsPerInchY() : screen->logicalDotsPerInchX();
-    return dpi > 0.0 ? dpi : 96.0;
+        return 0.0;
+    return vertical ? screen->logicalDotsPerInchY() : screen->logicalDotsPerInchX();
 }
 
 // Where ScrollPos goes after a frame at `position`: up by `step`, or back to
@@ -188,12 +188,12 @@ const QList<ScrollLinePicture> &linePictures(const QString &text, const ScrollLi
 
 double TwipsPerPixelX(const QWidget *widget)
 {
-    return TwipsPerInch / dotsPerInch(widget, false);
+    return twipsPerPixelAt(dotsPerInch(widget, false));
 }
 
 double TwipsPerPixelY(const QWidget *widget)
 {
-    return TwipsPerInch / dotsPerInch(widget, true);
+    return twipsPerPixelAt(dotsPerInch(widget, true));
 }
 
 double LineHeightTwips(const PicturePanel *panel)

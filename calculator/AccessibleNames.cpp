@@ -6,6 +6,7 @@
 #include "calculator/GridCell.h"
 #include "pin/OnTop.h"
 #include "pin/OnTopAccessible.h"
+#include "ui/UiTexts.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -26,30 +27,30 @@ void nameControlsForScreenReaders(Form1 &form)
 {
     // First, so that a reader told of the pin's name already sees a check box.
     makePinAccessible(form.OnTop1);
-    nameRows(form.Text8, QStringLiteral("Σημείο %1"));
-    nameRows(form.Command5, QStringLiteral("Προηγούμενο σημείο, σημείο %1"));
-    nameRows(form.Command6, QStringLiteral("Επόμενο σημείο, σημείο %1"));
-    nameRows(form.Text1, QStringLiteral("Απόδοση, σημείο %1"));
-    nameRows(form.Text3, QStringLiteral("Ζητούμενη επιστροφή, σημείο %1"));
-    nameRows(form.Check1, QStringLiteral("Σταθερή επιστροφή, σημείο %1"));
-    nameRows(form.Text4, QStringLiteral("Προμήθεια, σημείο %1"));
-    nameRows(form.Text6, QStringLiteral("Ποσόν στοιχήματος, σημείο %1"));
-    nameRows(form.Text7, QStringLiteral("Κέρδος ή ζημία %, σημείο %1"));
-    form.Text2->setAccessibleName(QStringLiteral("Κεφάλαιο"));
-    form.Text5->setAccessibleName(QStringLiteral("Απαιτούμενο κεφάλαιο"));
+    nameRows(form.Text8, RowLabelName());
+    nameRows(form.Command5, RowPreviousName());
+    nameRows(form.Command6, RowNextName());
+    nameRows(form.Text1, RowOddsName());
+    nameRows(form.Text3, RowWantedReturnName());
+    nameRows(form.Check1, RowFixedValueName());
+    nameRows(form.Text4, RowCommissionName());
+    nameRows(form.Text6, RowStakeName());
+    nameRows(form.Text7, RowProfitName());
+    form.Text2->setAccessibleName(CapitalName());
+    form.Text5->setAccessibleName(RequiredCapitalName());
     // The blue panel takes the focus on its way through the Tab order.
-    form.picText[0]->setAccessibleName(QStringLiteral("Πλαίσιο υπολογισμών"));
+    form.picText[0]->setAccessibleName(CalculationsPanelName());
     // The captioned buttons are named by their captions.
-    form.OnTop1->setAccessibleName(QStringLiteral("Πάντα μπροστά"));
+    form.OnTop1->setAccessibleName(AlwaysOnTopName());
 }
 
 QString profitColourInWords(ProfitColour colour)
 {
     switch (colour) {
     case ProfitColour::Gain:
-        return QStringLiteral("κέρδος");
+        return GainInWords();
     case ProfitColour::Loss:
-        return QStringLiteral("ζημία");
+        return LossInWords();
     case ProfitColour::Cleared:
         break;
     }

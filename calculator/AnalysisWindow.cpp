@@ -4,6 +4,7 @@
 #include "calculator/KeyPlace.h"
 #include "calculator/placement/WindowFrame.h"
 #include "calculator/placement/WindowPlacement.h"
+#include "ui/UiTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,10 +25,6 @@ namespace quorvane {
 
 namespace {
 
-const QString WindowTitle = QStringLiteral("Ανάλυση");
-const QString EveryOutcomeWins = QStringLiteral("όλα τα αποτελέσματα κερδίζουν");
-const QString AsTyped = QStringLiteral("όπως πληκτρολογούνται");
-const QString OtherAmount = QStringLiteral("άλλο ποσό");
 // The steps offered, with a dot; the chooser shows them as the user writes.
 const char *const OfferedSteps[] = {"0.01", "0.1", "0.5", "1", "2", "5", "10"};
 
@@ -47,7 +44,7 @@ AnalysisWindow::AnalysisWindow(std::function<CalculatorGrid()> grid, const Stake
     , m_grid(std::move(grid))
 {
     setObjectName(QStringLiteral("Analysis"));
-    setWindowTitle(WindowTitle);
+    setWindowTitle(AnalysisTitle());
     auto *layout = new QVBoxLayout(this);
 
     m_book = figureLabel(this, Qt::AlignLeft | Qt::AlignVCenter);
@@ -58,10 +55,8 @@ AnalysisWindow::AnalysisWindow(std::function<CalculatorGrid()> grid, const Stake
     layout->addWidget(m_wins);
 
     auto *rows = new QGridLayout;
-    const QString headings[] = {QStringLiteral("Σημείο"), QStringLiteral("Ποσό"), QStringLiteral("Επιστροφή"),
-                                QStringLiteral("Κέρδος"), QStringLiteral("Κέρδος %")};
     for (int column = 0; column < 5; ++column) {
-        auto *heading = new QLabel(headings[column], this);
+        auto *heading = new QLabel(AnalysisColumnHeading(column), this);
         heading->setAlignment(column == 0 ? Qt::AlignLeft : Qt::AlignRight);
         rows->addWidget(heading, 0, column);
     }
@@ -77,36 +72,30 @@ AnalysisWindow::AnalysisWindow(std::function<CalculatorGrid()> grid, const Stake
     layout->addLayout(rows);
 
     auto *totals = new QGridLayout;
-    const QString totalCaptions[] = {
-        QStringLiteral("Σύνολο ποσών"),        QStringLiteral("Κεφάλαιο"),
-        QStringLiteral("Αδιάθετο κεφάλαιο"),   QStringLiteral("Χαμηλότερη επιστροφή"),
-        QStringLiteral("Υψηλότερη επιστροφή"), QStringLiteral("Χαμηλότερο κέρδος"),
-        QStringLiteral("Υψηλότερο κέρδος"),
-    };
     for (int n = 0; n < int(m_totals.size()); ++n) {
-        auto *caption = new QLabel(totalCaptions[n], this);
+        auto *caption = new QLabel(AnalysisTotalCaption(n), this);
         m_totals[n] = figureLabel(this);
         m_totals[n]->setObjectName(QStringLiteral("total%1").arg(n));
-        m_totals[n]->setAccessibleName(totalCaptions[n]);
+        m_totals[n]->setAccessibleName(AnalysisTotalCaption(n));
         totals->addWidget(caption, n, 0);
         totals->addWidget(m_totals[n], n, 1);
     }
     layout->addLayout(totals);
 
     auto *stepLine = new QHBoxLayout;
-    auto *stepCaption = new QLabel(QStringLiteral("Βήμα ποσού"), this);
+    auto *stepCaption = new QLabel(StakeStepHeading(), this);
     m_stepChoice = new QComboBox(this);
     m_stepChoice->setObjectName(QStringLiteral("stepChoice"));
-    m_stepChoice->setAccessibleName(QStringLiteral("Βήμα ποσού"));
-    m_stepChoice->addItem(AsTyped, StakeStep{}.settingText());
+    m_stepChoice->setAccessibleName(StakeStepHeading());
+    m_stepChoice->addItem(StepAsTyped(), StakeStep{}.settingText());
     for (const char *offered : OfferedSteps) {
         const StakeStep choice = *StakeStep::fromSetting(QLatin1String(offered));
         m_stepChoice->addItem(choice.shownText(), choice.settingText());
     }
-    m_stepChoice->addItem(OtherAmount, QString());
+    m_stepChoice->addItem(StepOtherAmount(), QString());
     m_otherAmount = new QLineEdit(this);
     m_otherAmount->setObjectName(QStringLiteral("otherAmount"));
-    m_otherAmount->setAccessibleName(OtherAmount);
+    m_otherAmount->setAccessibleName(StepOtherAmount());
     stepCaption->setBuddy(m_stepChoice);
     stepLine->addWidget(stepCaption);
     stepLine->addWidget(m_stepChoice);
@@ -202,10 +191,8 @@ void AnalysisWindow::refreshSoon()
 void AnalysisWindow::refresh()
 {
     m_figures = analyse(m_grid());
-    m_book->setText(m_figures.bookPercent.isEmpty()
-                        ? QStringLiteral("Ποσοστό βιβλίου: –")
-                        : QStringLiteral("Ποσοστό βιβλίου: %1 %").arg(m_figures.bookPercent));
-    m_wins->setText(m_figures.everyOutcomeWins ? EveryOutcomeWins : QString());
+    m_book->setText(BookPercentLine(m_figures.bookPercent));
+    m_wins->setText(m_figures.everyOutcomeWins ? EveryOutcomeWins() : QString());
     for (int i = 0; i < RowCount; ++i) {
         const bool shown = i < int(m_figures.rows.size());
         const AnalysisRow row = shown ? m_figures.rows[i] : AnalysisRow{};

@@ -3,13 +3,13 @@
 
 #include "calculator/AccessibleNames.h"
 #include "calculator/AnalysisWindow.h"
-#include "calculator/core/Captions.h"
+#include "ui/UiTexts.h"
 #include "calculator/DeadKeyShortcuts.h"
 #include "calculator/GridCell.h"
 #include "calculator/PasteHistory.h"
-#include "calculator/core/Messages.h"
 #include "calculator/MessageBoxes.h"
 #include "calculator/BackdropPanel.h"
+#include "calculator/core/GridTable.h"
 #include "calculator/core/SelectionList.h"
 #include "calculator/core/StateFile.h"
 #include "help/Form2.h"
@@ -21,7 +21,7 @@
 #include "pin/OnTopProperties.h"
 #include "resources/Pictures.h"
 #include "about/frmNFScroll.h"
-#include "calculator/core/Twips.h"
+#include "ui/Twips.h"
 #include "calculator/placement/WindowFrame.h"
 
 #include <QApplication>
@@ -78,10 +78,10 @@ struct LabelLayout {
 struct ButtonLayout {
     QPushButton *Form1::*button;
     const char *name;
-    QString caption;
+    QString (*caption)(); // looked up as the button is made, in the user's language
     TwipRect rect;
     QColor background;
-    QString tooltip;
+    QString (*tooltip)();
     int tabIndex;
     bool tabStop;
 };
@@ -113,18 +113,18 @@ const CellColumn CellColumns[] = {
 };
 
 const ButtonLayout ButtonLayouts[] = {
-    {&Form1::Command8, "Command8", QStringLiteral("Tolvan"), {5760, 720, 855, 375}, QColor(0, 255, 255),
-     QStringLiteral("Ειδική επιλογή Dutching Tolvan"), 82, true},
-    {&Form1::Command1, "Command1", QStringLiteral("Alternative"), {5760, 1560, 855, 495}, QColor(0, 255, 0),
-     QStringLiteral("Quorvane"), 80, false},
-    {&Form1::Command7, "Command7", QStringLiteral("Dutch"), {5760, 2400, 855, 255}, QColor(192, 192, 192),
-     QStringLiteral("Dutch για X κεφαλαιο"), 78, true},
-    {&Form1::Command3, "Command3", QStringLiteral("About"), {240, 3480, 735, 255}, QColor(255, 128, 255),
-     QStringLiteral("Περί"), 44, false},
-    {&Form1::Command4, "Command4", QStringLiteral("Help"), {1080, 3480, 735, 255}, QColor(128, 128, 128),
-     QStringLiteral("Βοήθεια"), 48, true},
-    {&Form1::Command2, "Command2", QStringLiteral("Clear"), {3120, 3480, 855, 255}, QColor(255, 0, 0),
-     QStringLiteral("Καθάρισμα ολων"), 43, false},
+    {&Form1::Command8, "Command8", &TolvanCaption, {5760, 720, 855, 375}, QColor(0, 255, 255),
+     &TolvanTip, 82, true},
+    {&Form1::Command1, "Command1", &AlternativeCaption, {5760, 1560, 855, 495}, QColor(0, 255, 0),
+     &AlternativeTip, 80, false},
+    {&Form1::Command7, "Command7", &DutchCaption, {5760, 2400, 855, 255}, QColor(192, 192, 192),
+     &DutchTip, 78, true},
+    {&Form1::Command3, "Command3", &AboutCaption, {240, 3480, 735, 255}, QColor(255, 128, 255),
+     &AboutTip, 44, false},
+    {&Form1::Command4, "Command4", &HelpCaption, {1080, 3480, 735, 255}, QColor(128, 128, 128),
+     &HelpTip, 48, true},
+    {&Form1::Command2, "Command2", &ClearCaption, {3120, 3480, 855, 255}, QColor(255, 0, 0),
+     &ClearTip, 43, false},
 };
 // clang-format on
 
@@ -155,7 +155,7 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     , m_programFolderChoice(programFolder)
     , m_programEnd([] { QCoreApplication::exit(0); })
 {
-    setWindowTitle(MainCaption);
+    setWindowTitle(MainCaption());
     setWindowIcon(QIcon(QPixmap::fromImage(readPicture(QStringLiteral(":/calculator/icon.png")))));
     setPalette(withColour(palette(), QPalette::Window, WindowBackground));
     setAutoFillBackground(true);
@@ -192,15 +192,15 @@ void Form1::buildLabels()
     // clang-format off
     const LabelLayout labels[] = {
         {&Form1::Label15, "Label15", QString(), {-240, 3880, 8055, 495}, QString()},
-        {&Form1::Label16, "Label16", VersionStrip, {240, 4005, 7095, 255}, QString()},
-        {&Form1::Label1, "Label1", LabelHeading, {480, 240, 615, 255}, QStringLiteral("Σκόρ, 1-Χ-2, Over, Under")},
-        {&Form1::Label7, "Label7", OddsHeading, {1440, 240, 735, 255}, QStringLiteral("η απόδοση του σημείου")},
-        {&Form1::Label12, "Label12", WantedReturnHeading, {2400, 80, 855, 495},
-         QStringLiteral("ζητούμενη επιστροφή χρημάτων")},
-        {&Form1::Label11, "Label11", CommissionHeading, {3720, 240, 855, 255}, QStringLiteral("αν υπάρχει αλλιώς 0")},
-        {&Form1::Label9, "Label9", StakeHeading, {4800, 75, 1095, 375}, QStringLiteral("το ποσόν που θα παίξουμε")},
-        {&Form1::Label8, "Label8", ProfitHeading, {6840, 80, 735, 375}, QStringLiteral("καθαρό κέρδος ή ζημία")},
-        {&Form1::Label10, "Label10", RequiredCapitalHeading, {4920, 3480, 1815, 255}, QString()},
+        {&Form1::Label16, "Label16", VersionStrip(), {240, 4005, 7095, 255}, QString()},
+        {&Form1::Label1, "Label1", LabelHeading(), {480, 240, 615, 255}, LabelHeadingTip()},
+        {&Form1::Label7, "Label7", OddsHeading(), {1440, 240, 735, 255}, OddsHeadingTip()},
+        {&Form1::Label12, "Label12", WantedReturnHeading(), {2400, 80, 855, 495},
+         WantedReturnHeadingTip()},
+        {&Form1::Label11, "Label11", CommissionHeading(), {3720, 240, 855, 255}, CommissionHeadingTip()},
+        {&Form1::Label9, "Label9", StakeHeading(), {4800, 75, 1095, 375}, StakeHeadingTip()},
+        {&Form1::Label8, "Label8", ProfitHeading(), {6840, 80, 735, 375}, ProfitHeadingTip()},
+        {&Form1::Label10, "Label10", RequiredCapitalHeading(), {4920, 3480, 1815, 255}, QString()},
     };
     // clang-format on
     const QColor stripBackground(255, 192, 192);
@@ -260,7 +260,7 @@ void Form1::buildGrid()
             for (int i = 0; i < RowCount; ++i) {
                 auto *box = new QCheckBox(this);
                 box->setObjectName(indexedName("Check1", i));
-                box->setToolTip(QStringLiteral("Τσεκαρισμένο = Σταθερη τιμή"));
+                box->setToolTip(FixedValueTip());
                 box->setGeometry(twipsToPixels(TwipRect{3240, rowTop(i), BoxSize, BoxSize}));
                 Check1[i] = box;
             }
@@ -280,11 +280,11 @@ void Form1::buildGrid()
 void Form1::buildButtons()
 {
     for (const ButtonLayout &layout : ButtonLayouts) {
-        auto *button = new QPushButton(layout.caption, this);
+        auto *button = new QPushButton(layout.caption(), this);
         button->setObjectName(QLatin1String(layout.name));
         button->setGeometry(twipsToPixels(layout.rect));
         button->setPalette(withColour(button->palette(), QPalette::Button, layout.background));
-        button->setToolTip(layout.tooltip);
+        button->setToolTip(layout.tooltip());
         button->setFocusPolicy(layout.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
         this->*layout.button = button;
     }
@@ -378,7 +378,7 @@ void Form1::Arxi()
     if (const QStringList notices = m_savedGrid.notices(); !notices.isEmpty()) {
         QTimer::singleShot(0, this, [this, notices] {
             showMessageBox(this,
-                           {ErrorTitle, paddedPrompt(notices.join(u'\n')), MessageButtons::Ok, MessageAnswer::Ok});
+                           {ErrorTitle(), paddedPrompt(notices.join(u'\n')), MessageButtons::Ok, MessageAnswer::Ok});
         });
     }
 }
@@ -389,7 +389,7 @@ void Form1::Ejodos()
         return;
     m_ended = true;
     if (const std::optional<QString> failure = saveGrid())
-        showMessageBox(this, {ErrorTitle, paddedPrompt(*failure), MessageButtons::Ok, MessageAnswer::Ok});
+        showMessageBox(this, {ErrorTitle(), paddedPrompt(*failure), MessageButtons::Ok, MessageAnswer::Ok});
     if (m_programEnd)
         m_programEnd();
 }
@@ -450,7 +450,7 @@ void Form1::showOutcomeMessage(PressOutcome outcome)
         prompt = promptNoResult();
         break;
     }
-    showMessageBox(this, {ErrorTitle, prompt, MessageButtons::Ok, MessageAnswer::Ok});
+    showMessageBox(this, {ErrorTitle(), prompt, MessageButtons::Ok, MessageAnswer::Ok});
 }
 
 void Form1::Command1_Click()
@@ -471,7 +471,7 @@ void Form1::Command8_Click()
 void Form1::Command2_Click()
 {
     const MessageAnswer answer
-        = showMessageBox(this, {ClearTitle, promptClear(), MessageButtons::OkCancel, MessageAnswer::Cancel});
+        = showMessageBox(this, {ClearTitle(), promptClear(), MessageButtons::OkCancel, MessageAnswer::Cancel});
     if (answer != MessageAnswer::Ok)
         return;
     CalculatorGrid cells = grid();
@@ -637,7 +637,7 @@ void Form1::buildPin()
     OnTop1 = new OnTop(OnTopProperties::form1Stored(), this);
     OnTop1->setObjectName(QStringLiteral("OnTop1"));
     OnTop1->setGeometry(twipsToPixels(TwipRect{0, 0, 225, 225}));
-    OnTop1->setToolTip(QStringLiteral("On Top"));
+    OnTop1->setToolTip(PinTip());
     fitPinToDesktop(OnTop1);
     connect(OnTop1, &OnTop::Click, this, [this] { answerPinClick(OnTop1, this); });
 }

@@ -3,9 +3,9 @@
 
 #include "calculator/AnalysisSettings.h"
 #include "calculator/AnalysisWindow.h"
-#include "calculator/core/Captions.h"
+#include "ui/UiTexts.h"
 #include "calculator/Form1.h"
-#include "calculator/core/Twips.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 
@@ -24,7 +24,7 @@ void Form1::buildAnalysis()
     m_stepStrip->setPalette(Label16->palette());
     m_stepStrip->setAutoFillBackground(true);
     m_step = readStakeStep();
-    m_stepStrip->setText(StakeStepHeading + u' ' + m_step.shownText());
+    m_stepStrip->setText(StakeStepHeading() + u' ' + m_step.shownText());
     m_stepStrip->setVisible(!m_step.isTyped());
 
     // Open at the last close: open again beside the main window once the
@@ -64,7 +64,7 @@ void Form1::chooseStep(const StakeStep &step)
 {
     m_step = step;
     writeStakeStep(step);
-    m_stepStrip->setText(StakeStepHeading + u' ' + step.shownText());
+    m_stepStrip->setText(StakeStepHeading() + u' ' + step.shownText());
     m_stepStrip->setVisible(!step.isTyped());
 }
 

@@ -5,6 +5,7 @@
 #include "calculator/core/NumberText.h"
 #include "calculator/PasteHistory.h"
 #include "calculator/core/PastedNumber.h"
+#include "ui/UiTexts.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -104,9 +105,7 @@ GridCell::GridCell(QWidget *parent)
 void GridCell::noteCut()
 {
     // A short note at the cell, no box to answer: the rest was dropped.
-    QToolTip::showText(mapToGlobal(QPoint(0, height())),
-                       QStringLiteral("Ως %1 χαρακτήρες σε κάθε κελί: τα υπόλοιπα αγνοήθηκαν").arg(CellCharacterLimit),
-                       this);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), CellCutNote(CellCharacterLimit), this);
     emit textCut();
 }
 
@@ -164,10 +163,10 @@ void GridCell::contextMenuEvent(QContextMenuEvent *event)
         }
     }
     menu->addSeparator();
-    QAction *copyTable = menu->addAction(QStringLiteral("Αντιγραφή πίνακα"));
+    QAction *copyTable = menu->addAction(CopyTableAction());
     copyTable->setObjectName(QStringLiteral("copy-table"));
     connect(copyTable, &QAction::triggered, this, &GridCell::copyTableRequested);
-    QAction *analysis = menu->addAction(QStringLiteral("Ανάλυση…"));
+    QAction *analysis = menu->addAction(AnalysisAction());
     analysis->setObjectName(QStringLiteral("analysis"));
     connect(analysis, &QAction::triggered, this, &GridCell::analysisRequested);
     menu->popup(event->globalPos());

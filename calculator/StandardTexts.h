@@ -15,4 +15,9 @@ namespace quorvane {
 // English, for any other language.
 std::unique_ptr<QTranslator> installStandardTexts(const QLocale &locale = QLocale());
 
+// The program's own texts (ui/UiTexts.h) in the language of `locale`, where a
+// translation quorvane_<language> is embedded; the same terms as above. None
+// is for Greek, whose texts are the program's own.
+std::unique_ptr<QTranslator> installProgramTexts(const QLocale &locale = QLocale());
+
 } // namespace quorvane

@@ -30,6 +30,7 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QLatin1String(quorvane::build::ApplicationId));
     quorvane::applyApplicationLook(app);
     const auto standardTexts = quorvane::installStandardTexts();
+    const auto programTexts = quorvane::installProgramTexts();
 
     quorvane::Form1 form;
     quorvane::watchSessionEnd([&form] { form.close(); });

@@ -3,7 +3,8 @@
 
 #include "calculator/placement/HeldOuterSize.h"
 #include "calculator/placement/CompanionWindow.h"
-#include "calculator/core/Twips.h"
+#include "ui/Twips.h"
+#include "ui/UiTexts.h"
 #include "calculator/placement/WindowFrame.h"
 #include "resources/Pictures.h"
 
@@ -87,10 +88,10 @@ FittedWindow Form2::fitPages(QPoint wantedCorner, QSize contents, QSize page, QM
 
 Form2::Form2(QWidget *parent)
     : QWidget(parent, CompanionWindow::Flags)
-    , Command1(new QPushButton(QStringLiteral("Next")))
+    , Command1(new QPushButton(HelpNextCaption()))
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(HelpTitle());
 
     for (const ImageLayout &layout : ImageLayouts) {
         auto *image = new QLabel(this);

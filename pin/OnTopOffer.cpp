@@ -3,6 +3,7 @@
 
 #include "pin/KeepOnTop.h"
 #include "pin/OnTop.h"
+#include "ui/UiTexts.h"
 
 #include <QGuiApplication>
 #include <QToolTip>
@@ -21,7 +22,7 @@ bool keepingOnTopOffered()
 
 QString onTopNotOfferedNote()
 {
-    return QStringLiteral("Αυτή η επιφάνεια εργασίας δεν προσφέρει το «Πάντα μπροστά».");
+    return OnTopNotOfferedNote();
 }
 
 void fitPinToDesktop(OnTop *pin)

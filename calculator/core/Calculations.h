@@ -2,7 +2,6 @@
 #pragma once
 
 #include "calculator/core/CalculatorGrid.h"
-#include "calculator/core/GridTable.h"
 #include "calculator/core/StakeStep.h"
 
 namespace quorvane {

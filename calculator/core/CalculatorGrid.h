@@ -22,6 +22,15 @@ struct ProfitColours {
 };
 ProfitColours profitColours(ProfitColour colour);
 
+// The cells that the user types into: those the input check reads, and the
+// selection labels.
+enum class InputColumn { Capital, Odds, WantedReturn, Commission, Label };
+struct InputCell {
+    InputColumn column = InputColumn::Odds;
+    int row = 0; // 0 for the capital
+    bool operator==(const InputCell &) const = default;
+};
+
 // Everything the calculator knows: the cells of the main window, held as the
 // texts the user sees. Each column is a control array indexed by row 0..7.
 struct CalculatorGrid {

@@ -2,7 +2,7 @@
 #include "calculator/core/GridTable.h"
 
 #include "calculator/core/Analysis.h"
-#include "calculator/core/Captions.h"
+#include "ui/UiTexts.h"
 #include "calculator/core/NumberRules.h"
 #include "calculator/core/PastedNumber.h"
 
@@ -35,7 +35,7 @@ QString tableHeadingLine()
 {
     QStringList headings;
     for (const QString &heading :
-         {LabelHeading, OddsHeading, WantedReturnHeading, CommissionHeading, StakeHeading, ProfitHeading})
+         {LabelHeading(), OddsHeading(), WantedReturnHeading(), CommissionHeading(), StakeHeading(), ProfitHeading()})
         headings << oneBlankRuns(heading);
     return headings.join(u'\t');
 }
@@ -62,10 +62,10 @@ QString gridAsTable(const CalculatorGrid &grid, const StakeStep &step)
                                  grid.Text4[i], grid.Text6[i], grid.Text7[i]}
                          .join(tab);
     }
-    lines << oneBlankRuns(RequiredCapitalHeading) + tab + grid.Text5;
-    lines << BookPercentHeading + tab + bookPercentage(grid);
+    lines << oneBlankRuns(RequiredCapitalHeading()) + tab + grid.Text5;
+    lines << BookPercentHeading() + tab + bookPercentage(grid);
     if (!step.isTyped())
-        lines << StakeStepHeading + tab + step.shownText();
+        lines << StakeStepHeading() + tab + step.shownText();
     return lines.join(u'\n') + u'\n';
 }
 
@@ -114,18 +114,7 @@ PastePlan spreadPaste(InputCell target, const QString &text)
 
 QString pasteLeftOutNote(const PastePlan &plan)
 {
-    QStringList parts;
-    if (plan.linesLeftOut == 1)
-        parts << QStringLiteral("1 γραμμή");
-    else if (plan.linesLeftOut > 1)
-        parts << QStringLiteral("%1 γραμμές").arg(plan.linesLeftOut);
-    if (plan.fieldsLeftOut == 1)
-        parts << QStringLiteral("1 πεδίο");
-    else if (plan.fieldsLeftOut > 1)
-        parts << QStringLiteral("%1 πεδία").arg(plan.fieldsLeftOut);
-    if (parts.isEmpty())
-        return QString();
-    return QStringLiteral("Δεν χώρεσαν και έμειναν έξω: ") + parts.join(QStringLiteral(", "));
+    return PasteLeftOutNote(plan.linesLeftOut, plan.fieldsLeftOut);
 }
 
 } // namespace quorvane

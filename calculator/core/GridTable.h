@@ -12,15 +12,6 @@
 
 namespace quorvane {
 
-// The cells that the user types into: those the input check reads, and the
-// selection labels.
-enum class InputColumn { Capital, Odds, WantedReturn, Commission, Label };
-struct InputCell {
-    InputColumn column = InputColumn::Odds;
-    int row = 0; // 0 for the capital
-    bool operator==(const InputCell &) const = default;
-};
-
 // The filled rows as tab-separated text for a spreadsheet: a heading line,
 // one line per filled row (label, odds, wanted return, commission, stake,
 // profit), a line with the required capital, each cell as shown, then the

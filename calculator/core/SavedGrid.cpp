@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/core/SavedGrid.h"
 
+#include "ui/UiTexts.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -59,21 +61,16 @@ CalculatorGrid SavedGrid::restore(const CalculatorGrid &grid)
     if (!reading.refusal)
         return reading.grid;
 
-    const QString shown = QDir::toNativeSeparators(m_location.readPath);
     if (m_location.readPath != m_location.filePath) {
         // Read from elsewhere (beside a read-only program): no save touches it.
-        m_notices.append(QStringLiteral("Το αρχείο %1 δεν διαβάστηκε: %2.").arg(shown, *reading.refusal));
+        m_notices.append(FileNotRead(m_location.readPath, *reading.refusal));
         return reading.grid;
     }
     if (const std::optional<QString> aside = moveAside(m_location.filePath)) {
-        m_notices.append(QStringLiteral("Το αρχείο %1 δεν διαβάστηκε: %2. Φυλάχτηκε ως %3 και ο πίνακας ξεκινά "
-                                        "με τις αρχικές τιμές.")
-                             .arg(shown, *reading.refusal, QDir::toNativeSeparators(*aside)));
+        m_notices.append(FileNotReadMovedAside(m_location.readPath, *reading.refusal, *aside));
     } else {
         m_refusedInPlace = true;
-        m_notices.append(QStringLiteral("Το αρχείο %1 δεν διαβάστηκε: %2. Δεν μετακινήθηκε, και ο πίνακας δεν θα "
-                                        "αποθηκευτεί πάνω του.")
-                             .arg(shown, *reading.refusal));
+        m_notices.append(FileNotReadLeftInPlace(m_location.readPath, *reading.refusal));
     }
     return reading.grid;
 }
@@ -88,9 +85,7 @@ std::optional<QString> SavedGrid::save(const CalculatorGrid &grid)
     if (m_refusedInPlace) {
         const QFileInfo refused(path);
         if (!moveAside(path) && (refused.exists() || refused.isSymLink())) {
-            return QStringLiteral("Το αρχείο %1 δεν αποθηκεύτηκε: το παλιό αρχείο δεν διαβάστηκε και δεν "
-                                  "μετακινήθηκε, οπότε μένει όπως ήταν")
-                .arg(QDir::toNativeSeparators(path));
+            return FileNotSavedOldKept(path);
         }
         m_refusedInPlace = false;
     }

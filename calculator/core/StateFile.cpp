@@ -2,6 +2,7 @@
 #include "calculator/core/StateFile.h"
 
 #include "calculator/core/NumberText.h"
+#include "ui/UiTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,6 +46,7 @@ constexpr char16_t UpperHalf[128] = {
     0x03C8, 0x03C9, 0x03CA, 0x03CB, 0x03CC, 0x03CD, 0x03CE, 0xFFFD, // F8
 };
 
+// The file's first line: part of its format, the same in every language.
 const QString Header = QStringLiteral("Στοιχεια Quorvane");
 const QString LineEnd = QStringLiteral("\r\n");
 
@@ -74,11 +76,6 @@ std::optional<bool> readTick(const QString &line)
     return std::nullopt;
 }
 
-QString failureMessage(const QString &path, const QString &reason)
-{
-    return QStringLiteral("Το αρχείο %1 δεν αποθηκεύτηκε: %2").arg(QDir::toNativeSeparators(path), reason);
-}
-
 // Why the file at `path` (or what its link points to) must not be replaced:
 // anything but a regular file (a device, a fifo, a socket, a folder) would
 // be swapped for a regular file by the save. Nothing when there is no file
@@ -88,21 +85,19 @@ std::optional<QString> notRegularFileReason(const QString &path)
     struct stat target { };
     if (::stat(QFile::encodeName(path).constData(), &target) != 0 || S_ISREG(target.st_mode))
         return std::nullopt;
-    QString kind = QStringLiteral("ειδικό αρχείο");
+    FileKind kind = FileKind::Special;
     if (S_ISDIR(target.st_mode))
-        kind = QStringLiteral("φάκελος");
+        kind = FileKind::Folder;
     else if (S_ISCHR(target.st_mode) || S_ISBLK(target.st_mode))
-        kind = QStringLiteral("συσκευή");
+        kind = FileKind::Device;
     else if (S_ISFIFO(target.st_mode))
-        kind = QStringLiteral("σωλήνωση (fifo)");
+        kind = FileKind::Fifo;
     else if (S_ISSOCK(target.st_mode))
-        kind = QStringLiteral("υποδοχή (socket)");
+        kind = FileKind::Socket;
     const QFileInfo link(path);
-    if (link.isSymLink()) {
-        return QStringLiteral("οδηγεί στο %1, που δεν είναι κανονικό αρχείο αλλά %2")
-            .arg(QDir::toNativeSeparators(link.canonicalFilePath()), kind);
-    }
-    return QStringLiteral("δεν είναι κανονικό αρχείο αλλά %1").arg(kind);
+    if (link.isSymLink())
+        return LinkToNotRegularFile(link.canonicalFilePath(), kind);
+    return NotRegularFile(kind);
 }
 
 // One line with its line end, but at most `maxBytes` bytes of it. Read in
@@ -171,10 +166,7 @@ StateLocation stateLocation(const QString &programFolder, const QStringList &ins
 
     StateLocation location{inDataFolder, inDataFolder, true, std::nullopt};
     if (untrustedLink) {
-        location.notice
-            = QStringLiteral("Το αρχείο %1 δεν διαβάστηκε και δεν θα αντικατασταθεί: %2. Ο πίνακας "
-                             "φυλάσσεται στο %3.")
-                  .arg(QDir::toNativeSeparators(besideProgram), *untrustedLink, QDir::toNativeSeparators(inDataFolder));
+        location.notice = FileNotReadKeptElsewhere(besideProgram, *untrustedLink, inDataFolder);
         return location;
     }
     const QFileInfo ownGrid(inDataFolder);
@@ -262,16 +254,6 @@ template <typename Visit> void forEachSavedLine(Visit visit)
         visit(line, 0);
 }
 
-QString fileTooLarge(qint64 limit)
-{
-    return QStringLiteral("είναι μεγαλύτερο από %1 byte").arg(limit);
-}
-
-QString unreadable(const QString &reason)
-{
-    return QStringLiteral("δεν διαβάζεται (%1)").arg(reason);
-}
-
 } // namespace
 
 QByteArray encodeStateFile(const CalculatorGrid &grid)
@@ -293,7 +275,7 @@ StateFileReading readStateFromChecked(QIODevice &source, const CalculatorGrid &g
     // A damaged file must not hold up the start or exhaust memory: its size
     // is known before anything is read, and no line is read past its bound.
     if (!source.isSequential() && source.size() > limits.fileBytes)
-        return {grid, fileTooLarge(limits.fileBytes)};
+        return {grid, FileTooLarge(limits.fileBytes)};
 
     // A line ends at LF; a CR before it belongs to the line end, so files
     // with CR LF and with LF alone read alike. A line that cannot be read
@@ -314,16 +296,14 @@ StateFileReading readStateFromChecked(QIODevice &source, const CalculatorGrid &g
         if (raw.endsWith('\r'))
             raw.chop(1);
         if (total > limits.fileBytes)
-            return {grid, fileTooLarge(limits.fileBytes)};
+            return {grid, FileTooLarge(limits.fileBytes)};
         if (raw.size() > limits.lineBytes) {
-            return {
-                grid,
-                QStringLiteral("η γραμμή %1 έχει περισσότερους από %2 χαρακτήρες").arg(number).arg(limits.lineBytes)};
+            return {grid, LineTooLong(number, limits.lineBytes)};
         }
         lines[number - 1] = cellText(fromWindows1253(raw));
     }
     if (const auto *file = qobject_cast<const QFileDevice *>(&source); file && file->error() != QFileDevice::NoError)
-        return {grid, unreadable(file->errorString())};
+        return {grid, FileUnreadable(file->errorString())};
 
     CalculatorGrid restored = grid;
     int next = 1; // line 1 is the header, never read
@@ -358,7 +338,7 @@ std::optional<QString> untrustedLinkReason(const QString &path)
     const QByteArray folderName = QFile::encodeName(QFileInfo(path).absolutePath());
     if (::stat(folderName.constData(), &folder) == 0 && folder.st_uid == link.st_uid)
         return std::nullopt;
-    return QStringLiteral("είναι συμβολικός σύνδεσμος άλλου χρήστη (uid %1), που δεν ακολουθείται").arg(link.st_uid);
+    return OtherUsersLink(link.st_uid);
 }
 
 StateFileReading readStateFileChecked(const QString &path, const CalculatorGrid &grid)
@@ -378,7 +358,7 @@ StateFileReading readStateFileChecked(const QString &path, const CalculatorGrid 
         // Gone, or a link to nothing: no file, as at a first start.
         if (error == ENOENT)
             return {grid, std::nullopt};
-        return {grid, unreadable(qt_error_string(error))};
+        return {grid, FileUnreadable(qt_error_string(error))};
     }
     QFile file;
     struct stat target { };
@@ -400,12 +380,12 @@ CalculatorGrid readStateFile(const QString &path, const CalculatorGrid &grid)
 std::optional<QString> writeStateFile(const QString &path, const CalculatorGrid &grid)
 {
     if (path.isEmpty()) {
-        return QStringLiteral("Ο πίνακας δεν αποθηκεύτηκε: δεν βρέθηκε φάκελος δεδομένων (ούτε HOME ούτε χρήστης)");
+        return GridNotSavedNoDataFolder();
     }
     if (const std::optional<QString> reason = untrustedLinkReason(path))
-        return failureMessage(path, *reason);
+        return FileNotSaved(path, *reason);
     if (const std::optional<QString> reason = notRegularFileReason(path))
-        return failureMessage(path, *reason);
+        return FileNotSaved(path, *reason);
     const QByteArray content = encodeStateFile(grid);
 
     // The new contents go into a temporary file beside the old one, which is
@@ -414,7 +394,7 @@ std::optional<QString> writeStateFile(const QString &path, const CalculatorGrid 
     // a final flush that would still let the rename happen.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failureMessage(path, file.errorString());
+        return FileNotSaved(path, file.errorString());
 
     qsizetype written = 0;
     while (written < content.size()) {
@@ -427,10 +407,10 @@ std::optional<QString> writeStateFile(const QString &path, const CalculatorGrid 
         const QString reason = file.errorString();
         file.cancelWriting();
         file.commit(); // removes the temporary file; the old file stays
-        return failureMessage(path, reason);
+        return FileNotSaved(path, reason);
     }
     if (!file.commit())
-        return failureMessage(path, file.errorString());
+        return FileNotSaved(path, file.errorString());
     return std::nullopt;
 }
 

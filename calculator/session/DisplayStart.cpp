@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/session/DisplayStart.h"
 
+#include "ui/UiTexts.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -33,9 +35,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     // Qt found no platform it could start: no display, so no window can
     // ever open. Nothing has been shown or read yet.
     const QByteArray display = qgetenv("DISPLAY");
-    const QString line = QStringLiteral("quorvane: δεν ανοίγει καμία γραφική οθόνη (DISPLAY=%1): το πρόγραμμα "
-                                        "χρειάζεται γραφικό περιβάλλον.\n")
-                             .arg(display.isEmpty() ? QStringLiteral("κενό") : QString::fromLocal8Bit(display));
+    const QString line = NoDisplayLine(QString::fromLocal8Bit(display));
     const QByteArray bytes = line.toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
     std::fflush(stderr);

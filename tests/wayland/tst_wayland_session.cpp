@@ -5,7 +5,7 @@
 // nor loses the main window or cuts it short.
 #include "pin/OnTop.h"
 #include "pin/OnTopOffer.h"
-#include "calculator/core/Twips.h"
+#include "ui/Twips.h"
 #include "tests/window/WindowFixture.h"
 #include "about/frmNFScroll.h"
 #include "help/Form2.h"

@@ -4,7 +4,7 @@
 
 #include "calculator/BackdropPanel.h"
 #include "calculator/GridCell.h"
-#include "calculator/core/Twips.h"
+#include "ui/Twips.h"
 #include "tests/window/WindowFixture.h"
 
 #include <QCheckBox>

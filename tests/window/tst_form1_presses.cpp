@@ -4,7 +4,7 @@
 
 #include "calculator/GridCell.h"
 #include "tests/support/GridText.h"
-#include "calculator/core/Messages.h"
+#include "ui/UiTexts.h"
 #include "calculator/core/StateFile.h"
 #include "tests/window/WindowFixture.h"
 

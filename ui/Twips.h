@@ -11,7 +11,17 @@ namespace quorvane {
 // The windows are laid out in twips, 1/1440 inch: 15 twips make one pixel at
 // 96 dots per inch. Qt's device-independent pixels are 96-dpi pixels, so on
 // denser screens Qt scales the result.
-inline constexpr int TwipsPerPixel = 15;
+inline constexpr int TwipsPerInch = 1440;
+inline constexpr int StandardDotsPerInch = 96;
+inline constexpr int TwipsPerPixel = TwipsPerInch / StandardDotsPerInch;
+
+// Twips per pixel at a screen's own dots per inch, for what follows the
+// screen's density as the text in it does (the About window). A screen that
+// tells no density (none, or not yet) counts as a standard one.
+constexpr double twipsPerPixelAt(double dotsPerInch)
+{
+    return TwipsPerInch / (dotsPerInch > 0.0 ? dotsPerInch : double(StandardDotsPerInch));
+}
 
 // The nearest whole pixel; a layout in twips has no halves at 15 twips each.
 constexpr int twipsToPixels(int twips)

@@ -1,0 +1,516 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/UiTexts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
+
+namespace quorvane {
+
+// Each text is written out in its translate() call, with its window as the
+// context, so that lupdate lists it for the translator.
+
+QString MainCaption()
+{
+    return QCoreApplication::translate("Form1", "Quorvane  {Tolvan Ferlin  (1 στα 8 σημεία)}");
+}
+
+QString VersionStrip()
+{
+    return VersionText + QString(42, u' ') + QCoreApplication::translate("Form1", "Δωρεάν προσφορά του")
+        + QString(3, u' ') + MakerWebAddress;
+}
+
+QString LabelHeading()
+{
+    return QCoreApplication::translate("Form1", "Σημείο");
+}
+
+QString OddsHeading()
+{
+    return QCoreApplication::translate("Form1", "Απόδοση");
+}
+
+QString WantedReturnHeading()
+{
+    return QCoreApplication::translate("Form1", "Ζητούμενη Επιστροφή");
+}
+
+QString CommissionHeading()
+{
+    return QCoreApplication::translate("Form1", "Προμήθεια");
+}
+
+QString StakeHeading()
+{
+    return QCoreApplication::translate("Form1", "Ποσον       Στοιχηματος");
+}
+
+QString ProfitHeading()
+{
+    return QCoreApplication::translate("Form1", "Κερδος    Ζημια (%)");
+}
+
+QString RequiredCapitalHeading()
+{
+    return QCoreApplication::translate("Form1", "Απαιτούμενο Κεφάλαιο");
+}
+
+QString LabelHeadingTip()
+{
+    return QCoreApplication::translate("Form1", "Σκόρ, 1-Χ-2, Over, Under");
+}
+
+QString OddsHeadingTip()
+{
+    return QCoreApplication::translate("Form1", "η απόδοση του σημείου");
+}
+
+QString WantedReturnHeadingTip()
+{
+    return QCoreApplication::translate("Form1", "ζητούμενη επιστροφή χρημάτων");
+}
+
+QString CommissionHeadingTip()
+{
+    return QCoreApplication::translate("Form1", "αν υπάρχει αλλιώς 0");
+}
+
+QString StakeHeadingTip()
+{
+    return QCoreApplication::translate("Form1", "το ποσόν που θα παίξουμε");
+}
+
+QString ProfitHeadingTip()
+{
+    return QCoreApplication::translate("Form1", "καθαρό κέρδος ή ζημία");
+}
+
+QString FixedValueTip()
+{
+    return QCoreApplication::translate("Form1", "Τσεκαρισμένο = Σταθερη τιμή");
+}
+
+QString TolvanCaption()
+{
+    return QCoreApplication::translate("Form1", "Tolvan");
+}
+
+QString TolvanTip()
+{
+    return QCoreApplication::translate("Form1", "Ειδική επιλογή Dutching Tolvan");
+}
+
+QString AlternativeCaption()
+{
+    return QCoreApplication::translate("Form1", "Alternative");
+}
+
+QString AlternativeTip()
+{
+    return QCoreApplication::translate("Form1", "Quorvane");
+}
+
+QString DutchCaption()
+{
+    return QCoreApplication::translate("Form1", "Dutch");
+}
+
+QString DutchTip()
+{
+    return QCoreApplication::translate("Form1", "Dutch για X κεφαλαιο");
+}
+
+QString AboutCaption()
+{
+    return QCoreApplication::translate("Form1", "About");
+}
+
+QString AboutTip()
+{
+    return QCoreApplication::translate("Form1", "Περί");
+}
+
+QString HelpCaption()
+{
+    return QCoreApplication::translate("Form1", "Help");
+}
+
+QString HelpTip()
+{
+    return QCoreApplication::translate("Form1", "Βοήθεια");
+}
+
+QString ClearCaption()
+{
+    return QCoreApplication::translate("Form1", "Clear");
+}
+
+QString ClearTip()
+{
+    return QCoreApplication::translate("Form1", "Καθάρισμα ολων");
+}
+
+QString PinTip()
+{
+    return QCoreApplication::translate("Form1", "On Top");
+}
+
+QString OnTopNotOfferedNote()
+{
+    return QCoreApplication::translate("Form1", "Αυτή η επιφάνεια εργασίας δεν προσφέρει το «Πάντα μπροστά».");
+}
+
+QString CopyTableAction()
+{
+    return QCoreApplication::translate("Form1", "Αντιγραφή πίνακα");
+}
+
+QString AnalysisAction()
+{
+    return QCoreApplication::translate("Form1", "Ανάλυση…");
+}
+
+QString CellCutNote(int limit)
+{
+    return QCoreApplication::translate("Form1", "Ως %1 χαρακτήρες σε κάθε κελί: τα υπόλοιπα αγνοήθηκαν").arg(limit);
+}
+
+QString PasteLeftOutNote(int linesLeftOut, int fieldsLeftOut)
+{
+    QStringList parts;
+    if (linesLeftOut == 1)
+        parts << QCoreApplication::translate("Form1", "1 γραμμή");
+    else if (linesLeftOut > 1)
+        parts << QCoreApplication::translate("Form1", "%1 γραμμές").arg(linesLeftOut);
+    if (fieldsLeftOut == 1)
+        parts << QCoreApplication::translate("Form1", "1 πεδίο");
+    else if (fieldsLeftOut > 1)
+        parts << QCoreApplication::translate("Form1", "%1 πεδία").arg(fieldsLeftOut);
+    if (parts.isEmpty())
+        return QString();
+    return QCoreApplication::translate("Form1", "Δεν χώρεσαν και έμειναν έξω: ") + parts.join(QStringLiteral(", "));
+}
+
+QString paddedPrompt(const QString &text)
+{
+    const QString blanks(25, u' ');
+    return blanks + text + blanks;
+}
+
+QString ErrorTitle()
+{
+    return QCoreApplication::translate("Messages", " ΛΑΘΟΣ");
+}
+
+QString ClearTitle()
+{
+    return QCoreApplication::translate("Messages", " ΚΑΘΑΡΙΣΜΑ ΔΕΔΟΜΕΝΩΝ");
+}
+
+QString promptA()
+{
+    return paddedPrompt(QCoreApplication::translate(
+        "Messages",
+        "υπαρχουν αρνητικες τιμες ή χαρακτηρες σε καποια κελια των Αποδοση-Επιστροφη-Προμηθεια.....Διακοπη υπολογισμων"));
+}
+
+QString promptB()
+{
+    return paddedPrompt(
+        QCoreApplication::translate("Messages",
+                                    "υπαρχουν αρνητικες τιμες ή χαρακτηρες σε καποια κελια των "
+                                    "Αποδοση-Επιστροφη-Προμηθεια-κεφαλαιο Dutch.....Διακοπη υπολογισμων"));
+}
+
+QString promptNoResult()
+{
+    return paddedPrompt(QCoreApplication::translate(
+        "Messages", "Δεν μπορει να βγει αποτελεσμα με αυτες τις επιλογες.....Διακοπη υπολογισμων"));
+}
+
+QString promptClear()
+{
+    return paddedPrompt(
+        QCoreApplication::translate("Messages", "θα διαγραφουν ολες οι τιμες των δεδομενων.......Να συνεχισω ?"));
+}
+
+QString RowLabelName()
+{
+    return QCoreApplication::translate("AccessibleNames", "Σημείο %1");
+}
+
+QString RowPreviousName()
+{
+    return QCoreApplication::translate("AccessibleNames", "Προηγούμενο σημείο, σημείο %1");
+}
+
+QString RowNextName()
+{
+    return QCoreApplication::translate("AccessibleNames", "Επόμενο σημείο, σημείο %1");
+}
+
+QString RowOddsName()
+{
+    return QCoreApplication::translate("AccessibleNames", "Απόδοση, σημείο %1");
+}
+
+QString RowWantedReturnName()
+{
+    return QCoreApplication::translate("AccessibleNames", "Ζητούμενη επιστροφή, σημείο %1");
+}
+
+QString RowFixedValueName()
+{
+    return QCoreApplication::translate("AccessibleNames", "Σταθερή επιστροφή, σημείο %1");
+}
+
+QString RowCommissionName()
+{
+    return QCoreApplication::translate("AccessibleNames", "Προμήθεια, σημείο %1");
+}
+
+QString RowStakeName()
+{
+    return QCoreApplication::translate("AccessibleNames", "Ποσόν στοιχήματος, σημείο %1");
+}
+
+QString RowProfitName()
+{
+    return QCoreApplication::translate("AccessibleNames", "Κέρδος ή ζημία %, σημείο %1");
+}
+
+QString CapitalName()
+{
+    return QCoreApplication::translate("AccessibleNames", "Κεφάλαιο");
+}
+
+QString RequiredCapitalName()
+{
+    return QCoreApplication::translate("AccessibleNames", "Απαιτούμενο κεφάλαιο");
+}
+
+QString CalculationsPanelName()
+{
+    return QCoreApplication::translate("AccessibleNames", "Πλαίσιο υπολογισμών");
+}
+
+QString AlwaysOnTopName()
+{
+    return QCoreApplication::translate("AccessibleNames", "Πάντα μπροστά");
+}
+
+QString GainInWords()
+{
+    return QCoreApplication::translate("AccessibleNames", "κέρδος");
+}
+
+QString LossInWords()
+{
+    return QCoreApplication::translate("AccessibleNames", "ζημία");
+}
+
+QString AnalysisTitle()
+{
+    return QCoreApplication::translate("Analysis", "Ανάλυση");
+}
+
+QString BookPercentHeading()
+{
+    return QCoreApplication::translate("Analysis", "Ποσοστό βιβλίου");
+}
+
+QString StakeStepHeading()
+{
+    return QCoreApplication::translate("Analysis", "Βήμα ποσού");
+}
+
+QString BookPercentLine(const QString &percent)
+{
+    if (percent.isEmpty())
+        return QCoreApplication::translate("Analysis", "Ποσοστό βιβλίου: –");
+    return QCoreApplication::translate("Analysis", "Ποσοστό βιβλίου: %1 %").arg(percent);
+}
+
+QString EveryOutcomeWins()
+{
+    return QCoreApplication::translate("Analysis", "όλα τα αποτελέσματα κερδίζουν");
+}
+
+QString StepAsTyped()
+{
+    return QCoreApplication::translate("Analysis", "όπως πληκτρολογούνται");
+}
+
+QString StepOtherAmount()
+{
+    return QCoreApplication::translate("Analysis", "άλλο ποσό");
+}
+
+QString AnalysisColumnHeading(int column)
+{
+    switch (column) {
+    case 0:
+        return QCoreApplication::translate("Analysis", "Σημείο");
+    case 1:
+        return QCoreApplication::translate("Analysis", "Ποσό");
+    case 2:
+        return QCoreApplication::translate("Analysis", "Επιστροφή");
+    case 3:
+        return QCoreApplication::translate("Analysis", "Κέρδος");
+    case 4:
+        return QCoreApplication::translate("Analysis", "Κέρδος %");
+    }
+    return QString();
+}
+
+QString AnalysisTotalCaption(int total)
+{
+    switch (total) {
+    case 0:
+        return QCoreApplication::translate("Analysis", "Σύνολο ποσών");
+    case 1:
+        return QCoreApplication::translate("Analysis", "Κεφάλαιο");
+    case 2:
+        return QCoreApplication::translate("Analysis", "Αδιάθετο κεφάλαιο");
+    case 3:
+        return QCoreApplication::translate("Analysis", "Χαμηλότερη επιστροφή");
+    case 4:
+        return QCoreApplication::translate("Analysis", "Υψηλότερη επιστροφή");
+    case 5:
+        return QCoreApplication::translate("Analysis", "Χαμηλότερο κέρδος");
+    case 6:
+        return QCoreApplication::translate("Analysis", "Υψηλότερο κέρδος");
+    }
+    return QString();
+}
+
+QString AboutTitle()
+{
+    return QCoreApplication::translate("About", "About");
+}
+
+QString HelpTitle()
+{
+    return QCoreApplication::translate("Help", "Help");
+}
+
+QString HelpNextCaption()
+{
+    return QCoreApplication::translate("Help", "Next");
+}
+
+QString FileNotSaved(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("SavedGrid", "Το αρχείο %1 δεν αποθηκεύτηκε: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString GridNotSavedNoDataFolder()
+{
+    return QCoreApplication::translate(
+        "SavedGrid", "Ο πίνακας δεν αποθηκεύτηκε: δεν βρέθηκε φάκελος δεδομένων (ούτε HOME ούτε χρήστης)");
+}
+
+QString FileNotSavedOldKept(const QString &path)
+{
+    return QCoreApplication::translate("SavedGrid",
+                                       "Το αρχείο %1 δεν αποθηκεύτηκε: το παλιό αρχείο δεν διαβάστηκε "
+                                       "και δεν μετακινήθηκε, οπότε μένει όπως ήταν")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString FileNotRead(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("SavedGrid", "Το αρχείο %1 δεν διαβάστηκε: %2.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString FileNotReadMovedAside(const QString &path, const QString &reason, const QString &aside)
+{
+    return QCoreApplication::translate(
+               "SavedGrid",
+               "Το αρχείο %1 δεν διαβάστηκε: %2. Φυλάχτηκε ως %3 και ο πίνακας ξεκινά με τις αρχικές τιμές.")
+        .arg(QDir::toNativeSeparators(path), reason, QDir::toNativeSeparators(aside));
+}
+
+QString FileNotReadLeftInPlace(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate(
+               "SavedGrid",
+               "Το αρχείο %1 δεν διαβάστηκε: %2. Δεν μετακινήθηκε, και ο πίνακας δεν θα αποθηκευτεί πάνω του.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString FileNotReadKeptElsewhere(const QString &path, const QString &reason, const QString &keptAt)
+{
+    return QCoreApplication::translate(
+               "SavedGrid", "Το αρχείο %1 δεν διαβάστηκε και δεν θα αντικατασταθεί: %2. Ο πίνακας φυλάσσεται στο %3.")
+        .arg(QDir::toNativeSeparators(path), reason, QDir::toNativeSeparators(keptAt));
+}
+
+namespace {
+
+QString fileKindInWords(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Folder:
+        return QCoreApplication::translate("SavedGrid", "φάκελος");
+    case FileKind::Device:
+        return QCoreApplication::translate("SavedGrid", "συσκευή");
+    case FileKind::Fifo:
+        return QCoreApplication::translate("SavedGrid", "σωλήνωση (fifo)");
+    case FileKind::Socket:
+        return QCoreApplication::translate("SavedGrid", "υποδοχή (socket)");
+    case FileKind::Special:
+        break;
+    }
+    return QCoreApplication::translate("SavedGrid", "ειδικό αρχείο");
+}
+
+} // namespace
+
+QString NotRegularFile(FileKind kind)
+{
+    return QCoreApplication::translate("SavedGrid", "δεν είναι κανονικό αρχείο αλλά %1").arg(fileKindInWords(kind));
+}
+
+QString LinkToNotRegularFile(const QString &target, FileKind kind)
+{
+    return QCoreApplication::translate("SavedGrid", "οδηγεί στο %1, που δεν είναι κανονικό αρχείο αλλά %2")
+        .arg(QDir::toNativeSeparators(target), fileKindInWords(kind));
+}
+
+QString OtherUsersLink(unsigned uid)
+{
+    return QCoreApplication::translate("SavedGrid",
+                                       "είναι συμβολικός σύνδεσμος άλλου χρήστη (uid %1), που δεν ακολουθείται")
+        .arg(uid);
+}
+
+QString FileTooLarge(qint64 limit)
+{
+    return QCoreApplication::translate("SavedGrid", "είναι μεγαλύτερο από %1 byte").arg(limit);
+}
+
+QString FileUnreadable(const QString &reason)
+{
+    return QCoreApplication::translate("SavedGrid", "δεν διαβάζεται (%1)").arg(reason);
+}
+
+QString LineTooLong(int line, qint64 limit)
+{
+    return QCoreApplication::translate("SavedGrid", "η γραμμή %1 έχει περισσότερους από %2 χαρακτήρες")
+        .arg(line)
+        .arg(limit);
+}
+
+QString NoDisplayLine(const QString &display)
+{
+    return QCoreApplication::translate("DisplayStart",
+                                       "quorvane: δεν ανοίγει καμία γραφική οθόνη (DISPLAY=%1): το "
+                                       "πρόγραμμα χρειάζεται γραφικό περιβάλλον.\n")
+        .arg(display.isEmpty() ? QCoreApplication::translate("DisplayStart", "κενό") : display);
+}
+
+} // namespace quorvane

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Every text the program shows its user, in one place and marked for Qt's
+// translation tools (lupdate over ui/ finds them): the Greek of the program
+// as it stands, or what a translator installed for the user's language gives.
+// Each is looked up when asked for, so a translator installed at the start is
+// in force for every window. The saved grid's own text is file format, kept
+// in the core and never translated.
+
+#include "quorvane_version.h"
+
+#include <QLatin1String>
+#include <QString>
+
+namespace quorvane {
+
+// Facts of the product, the same in every language.
+inline const QString VersionText = QStringLiteral("ver ") + QLatin1String(build::Version);
+inline const QString MakerWebAddress = QStringLiteral("www.example.com");
+
+// The main window Form1: its caption, the bottom strip Label16, the column
+// headings above the grid and the heading of the required capital.
+QString MainCaption();
+QString VersionStrip();
+QString LabelHeading();           // Label1, over Text8
+QString OddsHeading();            // Label7, over Text1
+QString WantedReturnHeading();    // Label12, over Text3
+QString CommissionHeading();      // Label11, over Text4
+QString StakeHeading();           // Label9, over Text6
+QString ProfitHeading();          // Label8, over Text7
+QString RequiredCapitalHeading(); // Label10, beside Text5
+// The tooltips of the headings, in the same order (Label10 has none).
+QString LabelHeadingTip();
+QString OddsHeadingTip();
+QString WantedReturnHeadingTip();
+QString CommissionHeadingTip();
+QString StakeHeadingTip();
+QString ProfitHeadingTip();
+// The tick boxes Check1.
+QString FixedValueTip();
+// The buttons' captions and tooltips.
+QString TolvanCaption();
+QString TolvanTip();
+QString AlternativeCaption();
+QString AlternativeTip();
+QString DutchCaption();
+QString DutchTip();
+QString AboutCaption();
+QString AboutTip();
+QString HelpCaption();
+QString HelpTip();
+QString ClearCaption();
+QString ClearTip();
+// The pin OnTop1.
+QString PinTip();
+// The pin's note where the desktop cannot keep a window on top.
+QString OnTopNotOfferedNote();
+// The cells' own entries below the standard ones of their context menu.
+QString CopyTableAction();
+QString AnalysisAction();
+// The note at a cell whose typed or pasted text was cut to `limit` characters.
+QString CellCutNote(int limit);
+// The note at a cell when a paste left lines or fields out; empty when it
+// left nothing out.
+QString PasteLeftOutNote(int linesLeftOut, int fieldsLeftOut);
+
+// The message boxes: titles, and prompts with 25 blanks either side.
+QString paddedPrompt(const QString &text);
+QString ErrorTitle();
+QString ClearTitle();
+// A cell of odds, wanted return or commission that is no number or negative.
+QString promptA();
+// The same, or a capital that is empty, no number or negative.
+QString promptB();
+// The fixed rows leave no result.
+QString promptNoResult();
+// The question before "Clear" empties the grid.
+QString promptClear();
+
+// Names and descriptions for screen readers. The row names take the row's
+// number, from 1, as %1.
+QString RowLabelName();
+QString RowPreviousName();
+QString RowNextName();
+QString RowOddsName();
+QString RowWantedReturnName();
+QString RowFixedValueName();
+QString RowCommissionName();
+QString RowStakeName();
+QString RowProfitName();
+QString CapitalName();
+QString RequiredCapitalName();
+QString CalculationsPanelName();
+QString AlwaysOnTopName();
+QString GainInWords();
+QString LossInWords();
+
+// The analysis window, and the headings that the copied table shares with it.
+QString AnalysisTitle();
+QString BookPercentHeading();
+QString StakeStepHeading();
+// "Book percentage: …", with a dash when there is none.
+QString BookPercentLine(const QString &percent);
+QString EveryOutcomeWins();
+QString StepAsTyped();
+QString StepOtherAmount();
+// The headings of the analysis rows: label, stake, return, profit, profit %.
+QString AnalysisColumnHeading(int column);
+// The captions of the totals, in the window's order.
+inline constexpr int AnalysisTotalCount = 7;
+QString AnalysisTotalCaption(int total);
+
+// The About and Help windows.
+QString AboutTitle();
+QString HelpTitle();
+QString HelpNextCaption();
+
+// The saved grid's notices and errors; paths are shown with the system's separators.
+QString FileNotSaved(const QString &path, const QString &reason);
+QString GridNotSavedNoDataFolder();
+QString FileNotSavedOldKept(const QString &path);
+QString FileNotRead(const QString &path, const QString &reason);
+QString FileNotReadMovedAside(const QString &path, const QString &reason, const QString &aside);
+QString FileNotReadLeftInPlace(const QString &path, const QString &reason);
+QString FileNotReadKeptElsewhere(const QString &path, const QString &reason, const QString &keptAt);
+// Reasons, for the texts above.
+enum class FileKind { Special, Folder, Device, Fifo, Socket };
+QString NotRegularFile(FileKind kind);
+QString LinkToNotRegularFile(const QString &target, FileKind kind);
+QString OtherUsersLink(unsigned uid);
+QString FileTooLarge(qint64 limit);
+QString FileUnreadable(const QString &reason);
+QString LineTooLong(int line, qint64 limit);
+
+// The one line written to the terminal when no display can be opened;
+// `display` is DISPLAY, empty when unset.
+QString NoDisplayLine(const QString &display);
+
+} // namespace quorvane
