@@ -30,8 +30,9 @@ QUORVANE_WM=$manager
 export QUORVANE_WM
 wm=
 xvfb=
+bus=
 tmp=$(mktemp -d)
-trap 'kill $wm $xvfb 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$tmp"' EXIT INT TERM
+trap 'kill $wm $xvfb $bus 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$tmp"' EXIT INT TERM
 
 # The limits below only stop a hung run: a busy machine may be slow. An X
 # server or window manager that ends before it is ready (a display number
@@ -71,6 +72,16 @@ DISPLAY=":$(cat "$tmp/display")"
 XVFB_PID=$xvfb
 export DISPLAY XVFB_PID
 unset WAYLAND_DISPLAY
+
+# xfwm4 reads its settings through xfconf, which needs a D-Bus session bus:
+# one of its own, ended with it (without a bus xfwm4 ends at once). It asks
+# for no screen-reader bus.
+if [ "$manager" = xfwm4 ]; then
+  dbus-daemon --session --fork --nosyslog --print-address=4 --print-pid=5 4>"$tmp/bus-address" 5>"$tmp/bus-pid" \
+    || { echo "no D-Bus session bus for xfwm4" >&2; exit 1; }
+  bus=$(cat "$tmp/bus-pid")
+  manager_command="env DBUS_SESSION_BUS_ADDRESS=$(cat "$tmp/bus-address") NO_AT_BRIDGE=1 $manager_command"
+fi
 
 tries=0
 while :; do
