@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/AnalysisWindow.h"
 
-#include "calculator/KeyPlace.h"
+#include "calculator/KeyPlaceShortcuts.h"
 #include "calculator/placement/WindowFrame.h"
 #include "calculator/placement/WindowPlacement.h"
 #include "ui/UiTexts.h"
@@ -11,11 +11,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -107,9 +105,8 @@ AnalysisWindow::AnalysisWindow(std::function<CalculatorGrid()> grid, const Stake
     connect(m_stepChoice, &QComboBox::activated, this, [this] { takeChoice(); });
     connect(m_otherAmount, &QLineEdit::editingFinished, this, [this] { takeChoice(); });
 
-    connect(new QShortcut(QKeySequence(Qt::AltModifier | Qt::Key_N), this), &QShortcut::activated, this,
-            &AnalysisWindow::toggleRequested);
-    qApp->installEventFilter(this);
+    // Alt+N closes the window again, as it opens it from the main window.
+    (new KeyPlaceShortcuts(this))->add({Qt::AltModifier, Qt::Key_N}, [this] { emit toggleRequested(); });
     refresh();
 }
 
@@ -223,13 +220,6 @@ bool AnalysisWindow::eventFilter(QObject *watched, QEvent *event)
         m_awaitedMainWindow->removeEventFilter(this);
         QWidget *mainWindow = std::exchange(m_awaitedMainWindow, nullptr);
         openBeside(mainWindow);
-        return false;
-    }
-    // Alt+N by the key's place, under a layout whose key types no Latin N.
-    const QKeyEvent *key = keyByPlaceIn(this, watched, event);
-    if (key && key->nativeScanCode() == AnalysisKeyCode && modifiersOf(key) == Qt::AltModifier) {
-        emit toggleRequested();
-        return true;
     }
     return false;
 }

@@ -15,10 +15,6 @@ class QLineEdit;
 
 namespace quorvane {
 
-// The key of Alt+N, the analysis window's shortcut, by its place on a PC
-// keyboard (the X keyboard code), so it works under the Greek layout too.
-inline constexpr quint32 AnalysisKeyCode = 57;
-
 // The analysis window "Ανάλυση": beside the main window, the figures of the
 // grid as it stands (book percentage, each row's real return and profit,
 // the stakes' sum and the capital left unspent), kept current while the user

@@ -14,7 +14,7 @@
 #include "calculator/core/StateFile.h"
 #include "help/Form2.h"
 #include "calculator/placement/HeldOuterSize.h"
-#include "calculator/KeyPlace.h"
+#include "calculator/KeyPlaceShortcuts.h"
 #include "pin/KeepOnTop.h"
 #include "pin/OnTop.h"
 #include "pin/OnTopOffer.h"
@@ -33,10 +33,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolTip>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
@@ -75,15 +73,27 @@ struct LabelLayout {
     QString tooltip;
 };
 
-struct ButtonLayout {
+// A button: its place and face, what a press does, its keys and its place
+// in the Tab order. The window is built, connected and given its keys from
+// these rows alone. A key clicks the button, so it does exactly what a
+// click does.
+struct ButtonRow {
     QPushButton *Form1::*button;
     const char *name;
     QString (*caption)(); // looked up as the button is made, in the user's language
     TwipRect rect;
     QColor background;
     QString (*tooltip)();
+    void (Form1::*action)();
+    KeyChord keys;
     int tabIndex;
-    bool tabStop;
+    bool tabStop; // a button that is no Tab stop keeps its place, but Tab passes it by
+};
+
+// A key of the window that presses no button of the table.
+struct ShortcutRow {
+    KeyChord keys;
+    void (Form1::*action)();
 };
 
 // A column of cells: its controls, the grid's texts they show, and its place.
@@ -112,19 +122,31 @@ const CellColumn CellColumns[] = {
     {&Form1::Text7, &CalculatorGrid::Text7, "Text7", 6840, 735, QColor(), true, {27, 28, 29, 30, 31, 37, 42, 77}},
 };
 
-const ButtonLayout ButtonLayouts[] = {
+constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
+
+const ButtonRow ButtonRows[] = {
     {&Form1::Command8, "Command8", &TolvanCaption, {5760, 720, 855, 375}, QColor(0, 255, 255),
-     &TolvanTip, 82, true},
+     &TolvanTip, &Form1::Command8_Click, {Alt, Qt::Key_T}, 82, true},
     {&Form1::Command1, "Command1", &AlternativeCaption, {5760, 1560, 855, 495}, QColor(0, 255, 0),
-     &AlternativeTip, 80, false},
+     &AlternativeTip, &Form1::Command1_Click, {Alt, Qt::Key_A}, 80, false},
     {&Form1::Command7, "Command7", &DutchCaption, {5760, 2400, 855, 255}, QColor(192, 192, 192),
-     &DutchTip, 78, true},
+     &DutchTip, &Form1::Command7_Click, {Alt, Qt::Key_D}, 78, true},
     {&Form1::Command3, "Command3", &AboutCaption, {240, 3480, 735, 255}, QColor(255, 128, 255),
-     &AboutTip, 44, false},
+     &AboutTip, &Form1::openAbout, {Alt, Qt::Key_B}, 44, false},
     {&Form1::Command4, "Command4", &HelpCaption, {1080, 3480, 735, 255}, QColor(128, 128, 128),
-     &HelpTip, 48, true},
+     &HelpTip, &Form1::openHelp, {Qt::NoModifier, Qt::Key_F1}, 48, true},
     {&Form1::Command2, "Command2", &ClearCaption, {3120, 3480, 855, 255}, QColor(255, 0, 0),
-     &ClearTip, 43, false},
+     &ClearTip, &Form1::Command2_Click, {Alt, Qt::Key_C}, 43, false},
+};
+
+// The arrow buttons are no Tab stops: Alt with an arrow key presses the one
+// of the row that has the focus, whichever of its controls that is.
+const ShortcutRow ShortcutRows[] = {
+    {{Alt, Qt::Key_P}, &Form1::clickPin},
+    {{Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C}, &Form1::copyTable},
+    {{Alt, Qt::Key_Left}, &Form1::clickLeftArrowOfFocusedRow},
+    {{Alt, Qt::Key_Right}, &Form1::clickRightArrowOfFocusedRow},
+    {{Alt, Qt::Key_N}, &Form1::toggleAnalysis},
 };
 // clang-format on
 
@@ -279,21 +301,16 @@ void Form1::buildGrid()
 
 void Form1::buildButtons()
 {
-    for (const ButtonLayout &layout : ButtonLayouts) {
-        auto *button = new QPushButton(layout.caption(), this);
-        button->setObjectName(QLatin1String(layout.name));
-        button->setGeometry(twipsToPixels(layout.rect));
-        button->setPalette(withColour(button->palette(), QPalette::Button, layout.background));
-        button->setToolTip(layout.tooltip());
-        button->setFocusPolicy(layout.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-        this->*layout.button = button;
+    for (const ButtonRow &row : ButtonRows) {
+        auto *button = new QPushButton(row.caption(), this);
+        button->setObjectName(QLatin1String(row.name));
+        button->setGeometry(twipsToPixels(row.rect));
+        button->setPalette(withColour(button->palette(), QPalette::Button, row.background));
+        button->setToolTip(row.tooltip());
+        button->setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        connect(button, &QPushButton::clicked, this, row.action);
+        this->*row.button = button;
     }
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
-    connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form1::openAbout);
-    connect(Command4, &QPushButton::clicked, this, &Form1::openHelp);
 }
 
 void Form1::setTabOrderFromLayout()
@@ -310,8 +327,8 @@ void Form1::setTabOrderFromLayout()
         order.emplace_back(Command6TabIndex[i], Command6[i]);
         order.emplace_back(Check1TabIndex[i], Check1[i]);
     }
-    for (const ButtonLayout &layout : ButtonLayouts)
-        order.emplace_back(layout.tabIndex, this->*layout.button);
+    for (const ButtonRow &row : ButtonRows)
+        order.emplace_back(row.tabIndex, this->*row.button);
     order.emplace_back(Text5TabIndex, Text5);
     order.emplace_back(Text2TabIndex, Text2);
     order.emplace_back(picTextTabIndex, picText[0]);
@@ -540,76 +557,41 @@ void Form1::buildClipboardAndShortcuts()
         }
     }
 
-    // Every button from the keyboard, wherever the focus is in the window.
-    // A shortcut clicks its button, so it does exactly what a click does.
-    // Each letter also has its key's place on a PC keyboard (the X keyboard
-    // code), so that the same physical keys work under a layout whose keys
-    // type other letters there, as the Greek layout does.
-    const auto click = [](QAbstractButton *button) { return [button] { button->click(); }; };
-    // The arrow buttons are no Tab stops: Alt with an arrow key presses the
-    // one of the row that has the focus, whichever of its controls that is.
-    const auto clickArrowOfFocusedRow = [this](std::array<QPushButton *, RowCount> Form1::*arrows) {
-        return [this, arrows] {
-            const QWidget *focused = QApplication::focusWidget();
-            for (int i = 0; i < RowCount; ++i) {
-                const QWidget *row[]
-                    = {Command5[i], Text8[i], Command6[i], Text1[i], Text3[i], Check1[i], Text4[i], Text6[i], Text7[i]};
-                if (std::find(std::begin(row), std::end(row), focused) != std::end(row))
-                    (this->*arrows)[i]->click();
-            }
-        };
-    };
-    m_keyShortcuts = {
-        {Qt::AltModifier, Qt::Key_A, 38, click(Command1)},
-        {Qt::AltModifier, Qt::Key_D, 40, click(Command7)},
-        {Qt::AltModifier, Qt::Key_T, 28, click(Command8)},
-        {Qt::AltModifier, Qt::Key_C, 54, click(Command2)},
-        {Qt::AltModifier, Qt::Key_B, 56, click(Command3)},
-        {Qt::NoModifier, Qt::Key_F1, 0, click(Command4)},
-        {Qt::AltModifier, Qt::Key_P, 33, [this] { emit OnTop1->Click(); }},
-        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C, 54, [this] { copyTable(); }},
-        {Qt::AltModifier, Qt::Key_Left, 0, clickArrowOfFocusedRow(&Form1::Command5)},
-        {Qt::AltModifier, Qt::Key_Right, 0, clickArrowOfFocusedRow(&Form1::Command6)},
-        {Qt::AltModifier, Qt::Key_N, AnalysisKeyCode, [this] { toggleAnalysis(); }},
-    };
-    for (const KeyShortcut &shortcut : m_keyShortcuts)
-        connect(new QShortcut(QKeySequence(shortcut.modifiers | shortcut.key), this), &QShortcut::activated, this,
-                shortcut.action);
-    qApp->installEventFilter(this);
+    // Every button from the keyboard, wherever the focus is in the window,
+    // by the letter's place too under a layout that types other letters.
+    auto *keys = new KeyPlaceShortcuts(this);
+    for (const ButtonRow &row : ButtonRows)
+        keys->add(row.keys, [button = this->*row.button] { button->click(); });
+    for (const ShortcutRow &row : ShortcutRows)
+        keys->add(row.keys, [this, action = row.action] { (this->*action)(); });
+    keys->addEditingKeys();
     keepShortcutsAfterDeadKeys();
 }
 
-bool Form1::eventFilter(QObject *watched, QEvent *event)
+void Form1::clickPin()
 {
-    // A key that types no Latin letter never matches a letter's shortcut:
-    // its place on the keyboard decides then.
-    const QKeyEvent *key = keyByPlaceIn(this, watched, event);
-    if (!key)
-        return false;
-    const Qt::KeyboardModifiers modifiers = modifiersOf(key);
-    for (const KeyShortcut &shortcut : m_keyShortcuts) {
-        if (shortcut.physicalKey != 0 && shortcut.physicalKey == key->nativeScanCode()
-            && shortcut.modifiers == modifiers) {
-            shortcut.action();
-            return true;
-        }
+    emit OnTop1->Click();
+}
+
+void Form1::clickLeftArrowOfFocusedRow()
+{
+    clickArrowOfFocusedRow(Command5);
+}
+
+void Form1::clickRightArrowOfFocusedRow()
+{
+    clickArrowOfFocusedRow(Command6);
+}
+
+void Form1::clickArrowOfFocusedRow(const std::array<QPushButton *, RowCount> &arrows)
+{
+    const QWidget *focused = QApplication::focusWidget();
+    for (int i = 0; i < RowCount; ++i) {
+        const QWidget *row[]
+            = {Command5[i], Text8[i], Command6[i], Text1[i], Text3[i], Check1[i], Text4[i], Text6[i], Text7[i]};
+        if (std::find(std::begin(row), std::end(row), focused) != std::end(row))
+            arrows[i]->click();
     }
-    // The cells' own editing keys (select all, copy, cut, paste, undo, redo)
-    // by their place too: the cell gets the key as the Latin letter.
-    if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier)))
-        return false;
-    static constexpr std::pair<quint32, Qt::Key> editingKeys[] = {
-        {38, Qt::Key_A}, {54, Qt::Key_C}, {53, Qt::Key_X}, {55, Qt::Key_V}, {52, Qt::Key_Z}, {29, Qt::Key_Y},
-    };
-    for (const auto &[physicalKey, latin] : editingKeys) {
-        if (physicalKey == key->nativeScanCode()) {
-            QKeyEvent asLatin(QEvent::KeyPress, latin, key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
-                              key->nativeModifiers(), QString(), key->isAutoRepeat(), key->count(), key->device());
-            QCoreApplication::sendEvent(watched, &asLatin);
-            return true;
-        }
-    }
-    return false;
 }
 
 void Form1::copyTable()

@@ -92,20 +92,25 @@ public:
     std::array<BackdropPanel *, 1> picText{};       // the blue panel behind Tolvan, Alternative, Dutch, Text2
     OnTop *OnTop1 = nullptr;                        // the pin: keeps the window on top
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
-private slots:
+    // What the buttons and the window's keys do (the table of buttons in
+    // Form1.cpp names them).
     void Command1_Click(); // "Alternative": stakes for the wanted returns
     void Command7_Click(); // "Dutch": the capital shared out over the rows
     void Command8_Click(); // "Tolvan": the ticked rows keep their returns, the rest as Dutch
     void Command2_Click(); // "Clear": empties the grid after asking
     void openAbout();
     void openHelp();
+    void clickPin();
+    void copyTable();
+    void clickLeftArrowOfFocusedRow();
+    void clickRightArrowOfFocusedRow();
+    void toggleAnalysis();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildLabels();
@@ -123,7 +128,7 @@ private:
     std::optional<QString> saveGrid();
 
     void buildClipboardAndShortcuts();
-    void copyTable();
+    void clickArrowOfFocusedRow(const std::array<QPushButton *, RowCount> &arrows);
     void pasteBlock(InputCell target, const QString &text);
     GridCell *inputCell(InputCell cell) const;
 
@@ -132,15 +137,6 @@ private:
     void setProfitColour(int row, ProfitColour colour);
     void rememberNormalPlace();
 
-    // A keyboard shortcut: the keys, the X keyboard code of the letter's key
-    // (0: none), and what it does.
-    struct KeyShortcut {
-        Qt::KeyboardModifiers modifiers;
-        Qt::Key key;
-        quint32 physicalKey;
-        std::function<void()> action;
-    };
-    std::vector<KeyShortcut> m_keyShortcuts;
     PasteHistory *m_pasteHistory = nullptr;
 
     CalculatorGrid m_grid;
@@ -160,7 +156,6 @@ private:
     // named in the bottom strip when it is not as typed.
     void buildAnalysis();
     void createAnalysis();
-    void toggleAnalysis();
     void chooseStep(const StakeStep &step);
     StakeStep m_step;
     QLabel *m_stepStrip = nullptr;
