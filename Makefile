@@ -14,7 +14,7 @@ RUN_PACKAGES  = cmake make g++ pkgconf qt6-base-dev qt6-tools-dev qt6-l10n-tools
 # CPack's Debian generator reads the program's library needs with
 # dpkg-shlibdeps (dpkg-dev), which calls file.
 DEB_PACKAGES  = $(RUN_PACKAGES) dpkg-dev file
-TEST_PACKAGES = $(DEB_PACKAGES) locales xvfb xauth openbox xfwm4 metacity wmctrl xdotool x11-utils x11-xkb-utils tmux \
+TEST_PACKAGES = $(DEB_PACKAGES) locales xvfb xauth openbox xfwm4 metacity wmctrl xdotool x11-utils x11-xkb-utils xclip tmux \
                 clang libclang-rt-14-dev desktop-file-utils appstream valgrind
 # Debian's own checker of the package that `make deb` builds.
 TEST_PACKAGES += lintian

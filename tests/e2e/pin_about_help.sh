@@ -14,7 +14,10 @@ enter_program_copy "$1"
 start_program
 main=$wid
 first=$wid
-sleep 0.5
+# A click goes where the window stands once the window manager has framed it.
+framed() { xprop -id "$wid" _NET_FRAME_EXTENTS | grep -q '= '; }
+wait_until "the main window framed by the window manager" framed
+activate_main_window
 
 # The main window is looked up by its title each time, so a new X window
 # would show as a different id.

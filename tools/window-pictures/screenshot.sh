@@ -29,7 +29,13 @@ cd "$work"
 LANG=el_GR.UTF-8 LC_ALL= ./quorvane &
 pid=$!
 window=$(xdotool search --sync --onlyvisible --name '^Quorvane ' | head -1)
-sleep 1
+# The frame is drawn once the window manager has told its extents; a minute
+# only stops a hung run.
+limit=$(($(date +%s) + 60))
+until xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '= '; do
+  [ "$(date +%s)" -lt "$limit" ] || { echo "the window manager framed no window" >&2; exit 1; }
+  sleep 0.05
+done
 # The window with its frame, as the window manager draws it.
 frame=$(xwininfo -id "$window" -frame | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
 extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
