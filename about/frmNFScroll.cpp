@@ -112,33 +112,7 @@ void frmNFScroll::openFrom(QWidget *mainWindow)
 
 QString frmNFScroll::creditsText()
 {
-    const QStringList lines{
-        MainCaption().left(CaptionUpToSurname.size()) + u'}',
-        QStringLiteral("Betting Calculator   ") + VersionStrip().left(12),
-        QString(),
-        QStringLiteral("Brellix Technologies™"),
-        QStringLiteral("Copyright © 2016. All rights reserved."),
-        QString(),
-        QString(),
-        QStringLiteral("Support"),
-        QStringLiteral("If there are any problems with this"),
-        QStringLiteral("product, please don't hesitate to "),
-        QStringLiteral("contact us."),
-        QString(),
-        QString(),
-        QStringLiteral("E-mail"),
-        QStringLiteral("support@example.com"),
-        QString(),
-        QStringLiteral("Web Site"),
-        MakerWebAddress,
-        QStringLiteral("Chat"),
-        QStringLiteral("chat.example.com"),
-        QString(),
-        QString(),
-        QStringLiteral("Programmer"),
-        QStringLiteral("Brellix™"),
-        QString(),
-    };
+    const QStringList lines = QStringList{MainCaption().left(CaptionUpToSurname.size()) + u'}'} + AboutCredits();
     const QString crlf = QStringLiteral("\r\n");
     return lines.join(crlf) + crlf;
 }

@@ -390,6 +390,36 @@ QString AboutTitle()
     return QCoreApplication::translate("About", "About");
 }
 
+QStringList AboutCredits()
+{
+    return {
+        QCoreApplication::translate("About", "Betting Calculator") + QString(3, u' ') + VersionText,
+        QString(),
+        QStringLiteral("Brellix Technologies™"),
+        QCoreApplication::translate("About", "Copyright © 2016. All rights reserved."),
+        QString(),
+        QString(),
+        QCoreApplication::translate("About", "Support"),
+        QCoreApplication::translate("About", "If there are any problems with this"),
+        QCoreApplication::translate("About", "product, please don't hesitate to "),
+        QCoreApplication::translate("About", "contact us."),
+        QString(),
+        QString(),
+        QCoreApplication::translate("About", "E-mail"),
+        QStringLiteral("support@example.com"),
+        QString(),
+        QCoreApplication::translate("About", "Web Site"),
+        MakerWebAddress,
+        QCoreApplication::translate("About", "Chat"),
+        QStringLiteral("chat.example.com"),
+        QString(),
+        QString(),
+        QCoreApplication::translate("About", "Programmer"),
+        QStringLiteral("Brellix™"),
+        QString(),
+    };
+}
+
 QString HelpTitle()
 {
     return QCoreApplication::translate("Help", "Help");

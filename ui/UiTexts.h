@@ -12,6 +12,7 @@
 
 #include <QLatin1String>
 #include <QString>
+#include <QStringList>
 
 namespace quorvane {
 
@@ -113,6 +114,10 @@ QString AnalysisTotalCaption(int total);
 
 // The About and Help windows.
 QString AboutTitle();
+// The About window's credits from the line under the program's name on:
+// product and version, maker, support and contacts. Names and addresses are
+// the same in every language.
+QStringList AboutCredits();
 QString HelpTitle();
 QString HelpNextCaption();
 
