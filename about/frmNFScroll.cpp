@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "about/frmNFScroll.h"
 
-#include "ui/UiTexts.h"
-#include "calculator/placement/HeldOuterSize.h"
-#include "calculator/placement/CompanionWindow.h"
 #include "about/PicturePanel.h"
-#include "resources/Pictures.h"
-#include "ui/Twips.h"
+#include "about/modNoFlickScroll.h"
+#include "calculator/placement/CompanionWindow.h"
+#include "calculator/placement/HeldOuterSize.h"
 #include "calculator/placement/WindowFrame.h"
 #include "calculator/placement/WindowPlacement.h"
-#include "about/modNoFlickScroll.h"
+#include "resources/Pictures.h"
+#include "ui/Twips.h"
+#include "ui/UiTexts.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 

@@ -1,28 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/Form1.h"
 
+#include "about/frmNFScroll.h"
 #include "calculator/AccessibleNames.h"
 #include "calculator/AnalysisWindow.h"
-#include "ui/UiTexts.h"
+#include "calculator/BackdropPanel.h"
 #include "calculator/DeadKeyShortcuts.h"
 #include "calculator/GridCell.h"
-#include "calculator/PasteHistory.h"
+#include "calculator/KeyPlaceShortcuts.h"
 #include "calculator/MessageBoxes.h"
-#include "calculator/BackdropPanel.h"
+#include "calculator/PasteHistory.h"
 #include "calculator/core/GridTable.h"
 #include "calculator/core/SelectionList.h"
 #include "calculator/core/StateFile.h"
-#include "help/Form2.h"
 #include "calculator/placement/HeldOuterSize.h"
-#include "calculator/KeyPlaceShortcuts.h"
+#include "calculator/placement/WindowFrame.h"
+#include "help/Form2.h"
 #include "pin/KeepOnTop.h"
 #include "pin/OnTop.h"
 #include "pin/OnTopOffer.h"
 #include "pin/OnTopProperties.h"
 #include "resources/Pictures.h"
-#include "about/frmNFScroll.h"
 #include "ui/Twips.h"
-#include "calculator/placement/WindowFrame.h"
+#include "ui/UiTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,8 +35,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolTip>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calculator/core/CalculatorGrid.h"
 #include "calculator/core/Calculations.h"
+#include "calculator/core/CalculatorGrid.h"
 #include "calculator/core/SavedGrid.h"
 
 #include <QRect>

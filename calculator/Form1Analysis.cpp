@@ -3,9 +3,9 @@
 
 #include "calculator/AnalysisSettings.h"
 #include "calculator/AnalysisWindow.h"
-#include "ui/UiTexts.h"
 #include "calculator/Form1.h"
 #include "ui/Twips.h"
+#include "ui/UiTexts.h"
 
 #include <QLabel>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/GridCell.h"
 
+#include "calculator/PasteHistory.h"
 #include "calculator/core/CellText.h"
 #include "calculator/core/NumberText.h"
-#include "calculator/PasteHistory.h"
 #include "calculator/core/PastedNumber.h"
 #include "ui/UiTexts.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/ApplicationLook.h"
+#include "calculator/Form1.h"
+#include "calculator/StandardTexts.h"
 #include "calculator/session/CommandLine.h"
 #include "calculator/session/DisplayStart.h"
-#include "calculator/Form1.h"
 #include "calculator/session/PlatformChoice.h"
 #include "calculator/session/SessionEnd.h"
-#include "calculator/StandardTexts.h"
 #include "calculator/session/UserFolders.h"
 #include "quorvane_version.h"
 

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/Form2.h"
 
-#include "calculator/placement/HeldOuterSize.h"
 #include "calculator/placement/CompanionWindow.h"
-#include "ui/Twips.h"
-#include "ui/UiTexts.h"
+#include "calculator/placement/HeldOuterSize.h"
 #include "calculator/placement/WindowFrame.h"
 #include "resources/Pictures.h"
+#include "ui/Twips.h"
+#include "ui/UiTexts.h"
 
-#include <QPainter>
-#include <QPaintEvent>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>

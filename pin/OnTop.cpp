@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pin/OnTop.h"
 
-#include "resources/Pictures.h"
 #include "pin/TransparentCopy.h"
+#include "resources/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>

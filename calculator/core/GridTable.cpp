@@ -2,9 +2,9 @@
 #include "calculator/core/GridTable.h"
 
 #include "calculator/core/Analysis.h"
-#include "ui/UiTexts.h"
 #include "calculator/core/NumberRules.h"
 #include "calculator/core/PastedNumber.h"
+#include "ui/UiTexts.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/core/Calculations.h"
-#include "tests/support/GridText.h"
 #include "calculator/core/NumberRules.h"
+#include "tests/support/GridText.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -2,8 +2,8 @@
 // The grid copied as a table and pasted blocks spread over the input cells.
 
 #include "calculator/core/GridTable.h"
-#include "tests/support/GridText.h"
 #include "calculator/core/PastedNumber.h"
+#include "tests/support/GridText.h"
 
 #include <QTest>
 

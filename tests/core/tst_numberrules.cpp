@@ -3,8 +3,8 @@
 // two truncations. The tables are written with the decimal comma; GridText's
 // inLocale turns them into the locale this run has (LANG, set by ctest).
 
-#include "tests/support/GridText.h"
 #include "calculator/core/NumberRules.h"
+#include "tests/support/GridText.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -3,9 +3,9 @@
 // properties on random grids, with a brute force on small ones.
 
 #include "calculator/core/Calculations.h"
-#include "tests/support/GridText.h"
 #include "calculator/core/NumberRules.h"
 #include "calculator/core/StakeStep.h"
+#include "tests/support/GridText.h"
 
 #include <QRandomGenerator>
 #include <QTest>

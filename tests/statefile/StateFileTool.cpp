@@ -15,9 +15,9 @@
 //                                       main thread), "fatal-thread" (on another
 //                                       thread) or "return" (main returns)
 // Exit codes: 0 done, 2 bad use, 3 the save failed (its message on stdout).
-#include "tests/statefile/SampleGrid.h"
-#include "calculator/session/SessionEnd.h"
 #include "calculator/core/StateFile.h"
+#include "calculator/session/SessionEnd.h"
+#include "tests/statefile/SampleGrid.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

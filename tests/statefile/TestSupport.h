@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tests/support/GridText.h"
 #include "tests/statefile/SampleGrid.h"
+#include "tests/support/GridText.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calculator/session/SessionEnd.h"
 #include "calculator/core/StateFile.h"
+#include "calculator/session/SessionEnd.h"
 #include "tests/statefile/TestSupport.h"
 
 #include <QGuiApplication>

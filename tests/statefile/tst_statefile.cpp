@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/statefile/TestSupport.h"
 #include "calculator/core/NumberText.h"
 #include "calculator/core/SavedGrid.h"
 #include "calculator/core/StateFile.h"
+#include "tests/statefile/TestSupport.h"
 #include "tests/support/TestLocale.h"
 
 #include <QBuffer>

@@ -12,9 +12,9 @@
 
 #include "calculator/core/CalculatorGrid.h"
 
+#include <QByteArray>
 #include <QLocale>
 #include <QStringList>
-#include <QByteArray>
 
 namespace quorvane::testing {
 

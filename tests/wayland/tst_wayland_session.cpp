@@ -3,13 +3,13 @@
 // calculates as anywhere, the pin says that keeping on top is not offered
 // instead of turning, and opening and closing About and Help neither hangs
 // nor loses the main window or cuts it short.
+#include "about/frmNFScroll.h"
+#include "calculator/GridCell.h"
+#include "help/Form2.h"
 #include "pin/OnTop.h"
 #include "pin/OnTopOffer.h"
-#include "ui/Twips.h"
 #include "tests/window/WindowFixture.h"
-#include "about/frmNFScroll.h"
-#include "help/Form2.h"
-#include "calculator/GridCell.h"
+#include "ui/Twips.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "calculator/ApplicationLook.h"
-#include "calculator/core/CalculatorGrid.h"
 #include "calculator/Form1.h"
-#include "tests/support/GridText.h"
 #include "calculator/MessageBoxes.h"
+#include "calculator/core/CalculatorGrid.h"
+#include "tests/support/GridText.h"
 
 #include <QApplication>
 #include <QList>

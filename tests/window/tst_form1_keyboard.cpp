@@ -5,8 +5,8 @@
 
 #include "calculator/GridCell.h"
 #include "calculator/core/GridTable.h"
-#include "pin/OnTop.h"
 #include "calculator/core/SelectionList.h"
+#include "pin/OnTop.h"
 #include "tests/window/WindowFixture.h"
 
 #include <QAction>

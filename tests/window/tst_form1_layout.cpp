@@ -4,18 +4,18 @@
 
 #include "calculator/BackdropPanel.h"
 #include "calculator/GridCell.h"
-#include "ui/Twips.h"
 #include "tests/window/WindowFixture.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QHelpEvent>
 #include <QToolTip>
 
 #include <optional>

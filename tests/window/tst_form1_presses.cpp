@@ -3,10 +3,10 @@
 // and when, and the saved grid at close and start.
 
 #include "calculator/GridCell.h"
-#include "tests/support/GridText.h"
-#include "ui/UiTexts.h"
 #include "calculator/core/StateFile.h"
+#include "tests/support/GridText.h"
 #include "tests/window/WindowFixture.h"
+#include "ui/UiTexts.h"
 
 #include <QCheckBox>
 #include <QClipboard>

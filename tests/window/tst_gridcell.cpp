@@ -2,8 +2,8 @@
 // A grid cell holds one line of any length, whatever arrives in it.
 
 #include "calculator/ApplicationLook.h"
-#include "calculator/core/CellText.h"
 #include "calculator/GridCell.h"
+#include "calculator/core/CellText.h"
 
 #include <QApplication>
 #include <QClipboard>
