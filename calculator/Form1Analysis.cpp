@@ -9,7 +9,32 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace quorvane {
+
+namespace {
+
+// The strip's place: in the gap of the version strip, after the version.
+constexpr TwipRect StepStripPlace{1380, 4005, 1620, 255};
+
+// Names `step` on `strip`, hidden for as typed. A step too long for the gap
+// (a many-digit amount) widens the strip over the rest of the version strip
+// `versionStrip`, so the step in force is always shown whole, as the
+// calculations use it.
+void showStepOn(QLabel *strip, const QLabel *versionStrip, const StakeStep &step)
+{
+    const QString text = StakeStepHeading() + u' ' + step.shownText();
+    strip->setText(text);
+    QRect place = twipsToPixels(StepStripPlace);
+    if (strip->fontMetrics().horizontalAdvance(text) >= place.width())
+        place.setRight(std::max(place.right(), versionStrip->geometry().right()));
+    strip->setGeometry(place);
+    strip->setToolTip(place.width() > twipsToPixels(StepStripPlace).width() ? text : QString());
+    strip->setVisible(!step.isTyped());
+}
+
+} // namespace
 
 void Form1::buildAnalysis()
 {
@@ -20,12 +45,10 @@ void Form1::buildAnalysis()
     m_stepStrip->setTextFormat(Qt::PlainText);
     m_stepStrip->setWordWrap(true);
     m_stepStrip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_stepStrip->setGeometry(twipsToPixels(TwipRect{1380, 4005, 1620, 255}));
     m_stepStrip->setPalette(Label16->palette());
     m_stepStrip->setAutoFillBackground(true);
     m_step = readStakeStep();
-    m_stepStrip->setText(StakeStepHeading() + u' ' + m_step.shownText());
-    m_stepStrip->setVisible(!m_step.isTyped());
+    showStepOn(m_stepStrip, Label16, m_step);
 
     // Open at the last close: open again beside the main window once the
     // window manager has placed it.
@@ -64,8 +87,7 @@ void Form1::chooseStep(const StakeStep &step)
 {
     m_step = step;
     writeStakeStep(step);
-    m_stepStrip->setText(StakeStepHeading() + u' ' + step.shownText());
-    m_stepStrip->setVisible(!step.isTyped());
+    showStepOn(m_stepStrip, Label16, step);
 }
 
 } // namespace quorvane

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <numeric>
 #include <string>
@@ -226,6 +227,26 @@ QString xWriteNumber(const Exact &value)
     }
 
     std::string digits = digitsValue.get_str(10);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    return placeSeparator(sign < 0, digits, e);
+}
+
+std::optional<QString> writeExactNumber(const Exact &value)
+{
+    const int sign = sgn(value);
+    if (sign == 0)
+        return QStringLiteral("0");
+    // The fewest decimals: the larger power of 2 or 5 in the denominator.
+    mpz_class rest = value.get_den();
+    const unsigned long twos = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(2).get_mpz_t());
+    const unsigned long fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(5).get_mpz_t());
+    if (rest != 1)
+        return std::nullopt;
+    const unsigned long decimals = std::max(twos, fives);
+    const mpz_class scaled = abs(value.get_num()) * powerOfTen(decimals) / value.get_den();
+    std::string digits = scaled.get_str(10);
+    const long e = long(digits.size()) - 1 - long(decimals); // the first digit stands at 10^e
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
     return placeSeparator(sign < 0, digits, e);

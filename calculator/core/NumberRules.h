@@ -46,6 +46,13 @@ std::optional<Exact> xReadNumber(const QString &text);
 // calculations write below 10^13 fits exactly.
 QString xWriteNumber(const Exact &value);
 
+// A value with a finite decimal numeral (its denominator has no prime
+// factor but 2 and 5, as every whole number of cents) as exactly that
+// numeral, however many digits it takes: plain decimal, no trailing zeros,
+// never "-0". Nothing for any other value. For amounts the user chose, which
+// are kept and shown as they are, never rounded.
+std::optional<QString> writeExactNumber(const Exact &value);
+
 // Commission factor k and effective odds e of row i, from the texts of
 // Text4(i) and Text1(i). The cells must hold numbers (the input check passed).
 struct EffectiveOdds {

@@ -17,8 +17,10 @@ std::optional<StakeStep> stepFrom(const QString &text, const QString &separator,
     const std::optional<Exact> value = xReadNumber(text);
     if (!value || sgn(*value) <= 0 || xTruncCents(*value) != *value)
         return std::nullopt;
+    // Kept digit for digit: a step is never rounded, so the one shown is
+    // the one the calculations use.
     const SeparatorHold dot(QStringLiteral("."));
-    *canonical = xWriteNumber(*value);
+    *canonical = *writeExactNumber(*value);
     return StakeStep{};
 }
 

@@ -40,6 +40,8 @@ private slots:
     void writesPlainNumerals_data();
     void writesPlainNumerals();
     void centsRoundTrip();
+    void writesExactNumerals_data();
+    void writesExactNumerals();
     void effectiveOdds_data();
     void effectiveOdds();
     void truncation_data();
@@ -160,6 +162,40 @@ void TestNumberRules::centsRoundTrip()
         const QString text = xWriteNumber(cents);
         QVERIFY2(xReadNumber(text).value() == cents, qPrintable(text));
     }
+}
+
+void TestNumberRules::writesExactNumerals_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("value"); // an exact fraction
+    QTest::addColumn<bool>("finite");   // has a finite decimal numeral
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("zero") << "0" << true << "0";
+    QTest::newRow("17 digits, whole") << "12345678901234567" << true << "12345678901234567";
+    QTest::newRow("17 digits with cents") << "12345678901234567/100" << true << "123456789012345,67";
+    QTest::newRow("trailing zeros of a whole number kept") << "123456789012345678900" << true << "123456789012345678900";
+    QTest::newRow("tens of cents") << "123456789012345678901/10" << true << "12345678901234567890,1";
+    QTest::newRow("negative") << "-10000000000000001/100" << true << "-100000000000000,01";
+    QTest::newRow("an eighth: three decimals") << "1/8" << true << "0,125";
+    QTest::newRow("small: 2^-20") << "1/1048576" << true << "0,00000095367431640625";
+    QTest::newRow("a third has none") << "1/3" << false << "";
+    QTest::newRow("a seventh of a cent has none") << "1/700" << false << "";
+    // clang-format on
+}
+
+void TestNumberRules::writesExactNumerals()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, finite);
+    QFETCH(QString, text);
+    const Exact number = exact(qPrintable(value));
+    const std::optional<QString> written = writeExactNumber(number);
+    QCOMPARE(written.has_value(), finite);
+    if (!written)
+        return;
+    QCOMPARE(*written, inLocale(text));
+    QCOMPARE(xReadNumber(*written), number);
 }
 
 void TestNumberRules::effectiveOdds_data()

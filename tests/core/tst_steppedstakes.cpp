@@ -151,6 +151,23 @@ void TestSteppedStakes::stepTexts_data()
                                             << "";
     QTest::newRow("typed: zero") << "0,00" << true << false << ""
                                  << "";
+    // Past the 15 digits a cell shows, a step stays digit for digit.
+    QTest::newRow("setting: 17 digits, whole") << "12345678901234567" << false << true << "12345678901234567"
+                                               << "12345678901234567";
+    QTest::newRow("setting: 17 digits with cents") << "123456789012345.67" << false << true << "123456789012345.67"
+                                                   << "123456789012345,67";
+    QTest::newRow("setting: 30 digits, tens of cents")
+        << "1234567890123456789012345678.9" << false << true << "1234567890123456789012345678.9"
+        << "1234567890123456789012345678,90";
+    QTest::newRow("setting: a cent above 10^16") << "10000000000000000.01" << false << true << "10000000000000000.01"
+                                                 << "10000000000000000,01";
+    QTest::newRow("typed: 17 digits, whole") << "12345678901234567" << true << true << "12345678901234567"
+                                             << "12345678901234567";
+    QTest::newRow("typed: 19 digits with cents") << "98765432109876543,21" << true << true << "98765432109876543.21"
+                                                 << "98765432109876543,21";
+    QTest::newRow("typed: long, trailing zeros dropped")
+        << "12345678901234567,80" << true << true << "12345678901234567.8"
+        << "12345678901234567,80";
 }
 
 void TestSteppedStakes::stepTexts()
@@ -197,6 +214,15 @@ void TestSteppedStakes::results_data()
     QTest::newRow("dutch: step 0,50, commission 5")
         << Button::Dutch << "0.5" << QStringList{"3||5", "3,5||5", "6||5"} << "50" << D
         << QStringList{"21|60,9|21,8 G", "18|60,75|21,5 G", "11|63,25|26,5 G"} << "50" << "50";
+    // A step past the 15 digits a cell shows: the stakes are whole steps of
+    // the step as written (2 and 3 steps here; a step rounded to 15 digits
+    // would stake ...200 and ...038), then shown as every cell is.
+    QTest::newRow("dutch: a whole step of 17 digits")
+        << Button::Dutch << "12345678901234567" << QStringList{"2||0"} << "30000000000000000" << D
+        << QStringList{"24691357802469100|49382715604938300|100 G"} << "24691357802469100" << "30000000000000000";
+    QTest::newRow("alternative: a step of 17 digits with cents")
+        << Button::Alternative << "123456789012345.67" << QStringList{"2|700000000000000|0"} << "" << D
+        << QStringList{"370370367037037|700000000000000|100 G"} << "370370367037037" << "";
     QTest::newRow("dutch: fewer steps than rows go to the lowest returns, lower row first")
         << Button::Dutch << "0.5" << QStringList{"2||0", "3||0", "4||0"} << "1" << D
         << QStringList{"0,5|1|0 G", "0,5|1,5|50 G", "0|0|-100 R"} << "1" << "1";

@@ -7,6 +7,7 @@
 #include "calculator/AnalysisWindow.h"
 #include "calculator/GridCell.h"
 #include "tests/window/WindowFixture.h"
+#include "ui/UiTexts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -187,6 +188,79 @@ private slots:
         QTest::keyClicks(amount, inLocale(QStringLiteral("0,37")));
         QTest::keyClick(amount, Qt::Key_Return);
         QCOMPARE(setting(QStringLiteral("Stakes/step")), QStringLiteral("0.37"));
+    }
+
+    // A step longer than the 15 digits a cell shows, typed in the chooser
+    // or kept in the settings from an earlier run: the chooser and the strip
+    // show it digit for digit, the settings keep it so, and "Dutch" stakes
+    // whole steps of it (a step rounded to 15 digits would stake other
+    // amounts: 24691357802469200, 987654312098768).
+    void longStep_data()
+    {
+        QTest::addColumn<QString>("typed"); // with a comma; empty: from the settings
+        QTest::addColumn<QString>("kept");  // as the settings keep it
+        QTest::addColumn<QString>("capital");
+        QTest::addColumn<QString>("stake");
+
+        QTest::newRow("typed, whole") << "12345678901234567"
+                                      << "12345678901234567"
+                                      << "30000000000000000"
+                                      << "24691357802469100";
+        QTest::newRow("typed, with cents") << "123456789012345,67"
+                                           << "123456789012345.67"
+                                           << "1000000000000000"
+                                           << "987654312098765";
+        QTest::newRow("kept, whole") << ""
+                                     << "12345678901234567"
+                                     << "30000000000000000"
+                                     << "24691357802469100";
+        QTest::newRow("kept, with cents") << ""
+                                          << "123456789012345.67"
+                                          << "1000000000000000"
+                                          << "987654312098765";
+    }
+
+    void longStep()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, capital);
+        QFETCH(QString, stake);
+
+        if (typed.isEmpty()) { // a main window made after the step was kept
+            m_window.reset();
+            QSettings(QStringLiteral("Quorvane"), QStringLiteral("Quorvane"))
+                .setValue(QStringLiteral("Stakes/step"), kept);
+            m_window.emplace();
+            form().show();
+            form().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form()));
+        }
+        QTest::keyClick(form().Text1[0], Qt::Key_N, Qt::AltModifier);
+        AnalysisWindow &window = *analysisWindow();
+        auto *choice = window.findChild<QComboBox *>(QStringLiteral("stepChoice"));
+        auto *amount = window.findChild<QLineEdit *>(QStringLiteral("otherAmount"));
+        if (!typed.isEmpty()) {
+            choice->setFocus();
+            QTest::keyClick(choice, Qt::Key_End);
+            amount->setFocus();
+            QTest::keyClicks(amount, inLocale(typed));
+            QTest::keyClick(amount, Qt::Key_Return);
+        }
+        const QString shown = inLocale(QString(kept).replace(u'.', u','));
+        QCOMPARE(setting(QStringLiteral("Stakes/step")), kept);
+        QCOMPARE(choice->currentText(), StepOtherAmount());
+        QCOMPARE(amount->text(), shown);
+        auto *stepStrip = form().findChild<QLabel *>(QStringLiteral("stepStrip"));
+        QVERIFY(stepStrip->isVisible());
+        QCOMPARE(stepStrip->text(), QStringLiteral("Βήμα ποσού ") + shown);
+        // The whole text within the strip, not cut at its edge.
+        QVERIFY(stepStrip->heightForWidth(stepStrip->width()) <= stepStrip->height());
+
+        form().Text1[0]->setText(QStringLiteral("2"));
+        form().Text2->setText(capital);
+        form().Command7->click();
+        QCOMPARE(form().Text6[0]->text(), stake);
     }
 
 private:
