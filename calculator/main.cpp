@@ -25,7 +25,7 @@ int main(int argc, char **argv)
     // named after the application: ~/.local/share/Quorvane.
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     std::optional<QApplication> application;
-    quorvane::createApplicationOrExit([&] { application.emplace(argc, argv); });
+    quorvane::createApplicationOrExit(quorvane::platformTried(argc, argv), [&] { application.emplace(argc, argv); });
     QApplication &app = *application;
     QGuiApplication::setDesktopFileName(QLatin1String(quorvane::build::ApplicationId));
     quorvane::applyApplicationLook(app);

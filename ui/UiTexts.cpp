@@ -543,4 +543,20 @@ QString NoDisplayLine(const QString &display)
         .arg(display.isEmpty() ? QCoreApplication::translate("DisplayStart", "κενό") : display);
 }
 
+QString NoDisplayArgumentLine(const QString &display)
+{
+    return QCoreApplication::translate("DisplayStart",
+                                       "quorvane: δεν ανοίγει καμία γραφική οθόνη (-display %1): το "
+                                       "πρόγραμμα χρειάζεται γραφικό περιβάλλον.\n")
+        .arg(display);
+}
+
+QString UnknownPlatformLine(const QString &platform, const QString &source, const QString &available)
+{
+    return QCoreApplication::translate("DisplayStart",
+                                       "quorvane: δεν υπάρχει πρόσθετο γραφικής πλατφόρμας «%1» (%2): το "
+                                       "πρόγραμμα ανοίγει με ένα από τα %3.\n")
+        .arg(platform, source, available.isEmpty() ? QCoreApplication::translate("DisplayStart", "κανένα") : available);
+}
+
 } // namespace quorvane

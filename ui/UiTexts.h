@@ -141,5 +141,11 @@ QString LineTooLong(int line, qint64 limit);
 // The one line written to the terminal when no display can be opened;
 // `display` is DISPLAY, empty when unset.
 QString NoDisplayLine(const QString &display);
+// The same for the display named by the command line's -display.
+QString NoDisplayArgumentLine(const QString &display);
+// The line when no window platform asked for exists: `platform` as asked,
+// `source` where it was asked ("-platform bogus", "QT_QPA_PLATFORM=bogus"),
+// `available` the platforms there are, as one list.
+QString UnknownPlatformLine(const QString &platform, const QString &source, const QString &available);
 
 } // namespace quorvane

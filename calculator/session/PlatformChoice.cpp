@@ -20,15 +20,41 @@ std::optional<QByteArray> platformForSession(const SessionPlatform &session)
     return QByteArray("wayland;xcb");
 }
 
+namespace {
+
+// A window option of Qt's, written with one dash or two.
+bool isOption(const char *argument, const char *name)
+{
+    if (argument[0] != '-')
+        return false;
+    const char *word = argument[1] == '-' ? argument + 2 : argument + 1;
+    return std::strcmp(word, name) == 0;
+}
+
+} // namespace
+
+PlatformTried platformTried(int argc, char **argv)
+{
+    PlatformTried tried{qgetenv("QT_QPA_PLATFORM"), false, qgetenv("DISPLAY"), false};
+    // As Qt reads them: an option without its value is left alone, the
+    // last of several counts.
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (isOption(argv[i], "platform")) {
+            tried.platforms = argv[++i];
+            tried.platformArgument = true;
+        } else if (isOption(argv[i], "display")) {
+            tried.display = argv[++i];
+            tried.displayArgument = true;
+        }
+    }
+    return tried;
+}
+
 void choosePlatformForSession(int argc, char **argv)
 {
-    SessionPlatform session{qgetenv("QT_QPA_PLATFORM"), false, qgetenv("XDG_SESSION_TYPE"), qgetenv("WAYLAND_DISPLAY"),
-                            qgetenv("DISPLAY")};
-    for (int i = 1; i < argc; ++i) {
-        const char *argument = argv[i];
-        if (std::strcmp(argument, "-platform") == 0 || std::strcmp(argument, "--platform") == 0)
-            session.platformArgument = true;
-    }
+    const PlatformTried tried = platformTried(argc, argv);
+    const SessionPlatform session{qgetenv("QT_QPA_PLATFORM"), tried.platformArgument, qgetenv("XDG_SESSION_TYPE"),
+                                  qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY")};
     if (const std::optional<QByteArray> platforms = platformForSession(session))
         qputenv("QT_QPA_PLATFORM", *platforms);
 }

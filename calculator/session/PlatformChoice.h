@@ -23,6 +23,16 @@ struct SessionPlatform {
 // the session is not Wayland.
 std::optional<QByteArray> platformForSession(const SessionPlatform &session);
 
+// The window platforms the application object will try and the X display,
+// as Qt takes them: the command line before the environment.
+struct PlatformTried {
+    QByteArray platforms; // -platform's value, else QT_QPA_PLATFORM; empty: Qt's own choice
+    bool platformArgument = false;
+    QByteArray display; // -display's value, else DISPLAY
+    bool displayArgument = false;
+};
+PlatformTried platformTried(int argc, char **argv);
+
 // Applies platformForSession to this process (before the application
 // object exists), reading the environment and the arguments.
 void choosePlatformForSession(int argc, char **argv);
