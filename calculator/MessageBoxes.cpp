@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/MessageBoxes.h"
 
+#include "calculator/placement/NoMinimise.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -31,6 +33,9 @@ MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler)
 MessageAnswer showRealMessageBox(QWidget *parent, const MessageBoxRequest &request)
 {
     QMessageBox box(parent);
+    // A minimised box would leave the program waiting for an answer with no
+    // window on the screen to give it in.
+    offerNoMinimise(&box);
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(request.title);
     box.setTextFormat(Qt::PlainText);
