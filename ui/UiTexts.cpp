@@ -551,6 +551,14 @@ QString NoDisplayArgumentLine(const QString &display)
         .arg(display);
 }
 
+QString NoWaylandDisplayLine(const QString &display)
+{
+    return QCoreApplication::translate("DisplayStart",
+                                       "quorvane: δεν ανοίγει καμία γραφική οθόνη (WAYLAND_DISPLAY=%1): το "
+                                       "πρόγραμμα χρειάζεται γραφικό περιβάλλον.\n")
+        .arg(display);
+}
+
 QString UnknownPlatformLine(const QString &platform, const QString &source, const QString &available)
 {
     return QCoreApplication::translate("DisplayStart",

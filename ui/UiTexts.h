@@ -143,6 +143,8 @@ QString LineTooLong(int line, qint64 limit);
 QString NoDisplayLine(const QString &display);
 // The same for the display named by the command line's -display.
 QString NoDisplayArgumentLine(const QString &display);
+// The same for the Wayland display tried, WAYLAND_DISPLAY or Wayland's default.
+QString NoWaylandDisplayLine(const QString &display);
 // The line when no window platform asked for exists: `platform` as asked,
 // `source` where it was asked ("-platform bogus", "QT_QPA_PLATFORM=bogus"),
 // `available` the platforms there are, as one list.

@@ -90,6 +90,15 @@ QString failedStartLine(const PlatformTried &tried)
             = tried.platformArgument ? QLatin1String("-platform ") + asked : QLatin1String("QT_QPA_PLATFORM=") + asked;
         return UnknownPlatformLine(names.join(QLatin1String(", ")), source, keys.join(QLatin1String(", ")));
     }
+    const auto among = [&](const QString &platform) {
+        return std::any_of(names.cbegin(), names.cend(),
+                           [&](const QString &name) { return name.startsWith(platform, Qt::CaseInsensitive); });
+    };
+    if (!among(QStringLiteral("xcb")) && among(QStringLiteral("wayland"))) {
+        // Wayland alone: its display, Wayland's default where none is set.
+        const QString waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
+        return NoWaylandDisplayLine(waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : waylandDisplay);
+    }
     const QString display = QString::fromLocal8Bit(tried.display);
     return tried.displayArgument ? NoDisplayArgumentLine(display) : NoDisplayLine(display);
 }

@@ -58,6 +58,12 @@ start "QT_QPA_PLATFORM=bogus" "«bogus» (QT_QPA_PLATFORM=bogus)" "xcb" -- \
   env QT_QPA_PLATFORM=bogus DISPLAY="$env_display" ./quorvane
 start "-platform bogus before QT_QPA_PLATFORM=xcb" "«bogus» (-platform bogus)" -- \
   env QT_QPA_PLATFORM=xcb DISPLAY="$env_display" ./quorvane -platform bogus
+# Wayland alone, with no compositor: the Wayland display is named.
+start "QT_QPA_PLATFORM=wayland" \
+  "quorvane: δεν ανοίγει καμία γραφική οθόνη (WAYLAND_DISPLAY=wayland-0)$needs" -- \
+  env QT_QPA_PLATFORM=wayland DISPLAY="$env_display" ./quorvane
+start "-platform wayland, WAYLAND_DISPLAY=absent-display" "(WAYLAND_DISPLAY=absent-display)" -- \
+  env WAYLAND_DISPLAY=absent-display DISPLAY="$env_display" ./quorvane -platform wayland
 # A platform that exists, whose display is not there: the display is named.
 start "-platform xcb" "(DISPLAY=$env_display)" -- \
   env QT_QPA_PLATFORM=bogus DISPLAY="$env_display" ./quorvane -platform xcb
