@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The exchange calculator: lay dutching, backing on an exchange, and a back
+// bet at a bookmaker matched by a lay at the exchange. An exchange charges its
+// commission on the net winnings of the whole market when they are positive,
+// never per bet and never on a net loss. Every stake is a whole number of
+// steps; every amount shown is truncated toward zero to the cent.
+//
+// Like the rest of the core it works on texts: the input is what the user
+// typed (the user's decimal separator, or the other mark as a paste brings
+// it), the output is the texts the window shows. No words: problems are
+// kinds, headings are ids, the window puts them into words.
+
+#include "calculator/core/StakeStep.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace quorvane {
+
+inline constexpr int ExchangeRowCount = 8;
+
+enum class ExchangeMode {
+    LayToLiability, // lay every row; whichever row wins, the loss is at most the amount
+    LayForStake,    // lay every row; the stakes add up to the amount
+    BackDutch,      // back every row on the exchange within the amount (capital)
+    BackAndLay,     // per row: a back bet at a bookmaker matched by a lay at the exchange
+};
+
+// The back bet of a matched pair.
+enum class BackBetKind {
+    Qualifying,           // a normal bet: the stake is lost when the back bet loses
+    FreeStakeNotReturned, // a free bet: a win pays the winnings only
+    FreeStakeReturned,    // a free bet: a win pays the winnings and the stake
+};
+
+// One row as typed. Rows whose odds are empty take no part (and give no
+// result). `odds` are the exchange odds: the lay odds in the lay modes and
+// in BackAndLay, the back odds in BackDutch.
+struct ExchangeRowInput {
+    QString label;
+    QString odds;
+    // BackAndLay only: the bookmaker's bet.
+    QString backOdds;
+    QString backStake;
+    BackBetKind backKind = BackBetKind::Qualifying;
+    bool operator==(const ExchangeRowInput &) const = default;
+};
+
+struct ExchangeInput {
+    ExchangeMode mode = ExchangeMode::LayToLiability;
+    std::vector<ExchangeRowInput> rows; // at most ExchangeRowCount
+    QString amount;                     // the liability, the total stake or the capital; unused by BackAndLay
+    QString commission;                 // the market's rate in percent; empty counts as 0
+    StakeStep step;                     // "as typed" is taken as 0.01: an exchange takes cents
+    bool operator==(const ExchangeInput &) const = default;
+};
+
+// Which typed field a problem is about.
+enum class ExchangeField { None, Amount, Commission, Odds, BackOdds, BackStake };
+
+enum class ExchangeProblem {
+    None,
+    NoRow,         // no row with odds
+    NotANumber,    // a field is no number, or negative where it must not be
+    OddsTooLow,    // odds of 1 or below
+    CommissionTooHigh, // 100 % or more
+    Unbounded,     // LayToLiability: the laid rows' book is 100 % or more, so no largest stake exists
+    TooSmall,      // the amount cannot buy a single step where one is needed
+};
+
+// The outcomes a result lists, in this order: each row winning (row order),
+// then, in the lay modes, none of the rows winning. In BackAndLay each row
+// gives two outcomes: its back bet wins, its lay wins.
+enum class OutcomeKind { RowWins, NoneWins, BackWins, LayWins };
+
+struct ExchangeOutcome {
+    OutcomeKind kind = OutcomeKind::RowWins;
+    int row = -1;   // index into ExchangeResult::rows; -1 for NoneWins
+    QString before; // the result before commission
+    QString after;  // the result after the market's commission
+    bool operator==(const ExchangeOutcome &) const = default;
+};
+
+struct ExchangeRowResult {
+    int inputRow = 0; // index into ExchangeInput::rows
+    QString label;
+    QString stake;     // the exchange stake (lay or back)
+    QString liability; // lay modes and BackAndLay: stake x (odds - 1); empty for BackDutch
+    bool operator==(const ExchangeRowResult &) const = default;
+};
+
+struct ExchangeResult {
+    ExchangeProblem problem = ExchangeProblem::None;
+    ExchangeField field = ExchangeField::None; // the field to mend
+    int faultyRow = -1;                        // its row, for a row's field
+    std::vector<ExchangeRowResult> rows;       // the rows that took part
+    std::vector<ExchangeOutcome> outcomes;
+    QString totalStake;
+    QString totalLiability;
+    QString lowestAfter; // the worst outcome after commission
+    bool operator==(const ExchangeResult &) const = default;
+};
+
+// Runs the calculation of `input.mode`. Pure: the same input gives the same
+// texts, in the user's regional form (the default QLocale's decimal mark).
+ExchangeResult calculateExchange(const ExchangeInput &input);
+
+// The market's commission on a market's net result: `rate` (a fraction,
+// 0.05 for 5 %) of the net winnings when they are positive, else nothing.
+// Texts in, text out (truncated to the cent), for the ledger and the tests.
+QString marketCommission(const QString &netResult, const QString &ratePercent);
+
+} // namespace quorvane
