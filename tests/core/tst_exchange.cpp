@@ -270,6 +270,20 @@ void TestExchange::workedCases_data()
         << ExchangeMode::BackAndLay << QStringList{"5,2|5|10|sr"} << "" << "5" << QStringList{}
         << QStringList{"9,71|40,78"} << QStringList{"9,21|9,21", "9,71|9,22"}
         << "9,71" << "40,78" << "9,21";
+    // At 1,00 and at 0,99 the worse outcome is 0,99: the better one decides.
+    QTest::newRow("pair: a tie on the worse outcome")
+        << ExchangeMode::BackAndLay << QStringList{"1,5|2,49|1|snr"} << "" << "" << QStringList{}
+        << QStringList{"1,00|0,50"} << QStringList{"0,99|0,99", "1,00|1,00"}
+        << "1,00" << "0,50" << "0,99";
+    // 1,00 and 1,01 give the same two outcomes: the smaller lay.
+    QTest::newRow("pair: a tie on both outcomes")
+        << ExchangeMode::BackAndLay << QStringList{"2|3,01|1|snr"} << "" << "" << QStringList{}
+        << QStringList{"1,00|1,00"} << QStringList{"1,01|1,01", "1,00|1,00"}
+        << "1,00" << "1,00" << "1,00";
+    QTest::newRow("odds pasted with the other mark")
+        << ExchangeMode::BackDutch << QStringList{"2.5", "2.5"} << "10" << "" << QStringList{}
+        << QStringList{"5,00|", "5,00|"} << QStringList{"2,50|2,50", "2,50|2,50"}
+        << "10,00" << "" << "2,50";
     // clang-format on
 }
 
