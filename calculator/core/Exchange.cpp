@@ -157,6 +157,16 @@ Reading readInput(const ExchangeInput &input, bool readsAmount)
     return reading;
 }
 
+// A book of 100 % or more lays any total. Just below it the largest total
+// lies somewhere among the last rows / (1 - B) totals under its bound, and
+// the search below may walk each of them: a book within rows / 100 000 of
+// 100 % (where the total would be some 100 000 / rows times the liability or
+// more) counts as unbounded too, so no search walks more than 100 000 levels.
+bool layTotalUnbounded(const Exact &book, std::size_t rows)
+{
+    return (1 - book) * 100000 < long(rows);
+}
+
 // Lay to a liability, in steps: the laid rows' odds `odds` (their book below
 // 1) and the liability in steps `lambda`. With the total m steps, row i may
 // lay at most c_i(m) = floor((lambda + m) / o_i) steps, so a total m can be
@@ -411,7 +421,7 @@ ExchangeResult calculateExchange(const ExchangeInput &input)
     std::vector<mpz_class> counts;
     switch (input.mode) {
     case ExchangeMode::LayToLiability:
-        if (book >= 1)
+        if (layTotalUnbounded(book, odds.size()))
             return problemOf(ExchangeProblem::Unbounded, ExchangeField::Odds);
         counts = layToLiabilitySteps(odds, reading.amount / step, book);
         break;
