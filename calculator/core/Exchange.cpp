@@ -177,10 +177,10 @@ bool layTotalUnbounded(const Exact &book, std::size_t rows)
 // laid (h(m') <= h(m) < m' for every m' between) and stops on that largest m.
 __extension__ typedef unsigned __int128 WideCount;
 
-// Below 2^40: sums and products of three such numbers fit in WideCount.
-bool fitsWide(const mpz_class &x)
+// The bits of a number of 0 or more.
+std::size_t bitsOf(const mpz_class &x)
 {
-    return sgn(x) >= 0 && mpz_sizeinbase(x.get_mpz_t(), 2) <= 40;
+    return mpz_sizeinbase(x.get_mpz_t(), 2);
 }
 
 std::vector<mpz_class> layToLiabilitySteps(const std::vector<Exact> &odds, const Exact &lambda, const Exact &book)
@@ -191,12 +191,15 @@ std::vector<mpz_class> layToLiabilitySteps(const std::vector<Exact> &odds, const
     mpz_class m = floorOf(lambda * book / (1 - book));
     std::vector<mpz_class> counts(odds.size());
 
-    // Near a book of 100 % the walk passes hundreds of levels: in machine
-    // words where every number is small enough, as it is for amounts below
-    // 10^10 and odds typed to the cent.
-    bool small = fitsWide(a) && fitsWide(b) && fitsWide(m);
-    for (const Exact &o : odds)
-        small = small && fitsWide(o.get_num()) && fitsWide(o.get_den());
+    // Near a book of 100 % the walk passes thousands of levels: in machine
+    // words wherever each number fits in one and every product below fits in
+    // WideCount, as for any amount and odds typed to the cent.
+    const std::size_t topBits = std::max(bitsOf(a), bitsOf(m) + bitsOf(b)) + 1;
+    bool small = bitsOf(a) <= 64 && bitsOf(b) <= 64 && bitsOf(m) <= 64;
+    for (const Exact &o : odds) {
+        small = small && bitsOf(o.get_num()) <= 64 && bitsOf(o.get_den()) <= 64 && topBits + bitsOf(o.get_den()) <= 127
+            && bitsOf(b) + bitsOf(o.get_num()) <= 127;
+    }
     if (small) {
         const auto wide = [](const mpz_class &x) { return WideCount(x.get_ui()); };
         std::vector<WideCount> wideCounts(odds.size());

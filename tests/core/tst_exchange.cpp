@@ -270,13 +270,19 @@ void TestExchange::workedCases_data()
         << ExchangeMode::BackAndLay << QStringList{"5,2|5|10|sr"} << "" << "5" << QStringList{}
         << QStringList{"9,71|40,78"} << QStringList{"9,21|9,21", "9,71|9,22"}
         << "9,71" << "40,78" << "9,21";
-    // 10^13 steps: beyond the machine words of the usual amounts.
+    // 10^13 steps.
     QTest::newRow("lay to a liability of 100 000 000 000")
         << ExchangeMode::LayToLiability << QStringList{"3", "4", "5"} << "100000000000" << "5" << QStringList{}
         << QStringList{"153846153846,15|307692307692,30", "115384615384,61|346153846153,83", "92307692307,69|369230769230,76"}
         << QStringList{"-100000000000,00|-100000000000,00", "-99999999999,99|-99999999999,99",
                        "-100000000000,00|-100000000000,00", "361538461538,45|343461538461,52"}
         << "361538461538,45" << "1023076923076,89" << "-100000000000,00";
+    // Odds of 21 decimals: beyond machine words.
+    QTest::newRow("lay to a liability, odds of 21 decimals")
+        << ExchangeMode::LayToLiability << QStringList{"3,000000000000000000001", "4", "5"} << "100" << "5" << QStringList{}
+        << QStringList{"153,83|307,66", "115,37|346,11", "92,30|369,20"}
+        << QStringList{"-99,99|-99,99", "-99,98|-99,98", "-100,00|-100,00", "361,50|343,42"}
+        << "361,50" << "1022,97" << "-100,00";
     // Just outside the book that counts as unbounded (2,5 / 100 000 below 100 %).
     QTest::newRow("lay to a liability, book of 99,9975 %")
         << ExchangeMode::LayToLiability << QStringList{"2", "2,0001"} << "10" << "" << QStringList{}
