@@ -167,14 +167,6 @@ bool layTotalUnbounded(const Exact &book, std::size_t rows)
     return (1 - book) * 100000 < long(rows);
 }
 
-// Lay to a liability, in steps: the laid rows' odds `odds` (their book below
-// 1) and the liability in steps `lambda`. With the total m steps, row i may
-// lay at most c_i(m) = floor((lambda + m) / o_i) steps, so a total m can be
-// laid when h(m) = sum c_i(m) >= m. No m above lambda B / (1 - B) can, and
-// the largest m that can satisfies h(m) = m (h(m + 1) < m + 1 and h never
-// falls): every row lays its most, and the stakes are the only ones of that
-// total. From the bound, m <- h(m) steps down through totals that cannot be
-// laid (h(m') <= h(m) < m' for every m' between) and stops on that largest m.
 __extension__ typedef unsigned __int128 WideCount;
 
 // The bits of a number of 0 or more.
@@ -183,6 +175,14 @@ std::size_t bitsOf(const mpz_class &x)
     return mpz_sizeinbase(x.get_mpz_t(), 2);
 }
 
+// Lay to a liability, in steps: the laid rows' odds `odds` (their book below
+// 1) and the liability in steps `lambda`. With the total m steps, row i may
+// lay at most c_i(m) = floor((lambda + m) / o_i) steps, so a total m can be
+// laid when h(m) = sum c_i(m) >= m. No m above lambda B / (1 - B) can, and
+// the largest m that can satisfies h(m) = m (h(m + 1) < m + 1 and h never
+// falls): every row lays its most, and the stakes are the only ones of that
+// total. From the bound, m <- h(m) steps down through totals that cannot be
+// laid (h(m') <= h(m) < m' for every m' between) and stops on that largest m.
 std::vector<mpz_class> layToLiabilitySteps(const std::vector<Exact> &odds, const Exact &lambda, const Exact &book)
 {
     // (lambda + m) / o_i = (a + m b) q_i / (b p_i) for lambda = a/b, o_i = p_i/q_i.
@@ -193,7 +193,7 @@ std::vector<mpz_class> layToLiabilitySteps(const std::vector<Exact> &odds, const
 
     // Near a book of 100 % the walk passes thousands of levels: in machine
     // words wherever each number fits in one and every product below fits in
-    // WideCount, as for any amount and odds typed to the cent.
+    // WideCount, as for the amounts and odds a bettor types.
     const std::size_t topBits = std::max(bitsOf(a), bitsOf(m) + bitsOf(b)) + 1;
     bool small = bitsOf(a) <= 64 && bitsOf(b) <= 64 && bitsOf(m) <= 64;
     for (const Exact &o : odds) {
