@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/session/SingleCopy.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -45,6 +46,20 @@ QString resolvedPath(const QString &path)
     return (folder.isEmpty() ? file.absolutePath() : folder) + u'/' + file.fileName();
 }
 
+// Takes the lock at once if it is free or stale. A lock is stale when the
+// process it names has ended, or when that process id now belongs to another
+// program: the lock file names the program as the application's name, which
+// QLockFile compares with the running executable's file name. So it is
+// written with that file name rather than the application's name.
+bool lockNamingThisProgram(QLockFile &lock)
+{
+    const QString applicationName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    const bool locked = lock.tryLock(0);
+    QCoreApplication::setApplicationName(applicationName);
+    return locked;
+}
+
 } // namespace
 
 SingleCopy::SingleCopy(const QString &gridPath)
@@ -85,7 +100,7 @@ SingleCopy::Claim SingleCopy::claim()
     m_lock->setStaleLockTime(0);
     const QString socketPath = m_folder + u'/' + m_name + QStringLiteral(".socket");
     const QDeadlineTimer deadline(AnswerWaitMs);
-    while (!m_lock->tryLock(0)) {
+    while (!lockNamingThisProgram(*m_lock)) {
         if (m_lock->error() != QLockFile::LockFailedError)
             return Claim::Unguarded;
         QLocalSocket socket;
