@@ -53,7 +53,8 @@ timeout 20 xdotool key ctrl+a BackSpace
 sleep 2
 text=$(awk -v n="$((typing_seconds * 10))" 'BEGIN { for (i = 0; i < n; i++) printf "%d", i % 10 }')
 c0=$(cpu_ns); t0=$(now)
-timeout $((typing_seconds * 3)) xdotool type --delay 100 "$text"
+# xdotool waits half the delay after each key press and each release.
+timeout $((typing_seconds * 3)) xdotool type --delay 200 "$text"
 c1=$(cpu_ns); t1=$(now)
 # The last key on disk: the saved grid's label line holds the whole text.
 saved_label() { sed -n '7p' xKelt9.txt 2>/dev/null | tr -d '\r'; }
@@ -65,7 +66,7 @@ c3=$(cpu_ns); t3=$(now)
 
 typing_writes=$(writes_between "$t0" "$t2")
 idle_writes=$(writes_between "$t2" "$t3")
-printf '%s\n' "$typing_writes" | awk -v t0="$t0" -v t1="$t1" -v t2="$t2" -v c="$((c1 - c0))" -v chars="${#text}" '
+printf '%s\n' "$typing_writes" | LC_ALL=C awk -v t0="$t0" -v t1="$t1" -v t2="$t2" -v c="$((c1 - c0))" -v chars="${#text}" '
   NF { n++; if (n > 1 && (gap == "" || $1 - last < gap)) gap = $1 - last; last = $1; sec[int($1)]++ }
   END {
     for (s in sec) if (sec[s] > most) most = sec[s]
@@ -74,7 +75,7 @@ printf '%s\n' "$typing_writes" | awk -v t0="$t0" -v t1="$t1" -v t2="$t2" -v c="$
     printf "         %d writes, %.2f a second; at most %d in one clock second; shortest gap %.3f s\n",
       n, n / (t2 - t0), most, gap
     printf "         last key on disk %.3f s after it was typed (a poll every 50 ms)\n", t2 - t1 }'
-printf '%s\n' "$idle_writes" | awk -v t2="$t2" -v t3="$t3" -v c="$((c3 - c2))" '
+printf '%s\n' "$idle_writes" | LC_ALL=C awk -v t2="$t2" -v t3="$t3" -v c="$((c3 - c2))" '
   NF { n++ }
   END { printf "idle     %.1f s: %d writes, CPU %.3f %% of one core\n", t3 - t2, n, 100 * c / ((t3 - t2) * 1e9) }'
 

@@ -66,10 +66,11 @@ void ScheduledWrites::arm()
 
 void ScheduledWrites::fire()
 {
-    const qint64 now = m_clock.elapsed();
-    if (m_schedule.isDue(now)) {
-        m_schedule.written(now);
+    if (m_schedule.isDue(m_clock.elapsed())) {
+        // The write holds the event loop, so no change comes while it runs;
+        // the next write is a second after its end, however long it took.
         m_write();
+        m_schedule.written(m_clock.elapsed());
     }
     arm();
 }

@@ -24,7 +24,7 @@ public:
     struct Rules {
         qint64 pause = 300;          // quiet time after the last change
         qint64 longestWait = 800;    // after the first change not yet written
-        qint64 betweenWrites = 1000; // from one write's start to the next
+        qint64 betweenWrites = 1000; // from one write's end to the next one's start
     };
 
     SaveSchedule() = default;
@@ -39,7 +39,8 @@ public:
     std::optional<qint64> dueAt() const;
     // Whether a write is due at `now`.
     bool isDue(qint64 now) const;
-    // A write (successful or not) of everything changed so far began at `now`.
+    // A write (successful or not) of everything changed so far ended at
+    // `now`; nothing changed while it ran.
     void written(qint64 now);
 
     const Rules &rules() const { return m_rules; }
