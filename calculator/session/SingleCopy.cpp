@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/session/SingleCopy.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -46,20 +45,6 @@ QString resolvedPath(const QString &path)
     return (folder.isEmpty() ? file.absolutePath() : folder) + u'/' + file.fileName();
 }
 
-// Takes the lock at once if it is free or stale. A lock is stale when the
-// process it names has ended, or when that process id now belongs to another
-// program: the lock file names the program as the application's name, which
-// QLockFile compares with the running executable's file name. So it is
-// written with that file name rather than the application's name.
-bool lockNamingThisProgram(QLockFile &lock)
-{
-    const QString applicationName = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    const bool locked = lock.tryLock(0);
-    QCoreApplication::setApplicationName(applicationName);
-    return locked;
-}
-
 } // namespace
 
 SingleCopy::SingleCopy(const QString &gridPath)
@@ -96,11 +81,12 @@ SingleCopy::Claim SingleCopy::claim()
         return Claim::Unguarded;
     m_lock = std::make_unique<QLockFile>(m_folder + u'/' + m_name + QStringLiteral(".lock"));
     // Only a dead holder makes a lock stale, never its age: a copy may run
-    // for weeks.
+    // for weeks. The lock file names the process and its program's file
+    // name; its process id ended, or now another program's, makes it stale.
     m_lock->setStaleLockTime(0);
     const QString socketPath = m_folder + u'/' + m_name + QStringLiteral(".socket");
     const QDeadlineTimer deadline(AnswerWaitMs);
-    while (!lockNamingThisProgram(*m_lock)) {
+    while (!m_lock->tryLock(0)) {
         if (m_lock->error() != QLockFile::LockFailedError)
             return Claim::Unguarded;
         QLocalSocket socket;
