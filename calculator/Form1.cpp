@@ -11,10 +11,12 @@
 #include "calculator/MessageBoxes.h"
 #include "calculator/PasteHistory.h"
 #include "calculator/core/GridTable.h"
+#include "calculator/core/SaveSchedule.h"
 #include "calculator/core/SelectionList.h"
 #include "calculator/core/StateFile.h"
 #include "calculator/placement/HeldOuterSize.h"
 #include "calculator/placement/WindowFrame.h"
+#include "calculator/placement/X11Window.h"
 #include "help/Form2.h"
 #include "pin/KeepOnTop.h"
 #include "pin/OnTop.h"
@@ -343,12 +345,18 @@ void Form1::bindCellsToGrid()
     // Every change of a cell, by the user or by the program, reaches the
     // grid at once; a widget never has to be read to know what it shows.
     auto bind = [this](GridCell *cell, QString &kept) {
-        connect(cell, &QLineEdit::textChanged, this, [&kept](const QString &text) { kept = text; });
+        connect(cell, &QLineEdit::textChanged, this, [this, &kept](const QString &text) {
+            kept = text;
+            gridChanged();
+        });
     };
     for (int i = 0; i < RowCount; ++i) {
         for (const CellColumn &column : CellColumns)
             bind((this->*column.cells)[i], (m_grid.*column.texts)[i]);
-        connect(Check1[i], &QCheckBox::toggled, this, [this, i](bool ticked) { m_grid.Check1[i] = ticked; });
+        connect(Check1[i], &QCheckBox::toggled, this, [this, i](bool ticked) {
+            m_grid.Check1[i] = ticked;
+            gridChanged();
+        });
     }
     bind(Text2, m_grid.Text2);
     bind(Text5, m_grid.Text5);
@@ -374,7 +382,10 @@ void Form1::showGrid(const CalculatorGrid &grid)
 
 void Form1::setProfitColour(int row, ProfitColour colour)
 {
-    m_grid.Text7Colour[row] = colour;
+    if (m_grid.Text7Colour[row] != colour) {
+        m_grid.Text7Colour[row] = colour;
+        gridChanged();
+    }
     const ProfitColours colours = profitColours(colour);
     Text7[row]->setColours(colours.background, colours.text);
     describeProfitColour(Text7[row], colour);
@@ -391,6 +402,10 @@ void Form1::Arxi()
         = m_programFolderChoice.isEmpty() ? programFolderPath() : asFolderPath(m_programFolderChoice);
     m_savedGrid = SavedGrid(stateLocation(programFolder));
     showGrid(m_savedGrid.restore(grid()));
+    // From here on every change is kept as it happens; the grid as read is
+    // not written again until it changes.
+    m_keptFile = encodeStateFile(m_grid);
+    m_keptChanges = new ScheduledWrites([this] { keepGrid(); }, this);
     // Said once, over the window as it first shows.
     if (const QStringList notices = m_savedGrid.notices(); !notices.isEmpty()) {
         QTimer::singleShot(0, this, [this, notices] {
@@ -414,6 +429,62 @@ void Form1::Ejodos()
 std::optional<QString> Form1::saveGrid()
 {
     return m_savedGrid.save(m_grid);
+}
+
+void Form1::gridChanged()
+{
+    if (m_keptChanges)
+        m_keptChanges->changed();
+}
+
+void Form1::keepGrid()
+{
+    if (m_ended)
+        return;
+    QByteArray file = encodeStateFile(m_grid);
+    if (file == m_keptFile)
+        return;
+    if (const std::optional<QString> failure = saveGrid()) {
+        // No box while the user types: said once on standard error until a
+        // save succeeds again; the close shows a failure as it always has.
+        if (!m_keepFailed) {
+            const QByteArray line = failure->toUtf8() + '\n';
+            std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+            std::fflush(stderr);
+        }
+        m_keepFailed = true;
+        return;
+    }
+    m_keepFailed = false;
+    m_keptFile = std::move(file);
+}
+
+void Form1::comeForward()
+{
+    // The window that takes the user's input: a box over the main window, or
+    // the window shown in its stead (About, Help).
+    QWidget *target = QApplication::activeModalWidget();
+    if (!target && isVisible())
+        target = this;
+    if (!target) {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowType() != Qt::ToolTip && window->windowType() != Qt::Popup) {
+                target = window;
+                break;
+            }
+        }
+    }
+    if (!target)
+        return;
+    if (target->isMinimized())
+        target->setWindowState(target->windowState() & ~Qt::WindowMinimized);
+    target->raise();
+    target->activateWindow();
+    // A window manager may refuse an application's own activation (focus
+    // stealing prevention); a request in a pager's name (source 2) is what a
+    // taskbar click sends.
+    if (x11::available())
+        x11::askWindowManager(x11::Window(target->winId()), x11::atom("_NET_ACTIVE_WINDOW"), {2, 0, 0, 0, 0});
 }
 
 void Form1::saveWithoutWindow()

@@ -29,6 +29,7 @@ class Form2;
 class frmNFScroll;
 class AnalysisWindow;
 class BackdropPanel;
+class ScheduledWrites;
 
 // The main window: the grid of cells, the calculation buttons, the selection
 // arrows, Clear, and the saved grid restored at start and written at close.
@@ -53,6 +54,11 @@ public:
     // window can be shown (the display is gone): a failure is reported on
     // standard error. Does nothing once the grid has been saved at close.
     void saveWithoutWindow();
+
+    // Brings the window the user works in (this one, or the box or window
+    // shown in its stead) to the front, raised and active, as a click on its
+    // taskbar entry does: a second start on the same grid asks for it.
+    void comeForward();
 
     // What ends the program after the grid is saved at close; by default the
     // application's event loop is left, which takes every window with it.
@@ -126,6 +132,14 @@ private:
     // End: the grid saved (a failure shown), then the program ended, once.
     void Ejodos();
     std::optional<QString> saveGrid();
+    // Every change of the grid is on disk within a second (ScheduledWrites);
+    // a failure there is said once on standard error and the close reports
+    // it as ever.
+    void gridChanged();
+    void keepGrid();
+    ScheduledWrites *m_keptChanges = nullptr;
+    QByteArray m_keptFile;
+    bool m_keepFailed = false;
 
     void buildClipboardAndShortcuts();
     void clickArrowOfFocusedRow(const std::array<QPushButton *, RowCount> &arrows);

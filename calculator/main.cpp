@@ -2,10 +2,12 @@
 #include "calculator/ApplicationLook.h"
 #include "calculator/Form1.h"
 #include "calculator/StandardTexts.h"
+#include "calculator/core/StateFile.h"
 #include "calculator/session/CommandLine.h"
 #include "calculator/session/DisplayStart.h"
 #include "calculator/session/PlatformChoice.h"
 #include "calculator/session/SessionEnd.h"
+#include "calculator/session/SingleCopy.h"
 #include "calculator/session/UserFolders.h"
 #include "quorvane_version.h"
 
@@ -32,7 +34,14 @@ int main(int argc, char **argv)
     const auto standardTexts = quorvane::installStandardTexts();
     const auto programTexts = quorvane::installProgramTexts();
 
+    // One running copy per grid: a second start brings the first forward.
+    const quorvane::StateLocation location = quorvane::stateLocation(quorvane::programFolderPath());
+    quorvane::SingleCopy singleCopy(location.filePath.isEmpty() ? location.readPath : location.filePath);
+    if (singleCopy.claim() == quorvane::SingleCopy::Claim::Forwarded)
+        return 0;
+
     quorvane::Form1 form;
+    singleCopy.onComeForward([&form] { form.comeForward(); });
     quorvane::watchSessionEnd([&form] { form.close(); });
     // Losing the display ends the process without a close: the grid is
     // saved all the same.

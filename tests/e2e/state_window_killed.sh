@@ -17,7 +17,10 @@ expect_program_end "the window was killed" "any status"
 expect_saved_grid "window killed"
 
 prepare_grids 4321
-cp xKelt9.txt old.txt
+# Greek in UTF-8: "δεν αποθηκεύτηκε" (was not saved).
+reason=$(printf '\316\264\316\265\316\275 \316\261\317\200\316\277\316\270\316\267\316\272\316\265\317\215\317\204\316\267\316\272\316\265')
+failure_lines() { grep -F "xKelt9.txt" "$work/err.log" | grep -cF "$reason" || true; }
+failure_lines_are() { [ "$(failure_lines)" -eq "$1" ]; }
 # Standard error goes through a pipe: the limit would cut a log file short.
 mkfifo "$work/stderr"
 cat "$work/stderr" >"$work/err.log" &
@@ -25,14 +28,18 @@ reader=$!
 ./quorvane >out.log 2>"$work/stderr" &
 pid=$!
 type_capital 4321 out.log
+# Kept as it happens: the grid saved before the limit.
+wait_until "the typed capital in the saved grid" cmp -s expected.txt xKelt9.txt
+cp xKelt9.txt old.txt
 prlimit --pid "$pid" --fsize=100
+type_capital 1234 out.log
+# The change cannot be kept: said on standard error, once, with no box.
+wait_until "a failed save of the change on standard error" failure_lines_are 1
 timeout 20 xdotool windowkill "$wid"
 expect_program_end "the window was killed, with a file-size limit" "any status"
 wait "$reader"
 cmp -s old.txt xKelt9.txt || { echo "the old grid was changed"; exit 1; }
-# Greek in UTF-8: "δεν αποθηκεύτηκε" (was not saved).
-reason=$(printf '\316\264\316\265\316\275 \316\261\317\200\316\277\316\270\316\267\316\272\316\265\317\215\317\204\316\267\316\272\316\265')
-grep -F "xKelt9.txt" "$work/err.log" | grep -qF "$reason" || { echo "no failure line on standard error:"; cat "$work/err.log"; exit 1; }
+failure_lines_are 2 || { echo "no failure line on standard error for the save at the end:"; cat "$work/err.log"; exit 1; }
 left=$(ls -A | grep xKelt9 | tr '\n' ' ')
 [ "$left" = "xKelt9.txt " ] || { echo "left in the program folder: $left"; exit 1; }
 echo "failed save reported on standard error, old grid kept"
