@@ -131,6 +131,11 @@ QSize HeldOuterSize::clientSize() const
                  logical(m_outer.height(), device.top() + device.bottom()));
 }
 
+QMarginsF HeldOuterSize::frameInScreenPixels() const
+{
+    return deviceFrame(m_window->devicePixelRatioF());
+}
+
 QMarginsF HeldOuterSize::deviceFrame(qreal ratio) const
 {
     const QMargins logical = frame();

@@ -40,6 +40,8 @@ public:
     // nothing is known yet, before the window's first showing: a window
     // placed by it maps at its final place.
     QMargins frameBeforeShowing();
+    // frame() in the screen's pixels (see clientSize).
+    QMarginsF frameInScreenPixels() const;
     // The client size that makes the outer size with frame(). On a screen
     // whose pixels are not the program's (QT_SCALE_FACTOR=2, say), Qt rounds
     // each side of the frame to the program's pixels on its own: the client
