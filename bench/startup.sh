@@ -12,18 +12,26 @@
 # only.
 # Last, the time and CPU of one press of "Alternative" on numbers that fill
 # their cells.
-# Usage: bench/startup.sh [BUILD_FOLDER] [RUNS] [DAMAGED_RUNS]
+# With --no-wm, the same without a window manager: the windows are closed by a
+# signal, and the press, which needs a window manager to give the window the
+# focus, is left out.
+# Usage: bench/startup.sh [--no-wm] [BUILD_FOLDER] [RUNS] [DAMAGED_RUNS]
 #        (default: build, 11 runs, 3 runs with damaged grids)
 # Needs Xvfb, openbox, xdotool and wmctrl; runs under tests/e2e/with-x.sh.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
+manager=openbox
+if [ "${1-}" = --no-wm ]; then
+    manager=none
+    shift
+fi
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-11}
 damaged_runs=${3:-3}
 
 if [ -z "${QUORVANE_STARTUP_INSIDE_X:-}" ]; then
-    QUORVANE_STARTUP_INSIDE_X=1 exec sh "$root/tests/e2e/with-x.sh" sh "$0" "$build" "$runs" "$damaged_runs"
+    QUORVANE_STARTUP_INSIDE_X=1 exec sh "$root/tests/e2e/with-x.sh" --wm "$manager" sh "$0" "$build" "$runs" "$damaged_runs"
 fi
 
 windows=$build/bench/empty_window/empty_window
@@ -66,7 +74,7 @@ measure() {
         peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
         # A signal closes as the window manager would, also while a message
         # box (a damaged grid moved aside) waits.
-        if [ "$title" = '^Quorvane ' ]; then kill -TERM "$pid"; else wmctrl -i -c "$window"; fi
+        if [ "$title" = '^Quorvane ' ] || [ "$QUORVANE_WM" = none ]; then kill -TERM "$pid"; else wmctrl -i -c "$window"; fi
         wait "$pid" || true
         pid=
         echo "$row $(((mapped - start) / 1000000)) $cpu $peak" >>"$results"
@@ -120,6 +128,7 @@ digits() { printf '%s' "$1"; yes "$2" | tr -d '\n' | head -c $((cell - 1)); }
     printf '\r\n100\r\n'
 } >"$grids/digits"
 press_runs=$damaged_runs
+[ "$QUORVANE_WM" != none ] || press_runs=0
 i=1
 while [ "$i" -le "$press_runs" ]; do
     (
@@ -183,5 +192,6 @@ awk -v runs="$runs" -v damaged_runs="$damaged_runs" '
             r = damaged[k]
             printf "%-40s %6.0f ms %10.1f ms %9.1f MiB\n", name[r], median(ms[r]), median(cpu[r]), median(kb[r]) / 1024
         }
-        printf "Alternative on 8 rows of 32767-digit numbers: %.0f ms until idle, %.1f ms CPU\n", median(ms["press"]), median(cpu["press"])
+        if ("press" in ms)
+            printf "Alternative on 8 rows of 32767-digit numbers: %.0f ms until idle, %.1f ms CPU\n", median(ms["press"]), median(cpu["press"])
     }' "$results"

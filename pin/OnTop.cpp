@@ -34,13 +34,14 @@ QRgb fromBgr(quint32 colour)
     return qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
-// A holder keeps its picture drawn over its own background, the button face.
-QImage holderImage(const QString &path)
+// A holder keeps its picture drawn over the control's background, so that the
+// pin's transparent pixels show the window it stands on.
+QImage holderImage(const QImage &picture, const QColor &background)
 {
     QImage holder(16, 16, QImage::Format_RGB32);
-    holder.fill(OnTop::ButtonFace);
+    holder.fill(background);
     QPainter painter(&holder);
-    painter.drawImage(0, 0, readPicture(path));
+    painter.drawImage(0, 0, picture);
     return holder;
 }
 
@@ -106,7 +107,8 @@ OnTop::OnTop(QWidget *parent, Unset)
     : QWidget(parent)
 {
     for (int i = 0; i < 8; ++i)
-        m_PicSrc[i] = holderImage(QStringLiteral(":/pins/") + QLatin1String(PictureFiles[i]));
+        m_pictures[i] = readPicture(QStringLiteral(":/pins/") + QLatin1String(PictureFiles[i]));
+    fillHolders();
     m_PicColSrc = QImage(Side, Side, QImage::Format_RGB32);
     m_PicColSrc.fill(fromBgr(Magenta));
     m_surface = QImage(Side, Side, QImage::Format_RGB32);
@@ -151,6 +153,12 @@ void OnTop::writeProperties(OnTopProperties &layout) const
     layout.writeProperty(QStringLiteral("displaycolor"), m_displayColor, ColourWhenMissing);
 }
 
+void OnTop::fillHolders()
+{
+    for (int i = 0; i < 8; ++i)
+        m_PicSrc[i] = holderImage(m_pictures[i], m_backColor);
+}
+
 void OnTop::DrawPin()
 {
     m_surface.fill(m_backColor);
@@ -180,8 +188,11 @@ void OnTop::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    if (const QWidget *host = parentWidget())
+    const QWidget *host = parentWidget();
+    if (host && host->palette().color(host->backgroundRole()) != m_backColor) {
         m_backColor = host->palette().color(host->backgroundRole());
+        fillHolders();
+    }
     DrawPin();
 }
 

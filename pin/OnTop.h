@@ -26,8 +26,6 @@ public:
     static constexpr int Side = 15;
     // The transparent colour of the pictures, as 0x00BBGGRR.
     static constexpr quint32 Magenta = 0x00FF00FF;
-    // The background of the picture holders: the system's button face.
-    static constexpr QRgb ButtonFace = 0xFFF0F0F0;
 
     // A new control: Display off, then DisplayColor red, each through its write.
     explicit OnTop(QWidget *parent = nullptr);
@@ -43,7 +41,8 @@ public:
     // missing key reads as are left out.
     void writeProperties(OnTopProperties &layout) const;
 
-    // The colour that DrawPin clears the surface to.
+    // The colour that DrawPin clears the surface to, and that the holders
+    // keep their pictures over: the pin's transparent pixels show it.
     QColor backColor() const { return m_backColor; }
     // The picture DrawPin last drew, as the control shows it.
     QImage surface() const { return m_surface; }
@@ -77,10 +76,14 @@ private:
     OnTop(QWidget *parent, Unset);
     // Draws the picture for Display and DisplayColor onto the control.
     void DrawPin();
+    // Draws the pictures into the holders over the control's background.
+    void fillHolders();
 
     bool m_display = false;
     quint32 m_displayColor = 0;
     QColor m_backColor{0xE0, 0xE0, 0xE0};
+    // The pin pictures as read, with their transparency.
+    std::array<QImage, 8> m_pictures;
     // PicSrc1..PicSrc8: the eight holders, index 0 is PicSrc1.
     std::array<QImage, 8> m_PicSrc;
     // The work surface the chosen picture passes through on its way to the control.

@@ -15,6 +15,14 @@ namespace {
 
 constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 
+// A frame in the screen's pixels as Qt gives it in the program's: each side
+// rounded on its own.
+QMargins inProgramPixels(QMargins device, qreal ratio)
+{
+    const auto logical = [ratio](int pixels) { return int(std::lround(pixels / ratio)); };
+    return QMargins(logical(device.left()), logical(device.top()), logical(device.right()), logical(device.bottom()));
+}
+
 } // namespace
 
 HeldOuterSize::HeldOuterSize(QWidget *window, Border border, QSize outer)
@@ -78,8 +86,13 @@ void HeldOuterSize::holdAndNote()
 void HeldOuterSize::hold()
 {
     const QMargins told = frameMarginsOf(m_window);
-    if (m_window->isVisible() && !told.isNull())
+    if (m_window->isVisible() && !told.isNull()) {
         m_toldFrame = told;
+        if (m_window->devicePixelRatioF() != 1 && m_window->internalWinId())
+            if (const auto device = x11::frameExtents(x11::Window(m_window->internalWinId()));
+                device && !device->isNull())
+                m_toldDeviceFrame = device;
+    }
     if (m_frameCheck)
         m_frameCheck(frame());
     if (m_border == Border::Sizable && (m_window->windowState() & (Qt::WindowMinimized | Enlarged)))
@@ -104,6 +117,41 @@ void HeldOuterSize::hold()
     }
 }
 
+QSize HeldOuterSize::clientSize() const
+{
+    const qreal ratio = m_window->devicePixelRatioF();
+    if (ratio == 1)
+        return m_outer.shrunkBy(frame());
+    const QMarginsF device = deviceFrame(ratio);
+    // The nearest size in the program's pixels, the smaller one where two are
+    // as near.
+    const auto logical
+        = [ratio](qreal outer, qreal frame) { return int(std::ceil((outer * ratio - frame) / ratio - 0.5)); };
+    return QSize(logical(m_outer.width(), device.left() + device.right()),
+                 logical(m_outer.height(), device.top() + device.bottom()));
+}
+
+QMarginsF HeldOuterSize::frameInScreenPixels() const
+{
+    return deviceFrame(m_window->devicePixelRatioF());
+}
+
+QMarginsF HeldOuterSize::deviceFrame(qreal ratio) const
+{
+    const QMargins logical = frame();
+    // The window manager takes its word back when the window is hidden (it
+    // tells no frame, or a frame of nothing): the frame last told serves
+    // until it tells one again.
+    std::optional<QMargins> told;
+    if (m_window->internalWinId())
+        told = x11::frameExtents(x11::Window(m_window->internalWinId()));
+    if (!told || told->isNull())
+        told = m_toldDeviceFrame;
+    if (told && inProgramPixels(*told, ratio) == logical)
+        return QMarginsF(*told);
+    return QMarginsF(logical) * ratio;
+}
+
 QMargins HeldOuterSize::frameBeforeShowing()
 {
     if (!m_toldFrame && frameMarginsOf(m_window).isNull() && !m_window->isVisible()) {
@@ -117,13 +165,16 @@ void HeldOuterSize::askFrameBeforeMapping()
 {
     if (!m_window->internalWinId())
         return;
+    // The window manager answers for the window as it stands: a fixed window
+    // is made fixed first, as a frame for a window that cannot be resized
+    // may differ (openbox draws it no grip along its bottom edge).
+    if (m_border == Border::Fixed)
+        hold();
     const QMargins device = x11::frameExtentsBeforeMapping(x11::Window(m_window->internalWinId()));
     if (device.isNull())
         return;
-    const qreal ratio = m_window->devicePixelRatioF();
-    const auto logical = [ratio](int pixels) { return int(std::lround(pixels / ratio)); };
-    m_toldFrame
-        = QMargins(logical(device.left()), logical(device.top()), logical(device.right()), logical(device.bottom()));
+    m_toldDeviceFrame = device;
+    m_toldFrame = inProgramPixels(device, m_window->devicePixelRatioF());
 }
 
 void HeldOuterSize::awaitNormalFrame()

@@ -40,8 +40,15 @@ public:
     // nothing is known yet, before the window's first showing: a window
     // placed by it maps at its final place.
     QMargins frameBeforeShowing();
-    // The client size that makes the outer size with frame().
-    QSize clientSize() const { return m_outer.shrunkBy(frame()); }
+    // frame() in the screen's pixels (see clientSize).
+    QMarginsF frameInScreenPixels() const;
+    // The client size that makes the outer size with frame(). On a screen
+    // whose pixels are not the program's (QT_SCALE_FACTOR=2, say), Qt rounds
+    // each side of the frame to the program's pixels on its own: the client
+    // size is taken from the frame in the screen's pixels, so that the outer
+    // size is exact where the frame allows it, and within one of the
+    // screen's pixels where it does not (an odd frame at a scale of 2).
+    QSize clientSize() const;
 
     // Brings the window to its held size now.
     void hold();
@@ -68,6 +75,9 @@ private:
     // hold(), then notes the frame if the window stands at its held size.
     void holdAndNote();
     void askFrameBeforeMapping();
+    // frame() in the screen's pixels, as the window manager told it where
+    // that rounds to frame(); else frame() scaled by `ratio`.
+    QMarginsF deviceFrame(qreal ratio) const;
 
     QWidget *const m_window;
     const Border m_border;
@@ -75,6 +85,8 @@ private:
     std::function<void(QMargins)> m_frameCheck;
     // The frame last told while the window was shown.
     std::optional<QMargins> m_toldFrame;
+    // The same in the screen's pixels, where they are not the program's.
+    std::optional<QMargins> m_toldDeviceFrame;
     // The frame while the window last stood at its held size in its normal
     // state, and the enlarged window's frame, while it may still be reported
     // after a restore.

@@ -24,6 +24,11 @@ void placeClientArea(QWidget *window, const QRect &client);
 // Puts the top-level `window`'s frame at `outer`, `frame` being the margins of
 // that frame: by its client area where the frame is known, else by the
 // frame's corner alone, which Qt places once the window manager tells it.
+// Where the screen's pixels are not the program's and the window's outer size
+// is held (HeldOuterSize), the client area goes where the frame in the
+// screen's pixels puts the frame's corner at `outer`'s, or a screen pixel
+// before it where no place of the program's pixels does, unless that leaves
+// the screen's available area.
 void placeFrame(QWidget *window, const QRect &outer, QMargins frame);
 
 } // namespace quorvane

@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/placement/X11Window.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
-#include <QThread>
 #include <qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
+#include <poll.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 namespace quorvane::x11 {
 
 namespace {
+
+// How long a window manager that lists the frame request may take to answer.
+constexpr int FrameAnswerLimitMs = 5000;
 
 xcb_connection_t *connection()
 {
@@ -33,7 +38,12 @@ xcb_window_t rootWindow(xcb_connection_t *c)
 QByteArray propertyOf(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
 {
     const xcb_get_property_cookie_t cookie = xcb_get_property(c, 0, window, property, type, 0, 4096);
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr);
+    // A window that is gone (a window manager's check window left named on
+    // the root window after it ended) gives an error here, not in the
+    // events.
+    xcb_generic_error_t *error = nullptr;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, &error);
+    std::free(error);
     QByteArray value;
     if (reply && reply->type == type) {
         const int length = xcb_get_property_value_length(reply);
@@ -41,6 +51,44 @@ QByteArray propertyOf(xcb_connection_t *c, xcb_window_t window, xcb_atom_t prope
     }
     std::free(reply);
     return value;
+}
+
+// The window manager that runs now: the window that the root window names as
+// its check window, and that names itself so too; none where no window manager
+// runs or where the one that named it has ended.
+xcb_window_t runningManager(xcb_connection_t *c)
+{
+    const xcb_atom_t checkAtom = atom("_NET_SUPPORTING_WM_CHECK");
+    const QByteArray check = propertyOf(c, rootWindow(c), checkAtom, XCB_ATOM_WINDOW);
+    if (check.size() < int(sizeof(xcb_window_t)))
+        return XCB_WINDOW_NONE;
+    xcb_window_t manager = 0;
+    std::memcpy(&manager, check.constData(), sizeof manager);
+    return propertyOf(c, manager, checkAtom, XCB_ATOM_WINDOW) == check ? manager : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// Whether the running window manager lists `feature` among those it supports.
+bool managerSupports(xcb_connection_t *c, xcb_atom_t feature)
+{
+    if (runningManager(c) == XCB_WINDOW_NONE)
+        return false;
+    const QByteArray value = propertyOf(c, rootWindow(c), atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    std::vector<xcb_atom_t> supported(std::size_t(value.size()) / sizeof(xcb_atom_t));
+    if (!supported.empty())
+        std::memcpy(supported.data(), value.constData(), supported.size() * sizeof(xcb_atom_t));
+    return std::find(supported.begin(), supported.end(), feature) != supported.end();
+}
+
+// _NET_FRAME_EXTENTS as margins, where the property holds four numbers.
+std::optional<QMargins> frameExtentsOf(xcb_connection_t *c, xcb_window_t window, xcb_atom_t extents)
+{
+    const QByteArray value = propertyOf(c, window, extents, XCB_ATOM_CARDINAL);
+    if (value.size() < int(4 * sizeof(std::uint32_t)))
+        return std::nullopt;
+    std::uint32_t e[4];
+    std::memcpy(e, value.constData(), sizeof e);
+    // left, right, top, bottom
+    return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
 }
 
 } // namespace
@@ -107,23 +155,66 @@ QMargins frameExtentsBeforeMapping(Window window)
     xcb_connection_t *c = connection();
     if (!c)
         return {};
+    // Without a window manager that answers, nothing is asked and nothing
+    // waited for.
+    const Atom request = atom("_NET_REQUEST_FRAME_EXTENTS");
+    if (!managerSupports(c, request))
+        return {};
     const Atom extents = atom("_NET_FRAME_EXTENTS");
-    askWindowManager(window, atom("_NET_REQUEST_FRAME_EXTENTS"), {0, 0, 0, 0, 0});
-    // The answer is a property of the window; a short wait on the user's
-    // click, once per window.
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        const QByteArray value = propertyOf(c, window, extents, XCB_ATOM_CARDINAL);
-        if (value.size() >= int(4 * sizeof(std::uint32_t))) {
-            std::uint32_t e[4];
-            std::memcpy(e, value.constData(), sizeof e);
-            // left, right, top, bottom
-            return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+    // Qt reads the events of its own connection on a thread of its own: the
+    // answer, a change of the window's property, is awaited on a connection
+    // of this wait alone, told of that window's property changes. The window
+    // must be known to the server before that connection names it.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_connection_t *waiting = xcb_connect(qgetenv("DISPLAY").constData(), nullptr);
+    QMargins answer;
+    if (!xcb_connection_has_error(waiting)) {
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(waiting, window, XCB_CW_EVENT_MASK, &mask);
+        // Sent after the change of events on the same connection: the answer
+        // cannot come before it.
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = request;
+        xcb_send_event(waiting, 0, rootWindow(waiting),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(waiting);
+        // The limit only stops the wait on a window manager that lists the
+        // request and never answers it.
+        const QDeadlineTimer limit(FrameAnswerLimitMs);
+        std::optional<QMargins> told;
+        while (!told && !limit.hasExpired() && !xcb_connection_has_error(waiting)) {
+            bool changed = false;
+            while (xcb_generic_event_t *event = xcb_poll_for_event(waiting)) {
+                if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                    const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+                    changed = changed || (notify->window == window && notify->atom == extents);
+                }
+                std::free(event);
+            }
+            if (changed)
+                told = frameExtentsOf(waiting, window, extents);
+            if (told)
+                break;
+            pollfd readable{xcb_get_file_descriptor(waiting), POLLIN, 0};
+            poll(&readable, 1, int(std::max<qint64>(1, limit.remainingTime())));
         }
-        QThread::msleep(2);
-    } while (waited.elapsed() < 200);
-    return {};
+        if (told)
+            answer = *told;
+    }
+    xcb_disconnect(waiting);
+    return answer;
+}
+
+std::optional<QMargins> frameExtents(Window window)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return std::nullopt;
+    return frameExtentsOf(c, window, atom("_NET_FRAME_EXTENTS"));
 }
 
 QString windowManagerName()
@@ -131,11 +222,9 @@ QString windowManagerName()
     xcb_connection_t *c = connection();
     if (!c)
         return {};
-    const QByteArray check = propertyOf(c, rootWindow(c), atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
-    if (check.size() < int(sizeof(xcb_window_t)))
+    const xcb_window_t manager = runningManager(c);
+    if (manager == XCB_WINDOW_NONE)
         return {};
-    xcb_window_t manager = 0;
-    std::memcpy(&manager, check.constData(), sizeof manager);
     return QString::fromUtf8(propertyOf(c, manager, atom("_NET_WM_NAME"), atom("UTF8_STRING")));
 }
 

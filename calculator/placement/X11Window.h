@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The few X11 window properties and requests that Qt leaves out, for windows
@@ -29,9 +30,15 @@ void askWindowManager(Window window, Atom type, const std::array<std::uint32_t, 
 
 // The frame that the window manager will draw around `window`, in the
 // screen's pixels, asked for before the window is first mapped
-// (_NET_REQUEST_FRAME_EXTENTS); null margins where the window manager does
-// not answer within a fifth of a second.
+// (_NET_REQUEST_FRAME_EXTENTS) and awaited as the change of the window's
+// _NET_FRAME_EXTENTS. Null margins, at once, where no running window manager
+// lists the request among those it supports (_NET_SUPPORTED), and where one
+// that lists it gives no answer within five seconds.
 QMargins frameExtentsBeforeMapping(Window window);
+
+// The frame that the window manager has told for `window` (its
+// _NET_FRAME_EXTENTS), in the screen's pixels, if it has told one.
+std::optional<QMargins> frameExtents(Window window);
 
 // The name that the running window manager gives itself ("Openbox", "Xfwm4",
 // "Metacity"), or an empty text.

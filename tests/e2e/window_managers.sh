@@ -5,12 +5,16 @@
 # 530 x 320 and its place is kept across About, Help and maximise; About and
 # Help lie on the screen and offer no minimise and no maximise, and a
 # minimise forced on them all the same brings the main window back; the pin
-# keeps the main window above, with one X window throughout. Prints what it
-# measured, the frames included.
+# keeps the main window above, with one X window throughout, and shows the
+# window's own background around its picture; About opens at its outer size
+# of 317 x 165 the first time already. At QT_SCALE_FACTOR=2, the outer sizes
+# are twice those, the width exactly and the height within one pixel where
+# the frame is odd. Prints what it measured, the frames included.
 # Usage (inside with-x.sh): window_managers.sh PATH_TO_QUORVANE
 set -eu
 . "$(dirname "$0")/program-copy.inc"
-enter_program_copy "$1"
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+enter_program_copy "$program"
 manager=${QUORVANE_WM:-openbox}
 fail() { echo "FAIL ($manager): $*"; exit 1; }
 
@@ -44,6 +48,22 @@ settled() { # WINDOW: its frame_and_client once it stays the same for 0.3 s
   echo "$a"
 }
 main_place() { main_shown || fail "no main window"; settled "$main"; }
+# The colour of a pixel of the screen, as (R,G,B).
+pixel() { import -window root -crop "1x1+$1+$2" +repage -depth 8 txt:- | awk 'NR == 2 {print $2}'; }
+# The pin's corners (0,0), (14,0) and (0,14) lie outside both of its
+# pictures: they show what lies beside the pin, the window's background
+# (224, 224, 224). FACTOR CLIENT_X CLIENT_Y
+expect_pin_on_window() {
+  beside() { [ "$(pixel $(($2 + 16 * $1)) $(($3 + 7 * $1)))" = "(224,224,224)" ]; }
+  wait_until "the main window painted" beside "$@"
+  for corner in "0 0" "14 0" "0 14"; do
+    set -- "$1" "$2" "$3" $corner
+    got=$(pixel $(($2 + $4 * $1)) $(($3 + $5 * $1)))
+    [ "$got" = "(224,224,224)" ] || fail "the pin shows $got at ($4,$5), the window (224,224,224) (scale $1)"
+  done
+}
+# WIDTH HEIGHT WANTED_WIDTH WANTED_HEIGHT: the height may be a pixel off.
+near_size() { [ "$1" -eq "$3" ] && [ "$2" -ge $(($4 - 1)) ] && [ "$2" -le $(($4 + 1)) ]; }
 expect_main() { # WHAT PLACE_BEFORE
   after=$(main_place)
   [ "$after" = "$2" ] || fail "$1 moved the main window: $2 -> $after"
@@ -68,6 +88,7 @@ place=$(main_place)
 set -- $place
 [ "$3 $4" = "530 320" ] || fail "the main window's outer size is $3 x $4, not 530 x 320"
 echo "main window ($manager): frame ($1,$2) $3 x $4, client $7 x $8"
+expect_pin_on_window 1 "$5" "$6"
 
 # The pin: client (0,0), 15 x 15 pixels.
 xdotool mousemove --window "$main" 7 7 click 1
@@ -82,6 +103,7 @@ for opening in "About 40 240" "Help 96 240"; do
   [ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ $(($1 + $3)) -le "$W" ] && [ $(($2 + $4)) -le "$H" ] \
     || fail "$title at ($1,$2), $3 x $4 is not wholly on the $W x $H screen"
   expect_not_minimisable "$title" "$opened"
+  [ "$title" != About ] || [ "$3 $4" = "317 165" ] || fail "About's first opening is $3 x $4, not 317 x 165"
   echo "$title ($manager): frame ($1,$2) $3 x $4, client $7 x $8; no minimise, no maximise"
   wmctrl -c "$title"
   wait_until "main window back after $title" main_shown
@@ -111,8 +133,10 @@ for opening in "About 40 240" "Help 96 240"; do
   expect_main "the minimise of $title" "$place"
 done
 
-# Closed by a minimise, About opens again in its normal state.
+# Closed by a minimise, About opens again in its normal state and size.
 open_window About 40 240
+set -- $(settled "$opened")
+[ "$3 $4" = "317 165" ] || fail "About's last opening is $3 x $4, not 317 x 165"
 wmctrl -c About
 wait_until "main window back after About" main_shown
 
@@ -127,6 +151,25 @@ echo "maximise ($manager): enlarged, then back at its outer size and place"
 
 xdotool mousemove --window "$main" 7 7 click 1
 wait_until "no longer above after a second click" not above
+wmctrl -c Quorvane
+expect_program_end "the close request"
+
+# At QT_SCALE_FACTOR=2 (a new copy, so About's first opening is a first one).
+enter_program_copy "$program" scale2
+QT_SCALE_FACTOR=2
+export QT_SCALE_FACTOR
+start_program
+main=$wid
+set -- $(main_place)
+near_size "$3" "$4" 1060 640 || fail "at scale 2 the main window's outer size is $3 x $4, not 1060 x 640"
+echo "main window ($manager, scale 2): frame ($1,$2) $3 x $4, client $7 x $8"
+expect_pin_on_window 2 "$5" "$6"
+open_window About 80 480
+set -- $(settled "$opened")
+near_size "$3" "$4" 634 330 || fail "at scale 2 About's first opening is $3 x $4, not 634 x 330"
+echo "About ($manager, scale 2): frame ($1,$2) $3 x $4, client $7 x $8"
+wmctrl -c About
+wait_until "main window back after About" main_shown
 wmctrl -c Quorvane
 expect_program_end "the close request"
 echo "the windows behave under $manager"

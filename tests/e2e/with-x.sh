@@ -1,10 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command inside a private X server (Xvfb) with a light window manager
-# (openbox, unless --wm names xfwm4 or metacity), then stops both. The screen
-# is 1280 x 1024 pixels unless --screen gives another size. The command finds
-# the manager's name in QUORVANE_WM.
-# Usage: with-x.sh [--screen WIDTHxHEIGHT] [--wm openbox|xfwm4|metacity] COMMAND [ARG ...]
+# (openbox, unless --wm names xfwm4 or metacity; none for no window manager),
+# then stops both. The screen is 1280 x 1024 pixels unless --screen gives
+# another size. The command finds the manager's name in QUORVANE_WM.
+# Usage: with-x.sh [--screen WIDTHxHEIGHT] [--wm openbox|xfwm4|metacity|none] COMMAND [ARG ...]
 set -eu
 # The program runs under the locale that LANG names; it must be installed, or
 # the C library would quietly stay in the C locale.
@@ -24,6 +24,7 @@ case "$manager" in
   openbox) manager_command="openbox --sm-disable" ;;
   xfwm4) manager_command="xfwm4 --compositor=off --sm-client-disable" ;;
   metacity) manager_command="metacity --sm-disable --no-composite" ;;
+  none) manager_command= ;;
   *) echo "unknown window manager: $manager" >&2; exit 2 ;;
 esac
 QUORVANE_WM=$manager
@@ -84,7 +85,7 @@ if [ "$manager" = xfwm4 ]; then
 fi
 
 tries=0
-while :; do
+while [ -n "$manager_command" ]; do
   tries=$((tries + 1))
   $manager_command >"$tmp/wm.log" 2>&1 &
   wm=$!

@@ -90,7 +90,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), cell);
         }
         QCOMPARE(cell->text(), QString("11,5"));
-        QCOMPARE(pin->surface().pixel(7, 12) != qRgb(240, 240, 240), onTop); // the needle points down
+        QCOMPARE(pin->surface().pixel(7, 12) != pin->backColor().rgb(), onTop); // the needle points down
 
         if (hideAndShow) {
             window.hide();

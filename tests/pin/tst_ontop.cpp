@@ -11,16 +11,17 @@ using namespace quorvane;
 
 namespace {
 
-// The picture as a holder keeps it: drawn over the button face, so the
-// transparent pixels show (240, 240, 240) whatever lies behind the control.
-QImage expectedPin(const QString &file)
+// The picture as a holder keeps it: drawn over the control's background, so
+// the transparent pixels show the window behind the control, (224, 224, 224)
+// until the control is shown.
+QImage expectedPin(const QString &file, QColor background = QColor(224, 224, 224))
 {
     const QImage picture = readPicture(QStringLiteral(":/pins/") + file).convertToFormat(QImage::Format_ARGB32);
     QImage expected(15, 15, QImage::Format_RGB32);
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 15; ++x) {
             const QRgb pixel = picture.pixel(x, y);
-            expected.setPixel(x, y, qAlpha(pixel) == 0 ? qRgb(240, 240, 240) : pixel);
+            expected.setPixel(x, y, qAlpha(pixel) == 0 ? background.rgb() : pixel);
         }
     return expected;
 }
@@ -80,8 +81,9 @@ private slots:
         QTest::newRow("off, magenta takes red") << false << 0x00FF00FFu << "left_red.png";
     }
 
-    // What the screen shows is the picture's top-left 15 x 15 over the button
-    // face, before and after the control is shown on its host.
+    // What the screen shows is the picture's top-left 15 x 15 over the
+    // control's background: (224, 224, 224) before the control is shown, the
+    // host's own after.
     void picture()
     {
         QFETCH(bool, display);
@@ -92,10 +94,10 @@ private slots:
         host.pin->setDisplay(display);
         host.pin->setDisplayColor(colour);
         QCOMPARE(OnTop::picturePath(display, colour), ":/pins/" + file);
-        const QImage expected = expectedPin(file);
-        QCOMPARE(firstDifference(host.pin->surface(), expected), QString());
+        QCOMPARE(firstDifference(host.pin->surface(), expectedPin(file)), QString());
 
         host.window.show();
+        const QImage expected = expectedPin(file, QColor(10, 90, 200));
         QVERIFY(QTest::qWaitForWindowExposed(&host.window));
         const QImage onScreen = host.pin->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(firstDifference(onScreen, expected), QString());
