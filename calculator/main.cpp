@@ -4,6 +4,7 @@
 #include "calculator/StandardTexts.h"
 #include "calculator/session/CommandLine.h"
 #include "calculator/session/DisplayStart.h"
+#include "calculator/session/HeadlessCalculation.h"
 #include "calculator/session/PlatformChoice.h"
 #include "calculator/session/SessionEnd.h"
 #include "calculator/session/UserFolders.h"
@@ -18,7 +19,7 @@ int main(int argc, char **argv)
     // A file-size limit must make saving fail with a message, not end the
     // program silently before the grid is written.
     quorvane::ignoreFileSizeSignal();
-    quorvane::answerCommandLineOrContinue(argc, argv);
+    quorvane::answerCommandLineOrContinue(argc, argv, quorvane::calculateWithoutDisplay);
     quorvane::settleUserFolders();
     quorvane::choosePlatformForSession(argc, argv);
     // The user's data folder, where an installed program keeps the grid, is

@@ -40,4 +40,5 @@ done <<TABLE
 2|-|grid.txt
 2|-|--version extra
 2|-|-platform
+2|-|--amount 5
 TABLE
