@@ -59,16 +59,16 @@ struct ExchangeInput {
 };
 
 // Which typed field a problem is about.
-enum class ExchangeField { None, Amount, Commission, Odds, BackOdds, BackStake };
+enum class ExchangeField { None, Amount, Commission, Odds, BackOdds, BackStake, Stake };
 
 enum class ExchangeProblem {
     None,
-    NoRow,         // no row with odds
-    NotANumber,    // a field is no number, or negative where it must not be
-    OddsTooLow,    // odds of 1 or below
+    NoRow,             // no row with odds
+    NotANumber,        // a field is no number, or negative where it must not be
+    OddsTooLow,        // odds of 1 or below
     CommissionTooHigh, // 100 % or more
-    Unbounded,     // LayToLiability: the laid rows' book is 100 % or more, so no largest stake exists
-    TooSmall,      // the amount cannot buy a single step where one is needed
+    Unbounded,         // LayToLiability: the laid rows' book is 100 % or more, so no largest stake exists
+    TooSmall,          // the amount cannot buy a single step where one is needed
 };
 
 // The outcomes a result lists, in this order: each row winning (row order),
@@ -106,7 +106,36 @@ struct ExchangeResult {
 
 // Runs the calculation of `input.mode`. Pure: the same input gives the same
 // texts, in the user's regional form (the default QLocale's decimal mark).
+//
+// The rules each mode follows (stakes are whole numbers of steps throughout):
+// - LayToLiability: every loss at most the amount, the total stake as large
+//   as any choice allows. At that total every row lays the most the amount
+//   lets it, so no two choices tie. Unbounded when the laid rows' book (the
+//   sum of 1 / odds) is 100 % or more.
+// - LayForStake: the stakes add up to the largest multiple of the step not
+//   above the amount; the largest loss as small as any choice allows; ties:
+//   the losses sorted from the largest down, the smallest in dictionary
+//   order.
+// - BackDutch: the main window's stepped "Dutch" on the odds (shareSteps):
+//   every step of the amount staked, the lowest result as high as any
+//   sharing reaches, each row the fewest steps that reach it, and the steps
+//   left over one at a time to the row whose return is then lowest (ties:
+//   the upper row); the commission is taken from the market's net win.
+// - BackAndLay: per row, the lay stake that makes the worse of the two
+//   outcomes (after commission) as good as any stake allows; ties: the better
+//   outcome as high as possible, then the smaller lay stake.
+// A total stake of 0 in the three dutch modes, and a back stake of 0, is the
+// problem TooSmall rather than a result of nothing staked. Money is
+// written with two decimals ("14,90"), stakes as whole steps, every other
+// amount truncated toward zero to the cent.
 ExchangeResult calculateExchange(const ExchangeInput &input);
+
+// The outcomes of stakes already chosen (`stakes`: one text per row that
+// takes part, in row order, in the user's regional form), with the same
+// rules for outcomes and commission as calculateExchange: for bets already
+// placed and for the tests. `input.amount` is not read. A stake that is no
+// number, or negative, is a problem of field Stake.
+ExchangeResult evaluateExchange(const ExchangeInput &input, const std::vector<QString> &stakes);
 
 // The market's commission on a market's net result: `rate` (a fraction,
 // 0.05 for 5 %) of the net winnings when they are positive, else nothing.
