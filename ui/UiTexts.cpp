@@ -533,6 +533,72 @@ QString NotExchangeFile(int line)
     return QCoreApplication::translate("Exchange", "η γραμμή %1 δεν είναι του αρχείου ανταλλακτηρίου").arg(line);
 }
 
+QString ExchangeColumnHeading(ExchangeHeading heading)
+{
+    switch (heading) {
+    case ExchangeHeading::Label:
+        return QCoreApplication::translate("Exchange", "Επιλογή");
+    case ExchangeHeading::Odds:
+        return QCoreApplication::translate("Exchange", "Απόδοση");
+    case ExchangeHeading::Stake:
+        return QCoreApplication::translate("Exchange", "Ποσόν");
+    case ExchangeHeading::Liability:
+        return QCoreApplication::translate("Exchange", "Υποχρέωση");
+    case ExchangeHeading::Result:
+        return QCoreApplication::translate("Exchange", "Αποτέλεσμα");
+    case ExchangeHeading::AfterCommission:
+        return QCoreApplication::translate("Exchange", "Μετά την προμήθεια");
+    case ExchangeHeading::BackOdds:
+        return QCoreApplication::translate("Exchange", "Απόδοση υπέρ");
+    case ExchangeHeading::BackStake:
+        return QCoreApplication::translate("Exchange", "Ποσόν υπέρ");
+    case ExchangeHeading::BackKind:
+        return QCoreApplication::translate("Exchange", "Είδος");
+    case ExchangeHeading::LayOdds:
+        return QCoreApplication::translate("Exchange", "Απόδοση κατά");
+    case ExchangeHeading::LayStake:
+        return QCoreApplication::translate("Exchange", "Ποσόν κατά");
+    case ExchangeHeading::BackWins:
+        return QCoreApplication::translate("Exchange", "Κερδίζει το υπέρ");
+    case ExchangeHeading::LayWins:
+        return QCoreApplication::translate("Exchange", "Κερδίζει το κατά");
+    }
+    return QString();
+}
+
+QString ExchangeNoneWinsCaption()
+{
+    return QCoreApplication::translate("Exchange", "Καμία από αυτές");
+}
+
+QString ExchangeTotalCaption()
+{
+    return QCoreApplication::translate("Exchange", "Σύνολο");
+}
+
+QString ExchangeLowestCaption()
+{
+    return QCoreApplication::translate("Exchange", "Χειρότερο αποτέλεσμα");
+}
+
+QString ExchangeCommissionCaption()
+{
+    return QCoreApplication::translate("Exchange", "Προμήθεια αγοράς (%)");
+}
+
+QString ExchangeBackKindName(int kind)
+{
+    switch (kind) {
+    case 0:
+        return QCoreApplication::translate("Exchange", "Κανονικό");
+    case 1:
+        return QCoreApplication::translate("Exchange", "Δωρεάν, χωρίς το ποσόν");
+    case 2:
+        return QCoreApplication::translate("Exchange", "Δωρεάν, με το ποσόν");
+    }
+    return QString();
+}
+
 QString AboutTitle()
 {
     return QCoreApplication::translate("About", "About");

@@ -139,6 +139,33 @@ QString ExchangeProblemNote(int problem, const QString &field);
 // A file of the exchange window that is not its format (line `line`).
 QString NotExchangeFile(int line);
 
+// The exchange calculator's columns and closing lines, shared by its window
+// and its copied table.
+enum class ExchangeHeading {
+    Label,
+    Odds,
+    Stake,
+    Liability,
+    Result,
+    AfterCommission,
+    BackOdds,  // a matched pair: the bookmaker's odds
+    BackStake, // the bookmaker's stake
+    BackKind,
+    LayOdds,
+    LayStake,
+    BackWins, // the pair's result when the back bet wins
+    LayWins,  // the pair's result when the lay wins
+};
+QString ExchangeColumnHeading(ExchangeHeading heading);
+QString ExchangeNoneWinsCaption();
+QString ExchangeTotalCaption();
+QString ExchangeLowestCaption();
+QString ExchangeCommissionCaption();
+// The kinds of back bet in their order: normal, free with the stake not
+// returned, free with the stake returned.
+inline constexpr int ExchangeBackKindCount = 3;
+QString ExchangeBackKindName(int kind);
+
 // The About and Help windows.
 QString AboutTitle();
 // The About window's credits from the line under the program's name on:
