@@ -46,18 +46,26 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments)
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption calculate(
         QStringLiteral("calculate"),
-        QStringLiteral("Runs one calculation without a window and prints its table: MODE is alternative, dutch "
-                       "or tolvan. Rows are read from standard input, one a line, fields separated by a tab: label, "
-                       "odds, wanted return, commission, fixed (1 or 0)."),
+        QStringLiteral("Runs one calculation without a window and prints its table: MODE is alternative, dutch, "
+                       "tolvan, lay-liability, lay-stake, exchange-dutch or back-lay. Rows are read from standard "
+                       "input, one a line, fields separated by a tab: label, odds, and for alternative, dutch and "
+                       "tolvan wanted return, commission, fixed (1 or 0); for back-lay: label, back odds, back "
+                       "stake, normal|free-snr|free-sr, lay odds."),
         QStringLiteral("MODE"));
-    const QCommandLineOption amount(QStringLiteral("amount"),
-                                    QStringLiteral("With --calculate: the capital (dutch, tolvan)."),
-                                    QStringLiteral("A"));
+    const QCommandLineOption amount(
+        QStringLiteral("amount"),
+        QStringLiteral("With --calculate: the capital (dutch, tolvan, exchange-dutch), the liability "
+                       "(lay-liability) or the total stake (lay-stake)."),
+        QStringLiteral("A"));
     const QCommandLineOption step(QStringLiteral("step"),
                                   QStringLiteral("With --calculate: the stake step, typed or an amount (default: the "
-                                                 "step chosen in the window)."),
+                                                 "step chosen in the window; 0.01 for the exchange modes)."),
                                   QStringLiteral("S"));
-    parser.addOptions({calculate, amount, step});
+    const QCommandLineOption commission(
+        QStringLiteral("commission"),
+        QStringLiteral("With --calculate: the exchange's commission in percent on the market's net winnings."),
+        QStringLiteral("C"));
+    parser.addOptions({calculate, amount, step, commission});
     for (const QtOption &qtOption : QtOwnOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.name));
         if (qtOption.takesValue)
@@ -90,10 +98,11 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments)
         const auto value = [&parser](const QCommandLineOption &option) {
             return parser.isSet(option) ? std::optional<QString>(parser.value(option)) : std::nullopt;
         };
-        return CommandLineAnswer{0, QString(), QString(),
-                                 CalculationRequest{parser.value(calculate), value(amount), value(step)}};
+        return CommandLineAnswer{
+            0, QString(), QString(),
+            CalculationRequest{parser.value(calculate), value(amount), value(step), value(commission)}};
     }
-    for (const QCommandLineOption &option : {amount, step}) {
+    for (const QCommandLineOption &option : {amount, step, commission}) {
         if (parser.isSet(option)) {
             return CommandLineAnswer{
                 2, QString(),

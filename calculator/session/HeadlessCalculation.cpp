@@ -2,8 +2,10 @@
 #include "calculator/session/HeadlessCalculation.h"
 
 #include "calculator/AnalysisSettings.h"
+#include "calculator/ExchangeTable.h"
 #include "calculator/StandardTexts.h"
 #include "calculator/core/Calculations.h"
+#include "calculator/core/Exchange.h"
 #include "calculator/core/GridTable.h"
 #include "calculator/core/NumberText.h"
 #include "calculator/core/PastedNumber.h"
@@ -18,22 +20,35 @@ namespace quorvane {
 
 namespace {
 
+// The main window's calculations and the exchange calculator's modes, by
+// the names the command line gives them.
 enum class Mode { Alternative, Dutch, Tolvan };
-
-struct ModeName {
+struct ModeByName {
     const char *name;
     Mode mode;
 };
-constexpr ModeName ModeNames[] = {
+constexpr ModeByName ModesByName[] = {
     {"alternative", Mode::Alternative},
     {"dutch", Mode::Dutch},
     {"tolvan", Mode::Tolvan},
+};
+struct ExchangeModeByName {
+    const char *name;
+    ExchangeMode mode;
+};
+constexpr ExchangeModeByName ExchangeModesByName[] = {
+    {"lay-liability", ExchangeMode::LayToLiability},
+    {"lay-stake", ExchangeMode::LayForStake},
+    {"exchange-dutch", ExchangeMode::BackDutch},
+    {"back-lay", ExchangeMode::BackAndLay},
 };
 
 QString modeList()
 {
     QStringList names;
-    for (const ModeName &mode : ModeNames)
+    for (const ModeByName &mode : ModesByName)
+        names << QLatin1String(mode.name);
+    for (const ExchangeModeByName &mode : ExchangeModesByName)
         names << QLatin1String(mode.name);
     return names.join(QStringLiteral(", "));
 }
@@ -155,13 +170,127 @@ CommandLineAnswer calculateMainWindow(Mode mode, const QString &modeName, const 
     return CommandLineAnswer{0, gridAsTable(grid, *step), QString()};
 }
 
+// The back bet's kind in a back-lay row; empty is a normal bet.
+struct BackKindName {
+    const char *name;
+    BackBetKind kind;
+};
+constexpr BackKindName BackKindNames[] = {
+    {"normal", BackBetKind::Qualifying},
+    {"free-snr", BackBetKind::FreeStakeNotReturned},
+    {"free-sr", BackBetKind::FreeStakeReturned},
+};
+
+std::optional<BackBetKind> backKindOf(const QString &text)
+{
+    if (text.isEmpty())
+        return BackBetKind::Qualifying;
+    for (const BackKindName &kind : BackKindNames) {
+        if (text == QLatin1String(kind.name))
+            return kind.kind;
+    }
+    return std::nullopt;
+}
+
+// The field a problem is about, named as the exchange window names its cell
+// (the column's heading and the row, the amount's or the commission's
+// caption), so that the message is the window's own.
+QString exchangeFieldName(const ExchangeResult &result, ExchangeMode mode)
+{
+    const int shownMode = int(mode);
+    const auto rowCell
+        = [&](int column) { return ExchangeRowName(ExchangeColumnHeading(column, shownMode), result.faultyRow + 1); };
+    switch (result.field) {
+    case ExchangeField::None:
+        break;
+    case ExchangeField::Amount:
+        return ExchangeAmountCaption(shownMode);
+    case ExchangeField::Commission:
+        return MarketCommissionCaption();
+    case ExchangeField::Odds:
+        return rowCell(1);
+    case ExchangeField::BackOdds:
+        return rowCell(2);
+    case ExchangeField::BackStake:
+        return rowCell(3);
+    case ExchangeField::Stake:
+        return rowCell(5);
+    }
+    return QString();
+}
+
+CommandLineAnswer calculateExchangeRows(ExchangeMode mode, const QString &modeName, const CalculationRequest &request,
+                                        const QStringList &lines)
+{
+    const bool backAndLay = mode == ExchangeMode::BackAndLay;
+    if (backAndLay && request.amount)
+        return usageError(QStringLiteral("back-lay takes no --amount: each row carries its back bet"));
+    if (!backAndLay && !request.amount) {
+        const QString amount = mode == ExchangeMode::LayToLiability ? QStringLiteral("the liability")
+            : mode == ExchangeMode::LayForStake                     ? QStringLiteral("the total stake")
+                                                                    : QStringLiteral("the capital");
+        return usageError(QStringLiteral("%1 needs --amount, %2").arg(modeName, amount));
+    }
+    // An exchange takes cents.
+    std::optional<StakeStep> step = StakeStep::fromSetting(QStringLiteral("0.01"));
+    if (request.step) {
+        step = stepOption(*request.step);
+        if (!step)
+            return usageError(
+                QStringLiteral("--step takes typed or an amount of whole cents, not '%1'").arg(*request.step));
+    }
+    if (lines.size() > ExchangeRowCount)
+        return usageError(QStringLiteral("at most %1 rows, not %2").arg(ExchangeRowCount).arg(lines.size()));
+
+    ExchangeInput input;
+    input.mode = mode;
+    input.amount = asTypedNumber(request.amount.value_or(QString()));
+    input.commission = asTypedNumber(request.commission.value_or(QString()));
+    input.step = *step;
+    // label, odds; for back-lay: label, back odds, back stake, back kind, lay odds.
+    const qsizetype fieldCount = backAndLay ? 5 : 2;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(u'\t');
+        const qsizetype line = i + 1;
+        if (fields.size() > fieldCount)
+            return usageError(
+                QStringLiteral("line %1: more than %2 fields for %3").arg(line).arg(fieldCount).arg(modeName));
+        ExchangeRowInput row;
+        row.label = fields.value(0);
+        if (backAndLay) {
+            const std::optional<BackBetKind> kind = backKindOf(fields.value(3));
+            if (!kind) {
+                return usageError(QStringLiteral("line %1: the back bet is normal, free-snr or free-sr, not '%2'")
+                                      .arg(line)
+                                      .arg(fields.value(3)));
+            }
+            row.backOdds = asTypedNumber(fields.value(1));
+            row.backStake = asTypedNumber(fields.value(2));
+            row.backKind = *kind;
+            row.odds = asTypedNumber(fields.value(4));
+        } else {
+            row.odds = asTypedNumber(fields.value(1));
+        }
+        input.rows.push_back(row);
+    }
+
+    const ExchangeResult result = calculateExchange(input);
+    if (result.problem != ExchangeProblem::None)
+        return inputError(ExchangeProblemNote(int(result.problem), exchangeFieldName(result, mode)));
+    return CommandLineAnswer{0, exchangeAsTable(input, result), QString()};
+}
+
 } // namespace
 
 CommandLineAnswer calculateRows(const CalculationRequest &request, const QString &input)
 {
-    for (const ModeName &mode : ModeNames) {
+    for (const ModeByName &mode : ModesByName) {
         if (request.mode == QLatin1String(mode.name))
             return calculateMainWindow(mode.mode, request.mode, request, rowLines(input));
+    }
+    for (const ExchangeModeByName &mode : ExchangeModesByName) {
+        if (request.mode == QLatin1String(mode.name))
+            return calculateExchangeRows(mode.mode, request.mode, request, rowLines(input));
     }
     return usageError(QStringLiteral("unknown mode '%1' for --calculate (%2)").arg(request.mode, modeList()));
 }
