@@ -157,6 +157,24 @@ Reading readInput(const ExchangeInput &input, bool readsAmount)
     return reading;
 }
 
+// A book of 100 % or more lays any total. Just below it the largest total
+// lies somewhere among the last rows / (1 - B) totals under its bound, and
+// the search below may walk each of them: a book within rows / 100 000 of
+// 100 % (where the total would be some 100 000 / rows times the liability or
+// more) counts as unbounded too, so no search walks more than 100 000 levels.
+bool layTotalUnbounded(const Exact &book, std::size_t rows)
+{
+    return (1 - book) * 100000 < long(rows);
+}
+
+__extension__ typedef unsigned __int128 WideCount;
+
+// The bits of a number of 0 or more.
+std::size_t bitsOf(const mpz_class &x)
+{
+    return mpz_sizeinbase(x.get_mpz_t(), 2);
+}
+
 // Lay to a liability, in steps: the laid rows' odds `odds` (their book below
 // 1) and the liability in steps `lambda`. With the total m steps, row i may
 // lay at most c_i(m) = floor((lambda + m) / o_i) steps, so a total m can be
@@ -170,22 +188,52 @@ std::vector<mpz_class> layToLiabilitySteps(const std::vector<Exact> &odds, const
     // (lambda + m) / o_i = (a + m b) q_i / (b p_i) for lambda = a/b, o_i = p_i/q_i.
     const mpz_class &a = lambda.get_num();
     const mpz_class &b = lambda.get_den();
+    mpz_class m = floorOf(lambda * book / (1 - book));
+    std::vector<mpz_class> counts(odds.size());
+
+    // Near a book of 100 % the walk passes thousands of levels: in machine
+    // words wherever each number fits in one and every product below fits in
+    // WideCount, as for the amounts and odds a bettor types.
+    const std::size_t topBits = std::max(bitsOf(a), bitsOf(m) + bitsOf(b)) + 1;
+    bool small = bitsOf(a) <= 64 && bitsOf(b) <= 64 && bitsOf(m) <= 64;
+    for (const Exact &o : odds) {
+        small = small && bitsOf(o.get_num()) <= 64 && bitsOf(o.get_den()) <= 64 && topBits + bitsOf(o.get_den()) <= 127
+            && bitsOf(b) + bitsOf(o.get_num()) <= 127;
+    }
+    if (small) {
+        const auto wide = [](const mpz_class &x) { return WideCount(x.get_ui()); };
+        std::vector<WideCount> wideCounts(odds.size());
+        const auto layable = [&](WideCount total) {
+            const WideCount top = wide(a) + total * wide(b);
+            WideCount layableTotal = 0;
+            for (std::size_t i = 0; i < odds.size(); ++i) {
+                wideCounts[i] = top * wide(odds[i].get_den()) / (wide(b) * wide(odds[i].get_num()));
+                layableTotal += wideCounts[i];
+            }
+            return layableTotal;
+        };
+        WideCount total = wide(m);
+        for (WideCount h = layable(total); h < total; h = layable(total))
+            total = h;
+        for (std::size_t i = 0; i < odds.size(); ++i)
+            counts[i] = static_cast<unsigned long>(wideCounts[i]);
+        return counts;
+    }
+
     std::vector<mpz_class> divisors;
     for (const Exact &o : odds)
         divisors.push_back(b * o.get_num());
-    std::vector<mpz_class> counts(odds.size());
     mpz_class scaled;
-    const auto layable = [&](const mpz_class &m) {
-        const mpz_class top = a + m * b;
-        mpz_class total = 0;
+    const auto layable = [&](const mpz_class &total) {
+        const mpz_class top = a + total * b;
+        mpz_class layableTotal = 0;
         for (std::size_t i = 0; i < odds.size(); ++i) {
             scaled = top * odds[i].get_den();
             mpz_fdiv_q(counts[i].get_mpz_t(), scaled.get_mpz_t(), divisors[i].get_mpz_t());
-            total += counts[i];
+            layableTotal += counts[i];
         }
-        return total;
+        return layableTotal;
     };
-    mpz_class m = floorOf(lambda * book / (1 - book));
     for (mpz_class h = layable(m); h < m; h = layable(m))
         m = h;
     return counts;
@@ -376,7 +424,7 @@ ExchangeResult calculateExchange(const ExchangeInput &input)
     std::vector<mpz_class> counts;
     switch (input.mode) {
     case ExchangeMode::LayToLiability:
-        if (book >= 1)
+        if (layTotalUnbounded(book, odds.size()))
             return problemOf(ExchangeProblem::Unbounded, ExchangeField::Odds);
         counts = layToLiabilitySteps(odds, reading.amount / step, book);
         break;
