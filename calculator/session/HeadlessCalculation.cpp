@@ -61,8 +61,10 @@ constexpr qint64 InputLimit = 64 * 1024;
 constexpr qsizetype MainRowFields = 8;
 constexpr qsizetype FirstStakeBoundField = 5;
 
-CommandLineAnswer usageError(const QString &what)
+// One line, whatever line breaks a quoted value brings.
+CommandLineAnswer usageError(QString what)
 {
+    what.replace(u'\r', u' ').replace(u'\n', u' ');
     return CommandLineAnswer{2, QString(), QStringLiteral("quorvane: %1\n").arg(what)};
 }
 
@@ -91,12 +93,20 @@ QString asTypedNumber(const QString &text)
     return withDecimalSeparator(text, decimalSeparator());
 }
 
-// The step of --step: typed, or an amount of whole cents.
-std::optional<StakeStep> stepOption(const QString &value)
+// The step of --step (typed, or an amount of whole cents), or `fallback`
+// without one; nothing for a value that is no step.
+std::optional<StakeStep> requestedStep(const CalculationRequest &request, const StakeStep &fallback)
 {
-    if (value == QLatin1String("typed"))
+    if (!request.step)
+        return fallback;
+    if (*request.step == QLatin1String("typed"))
         return StakeStep{};
-    return StakeStep::fromTyped(asTypedNumber(value));
+    return StakeStep::fromTyped(asTypedNumber(*request.step));
+}
+
+CommandLineAnswer wrongStep(const CalculationRequest &request)
+{
+    return usageError(QStringLiteral("--step takes typed or an amount of whole cents, not '%1'").arg(*request.step));
 }
 
 CommandLineAnswer calculateMainWindow(Mode mode, const QString &modeName, const CalculationRequest &request,
@@ -111,13 +121,10 @@ CommandLineAnswer calculateMainWindow(Mode mode, const QString &modeName, const 
         return usageError(QStringLiteral("alternative takes no --amount: each row carries its wanted return"));
     if (mode != Mode::Alternative && !request.amount)
         return usageError(QStringLiteral("%1 needs --amount, the capital").arg(modeName));
-    std::optional<StakeStep> step = readStakeStep();
-    if (request.step) {
-        step = stepOption(*request.step);
-        if (!step)
-            return usageError(
-                QStringLiteral("--step takes typed or an amount of whole cents, not '%1'").arg(*request.step));
-    }
+    // The step the user chose in the window, as its calculations take it.
+    const std::optional<StakeStep> step = requestedStep(request, readStakeStep());
+    if (!step)
+        return wrongStep(request);
     if (lines.size() > RowCount)
         return usageError(QStringLiteral("at most %1 rows, not %2").arg(RowCount).arg(lines.size()));
 
@@ -232,13 +239,9 @@ CommandLineAnswer calculateExchangeRows(ExchangeMode mode, const QString &modeNa
         return usageError(QStringLiteral("%1 needs --amount, %2").arg(modeName, amount));
     }
     // An exchange takes cents.
-    std::optional<StakeStep> step = StakeStep::fromSetting(QStringLiteral("0.01"));
-    if (request.step) {
-        step = stepOption(*request.step);
-        if (!step)
-            return usageError(
-                QStringLiteral("--step takes typed or an amount of whole cents, not '%1'").arg(*request.step));
-    }
+    const std::optional<StakeStep> step = requestedStep(request, *StakeStep::fromSetting(QStringLiteral("0.01")));
+    if (!step)
+        return wrongStep(request);
     if (lines.size() > ExchangeRowCount)
         return usageError(QStringLiteral("at most %1 rows, not %2").arg(ExchangeRowCount).arg(lines.size()));
 

@@ -114,6 +114,16 @@ X${tab}6${tab}14,70${tab}73,50${tab}-38,20${tab}-38,20
 Χειρότερο αποτέλεσμα${tab}${tab}${tab}${tab}${tab}-38,26
 Προμήθεια αγοράς (%)${tab}0
 TABLE
+calculate "lay for a total stake of 50 in steps of 0,5" 0 '1\t3\nX\t6\n2\t15\n' lay-stake --amount 50 --step 0,5 <<TABLE
+Επιλογή${tab}Απόδοση${tab}Ποσόν${tab}Υποχρέωση${tab}Αποτέλεσμα${tab}Μετά την προμήθεια
+1${tab}3${tab}30,00${tab}60,00${tab}-40,00${tab}-40,00
+X${tab}6${tab}14,50${tab}72,50${tab}-37,00${tab}-37,00
+2${tab}15${tab}5,50${tab}77,00${tab}-32,50${tab}-32,50
+Καμία από αυτές${tab}${tab}${tab}${tab}50,00${tab}50,00
+Σύνολο${tab}${tab}50,00${tab}209,50
+Χειρότερο αποτέλεσμα${tab}${tab}${tab}${tab}${tab}-40,00
+Προμήθεια αγοράς (%)${tab}0
+TABLE
 calculate "back dutch on an exchange" 0 'a\t3\nb\t4\n' exchange-dutch --amount 100 --commission 5 <<TABLE
 Επιλογή${tab}Απόδοση${tab}Ποσόν${tab}Αποτέλεσμα${tab}Μετά την προμήθεια
 a${tab}3${tab}57,14${tab}71,42${tab}67,84
