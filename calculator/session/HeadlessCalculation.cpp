@@ -74,6 +74,17 @@ CommandLineAnswer inputError(const QString &message)
     return CommandLineAnswer{1, QString(), QStringLiteral("quorvane: %1\n").arg(message.trimmed())};
 }
 
+// Whether a row has a non-empty field from `count` on: a spreadsheet may
+// end its lines with empty cells.
+bool hasFieldsFrom(const QStringList &fields, qsizetype count)
+{
+    for (qsizetype field = count; field < fields.size(); ++field) {
+        if (!fields[field].isEmpty())
+            return true;
+    }
+    return false;
+}
+
 QStringList rowLines(const QString &input)
 {
     QString text = input;
@@ -134,13 +145,11 @@ CommandLineAnswer calculateMainWindow(Mode mode, const QString &modeName, const 
     for (int i = 0; i < RowCount; ++i) {
         const QStringList fields = i < lines.size() ? lines[i].split(u'\t') : QStringList();
         const int line = i + 1;
-        if (fields.size() > MainRowFields)
+        if (hasFieldsFrom(fields, MainRowFields))
             return usageError(QStringLiteral("line %1: more than %2 fields").arg(line).arg(MainRowFields));
-        for (qsizetype field = FirstStakeBoundField; field < fields.size(); ++field) {
-            if (!fields[field].isEmpty()) {
-                return usageError(
-                    QStringLiteral("line %1: minimum, maximum and locked stakes are not supported yet").arg(line));
-            }
+        if (hasFieldsFrom(fields, FirstStakeBoundField)) {
+            return usageError(
+                QStringLiteral("line %1: minimum, maximum and locked stakes are not supported yet").arg(line));
         }
         const QString fixed = fields.value(4);
         if (!fixed.isEmpty() && fixed != QLatin1String("0") && fixed != QLatin1String("1"))
@@ -255,7 +264,7 @@ CommandLineAnswer calculateExchangeRows(ExchangeMode mode, const QString &modeNa
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringList fields = lines[i].split(u'\t');
         const qsizetype line = i + 1;
-        if (fields.size() > fieldCount)
+        if (hasFieldsFrom(fields, fieldCount))
             return usageError(
                 QStringLiteral("line %1: more than %2 fields for %3").arg(line).arg(fieldCount).arg(modeName));
         ExchangeRowInput row;

@@ -92,7 +92,7 @@ c${tab}4${tab}128,56${tab}0${tab}32,14${tab}28,56
 TABLE
 
 # The exchange modes, with the market's commission.
-calculate "lay to a liability of 100" 0 'a\t16\nb\t8,4\nc\t10,5\nd\t29\ne\t20\n' lay-liability --amount 100 --commission 5 <<TABLE
+calculate "lay to a liability of 100, empty cells at the ends" 0 'a\t16\t\t\nb\t8,4\nc\t10,5\nd\t29\ne\t20\t\n' lay-liability --amount 100 --commission 5 <<TABLE
 Επιλογή${tab}Απόδοση${tab}Ποσόν${tab}Υποχρέωση${tab}Αποτέλεσμα${tab}Μετά την προμήθεια
 a${tab}16${tab}9,78${tab}146,70${tab}-99,96${tab}-99,96
 b${tab}8,4${tab}18,63${tab}137,86${tab}-99,97${tab}-99,97
@@ -205,6 +205,9 @@ line 1: the back bet is normal, free-snr or free-sr, not 'free'
 TEXT
 calculate "a commission for the main window" 2 'a\t2\n' dutch --amount 10 --commission 5 <<TEXT
 --commission is for the exchange modes
+TEXT
+calculate "a lay row with a wanted return" 2 'a\t2\t10\n' lay-stake --amount 10 <<TEXT
+line 1: more than 2 fields for lay-stake
 TEXT
 calculate "nine rows" 2 '1\t2\n2\t2\n3\t2\n4\t2\n5\t2\n6\t2\n7\t2\n8\t2\n9\t2\n' dutch --amount 10 <<TEXT
 at most 8 rows
