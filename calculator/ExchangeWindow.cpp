@@ -143,6 +143,8 @@ ExchangeWindow::ExchangeWindow(const QString &filePath, bool makeFolder, QWidget
     m_scroll = new QScrollArea(this);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // The focus goes to the controls, and the view follows it.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_contents = new QWidget(m_scroll);
     auto *grid = new QGridLayout(m_contents);
     buildChoices(grid);
@@ -463,6 +465,7 @@ void ExchangeWindow::showProblem(const ExchangeResult &result)
     const bool inRow = result.faultyRow >= 0 && result.faultyRow < ExchangeRowCount;
     switch (result.field) {
     case ExchangeField::None:
+    case ExchangeField::Stake: // stakes typed in: not in this window
         break;
     case ExchangeField::Amount:
         field = m_amount;
