@@ -385,6 +385,72 @@ QString AnalysisTotalCaption(int total)
     return QString();
 }
 
+QString ExchangeColumnHeading(ExchangeHeading heading)
+{
+    switch (heading) {
+    case ExchangeHeading::Label:
+        return QCoreApplication::translate("Exchange", "Επιλογή");
+    case ExchangeHeading::Odds:
+        return QCoreApplication::translate("Exchange", "Απόδοση");
+    case ExchangeHeading::Stake:
+        return QCoreApplication::translate("Exchange", "Ποσόν");
+    case ExchangeHeading::Liability:
+        return QCoreApplication::translate("Exchange", "Υποχρέωση");
+    case ExchangeHeading::Result:
+        return QCoreApplication::translate("Exchange", "Αποτέλεσμα");
+    case ExchangeHeading::AfterCommission:
+        return QCoreApplication::translate("Exchange", "Μετά την προμήθεια");
+    case ExchangeHeading::BackOdds:
+        return QCoreApplication::translate("Exchange", "Απόδοση υπέρ");
+    case ExchangeHeading::BackStake:
+        return QCoreApplication::translate("Exchange", "Ποσόν υπέρ");
+    case ExchangeHeading::BackKind:
+        return QCoreApplication::translate("Exchange", "Είδος");
+    case ExchangeHeading::LayOdds:
+        return QCoreApplication::translate("Exchange", "Απόδοση κατά");
+    case ExchangeHeading::LayStake:
+        return QCoreApplication::translate("Exchange", "Ποσόν κατά");
+    case ExchangeHeading::BackWins:
+        return QCoreApplication::translate("Exchange", "Κερδίζει το υπέρ");
+    case ExchangeHeading::LayWins:
+        return QCoreApplication::translate("Exchange", "Κερδίζει το κατά");
+    }
+    return QString();
+}
+
+QString ExchangeNoneWinsCaption()
+{
+    return QCoreApplication::translate("Exchange", "Καμία από αυτές");
+}
+
+QString ExchangeTotalCaption()
+{
+    return QCoreApplication::translate("Exchange", "Σύνολο");
+}
+
+QString ExchangeLowestCaption()
+{
+    return QCoreApplication::translate("Exchange", "Χειρότερο αποτέλεσμα");
+}
+
+QString ExchangeCommissionCaption()
+{
+    return QCoreApplication::translate("Exchange", "Προμήθεια αγοράς (%)");
+}
+
+QString ExchangeBackKindName(int kind)
+{
+    switch (kind) {
+    case 0:
+        return QCoreApplication::translate("Exchange", "Κανονικό");
+    case 1:
+        return QCoreApplication::translate("Exchange", "Δωρεάν, χωρίς το ποσόν");
+    case 2:
+        return QCoreApplication::translate("Exchange", "Δωρεάν, με το ποσόν");
+    }
+    return QString();
+}
+
 QString ExchangeTitle()
 {
     return QCoreApplication::translate("Exchange", "Υπολογισμός ανταλλακτηρίου");
@@ -404,13 +470,13 @@ QString ExchangeModeName(int mode)
 {
     switch (mode) {
     case 0:
-        return QCoreApplication::translate("Exchange", "Lay σε όλα, με όριο ζημίας");
+        return QCoreApplication::translate("Exchange", "Κατά σε όλες, με όριο υποχρέωσης");
     case 1:
-        return QCoreApplication::translate("Exchange", "Lay σε όλα, για συνολικό ποσό");
+        return QCoreApplication::translate("Exchange", "Κατά σε όλες, για συνολικό ποσόν");
     case 2:
-        return QCoreApplication::translate("Exchange", "Dutch στο ανταλλακτήριο (back)");
+        return QCoreApplication::translate("Exchange", "Dutch υπέρ στο ανταλλακτήριο");
     case 3:
-        return QCoreApplication::translate("Exchange", "Back και lay (αντιστοιχισμένα στοιχήματα)");
+        return QCoreApplication::translate("Exchange", "Υπέρ και κατά (αντιστοιχισμένα στοιχήματα)");
     }
     return QString();
 }
@@ -419,18 +485,13 @@ QString ExchangeAmountCaption(int mode)
 {
     switch (mode) {
     case 0:
-        return QCoreApplication::translate("Exchange", "Μέγιστη ζημία (ευθύνη)");
+        return QCoreApplication::translate("Exchange", "Μέγιστη ζημία (υποχρέωση)");
     case 1:
-        return QCoreApplication::translate("Exchange", "Συνολικό ποσό lay");
+        return QCoreApplication::translate("Exchange", "Συνολικό ποσόν κατά");
     case 2:
         return QCoreApplication::translate("Exchange", "Κεφάλαιο");
     }
     return QString();
-}
-
-QString MarketCommissionCaption()
-{
-    return QCoreApplication::translate("Exchange", "Προμήθεια αγοράς (%)");
 }
 
 QString CalculateCaption()
@@ -438,66 +499,15 @@ QString CalculateCaption()
     return QCoreApplication::translate("Exchange", "Υπολογισμός");
 }
 
-QString ExchangeColumnHeading(int column, int mode)
-{
-    const bool backAndLay = mode == 3;
-    switch (column) {
-    case 0:
-        return QCoreApplication::translate("Exchange", "Σημείο");
-    case 1:
-        return mode == 2 ? QCoreApplication::translate("Exchange", "Απόδοση")
-                         : QCoreApplication::translate("Exchange", "Απόδοση lay");
-    case 2:
-        return QCoreApplication::translate("Exchange", "Απόδοση back");
-    case 3:
-        return QCoreApplication::translate("Exchange", "Ποσό back");
-    case 4:
-        return QCoreApplication::translate("Exchange", "Είδος back");
-    case 5:
-        return mode == 2 ? QCoreApplication::translate("Exchange", "Ποσό")
-                         : QCoreApplication::translate("Exchange", "Ποσό lay");
-    case 6:
-        return QCoreApplication::translate("Exchange", "Ευθύνη");
-    case 7:
-        return backAndLay ? QCoreApplication::translate("Exchange", "Κερδίζει το back")
-                          : QCoreApplication::translate("Exchange", "Αν κερδίσει");
-    case 8:
-        return QCoreApplication::translate("Exchange", "μετά την προμήθεια");
-    case 9:
-        return QCoreApplication::translate("Exchange", "Κερδίζει το lay");
-    case 10:
-        return QCoreApplication::translate("Exchange", "μετά την προμήθεια");
-    }
-    return QString();
-}
-
-QString BackBetKindName(int kind)
-{
-    switch (kind) {
-    case 0:
-        return QCoreApplication::translate("Exchange", "Κανονικό");
-    case 1:
-        return QCoreApplication::translate("Exchange", "Δωρεάν, χωρίς το ποσό");
-    case 2:
-        return QCoreApplication::translate("Exchange", "Δωρεάν, με το ποσό");
-    }
-    return QString();
-}
-
-QString NoneWinsCaption()
-{
-    return QCoreApplication::translate("Exchange", "Κανένα δεν κερδίζει");
-}
-
-QString ExchangeTotalCaption(int total)
+QString ExchangeWindowTotalCaption(int total)
 {
     switch (total) {
     case 0:
         return QCoreApplication::translate("Exchange", "Σύνολο ποσών");
     case 1:
-        return QCoreApplication::translate("Exchange", "Σύνολο ευθυνών");
+        return QCoreApplication::translate("Exchange", "Σύνολο υποχρεώσεων");
     case 2:
-        return QCoreApplication::translate("Exchange", "Χειρότερο αποτέλεσμα");
+        return ExchangeLowestCaption();
     }
     return QString();
 }

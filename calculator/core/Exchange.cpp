@@ -165,27 +165,62 @@ Reading readInput(const ExchangeInput &input, bool readsAmount)
 // falls): every row lays its most, and the stakes are the only ones of that
 // total. From the bound, m <- h(m) steps down through totals that cannot be
 // laid (h(m') <= h(m) < m' for every m' between) and stops on that largest m.
+__extension__ typedef unsigned __int128 WideCount;
+
+// Below 2^40: sums and products of three such numbers fit in WideCount.
+bool fitsWide(const mpz_class &x)
+{
+    return sgn(x) >= 0 && mpz_sizeinbase(x.get_mpz_t(), 2) <= 40;
+}
+
 std::vector<mpz_class> layToLiabilitySteps(const std::vector<Exact> &odds, const Exact &lambda, const Exact &book)
 {
     // (lambda + m) / o_i = (a + m b) q_i / (b p_i) for lambda = a/b, o_i = p_i/q_i.
     const mpz_class &a = lambda.get_num();
     const mpz_class &b = lambda.get_den();
+    mpz_class m = floorOf(lambda * book / (1 - book));
+    std::vector<mpz_class> counts(odds.size());
+
+    // Near a book of 100 % the walk passes hundreds of levels: in machine
+    // words where every number is small enough, as it is for amounts below
+    // 10^10 and odds typed to the cent.
+    bool small = fitsWide(a) && fitsWide(b) && fitsWide(m);
+    for (const Exact &o : odds)
+        small = small && fitsWide(o.get_num()) && fitsWide(o.get_den());
+    if (small) {
+        const auto wide = [](const mpz_class &x) { return WideCount(x.get_ui()); };
+        std::vector<WideCount> wideCounts(odds.size());
+        const auto layable = [&](WideCount total) {
+            const WideCount top = wide(a) + total * wide(b);
+            WideCount layableTotal = 0;
+            for (std::size_t i = 0; i < odds.size(); ++i) {
+                wideCounts[i] = top * wide(odds[i].get_den()) / (wide(b) * wide(odds[i].get_num()));
+                layableTotal += wideCounts[i];
+            }
+            return layableTotal;
+        };
+        WideCount total = wide(m);
+        for (WideCount h = layable(total); h < total; h = layable(total))
+            total = h;
+        for (std::size_t i = 0; i < odds.size(); ++i)
+            counts[i] = static_cast<unsigned long>(wideCounts[i]);
+        return counts;
+    }
+
     std::vector<mpz_class> divisors;
     for (const Exact &o : odds)
         divisors.push_back(b * o.get_num());
-    std::vector<mpz_class> counts(odds.size());
     mpz_class scaled;
-    const auto layable = [&](const mpz_class &m) {
-        const mpz_class top = a + m * b;
-        mpz_class total = 0;
+    const auto layable = [&](const mpz_class &total) {
+        const mpz_class top = a + total * b;
+        mpz_class layableTotal = 0;
         for (std::size_t i = 0; i < odds.size(); ++i) {
             scaled = top * odds[i].get_den();
             mpz_fdiv_q(counts[i].get_mpz_t(), scaled.get_mpz_t(), divisors[i].get_mpz_t());
-            total += counts[i];
+            layableTotal += counts[i];
         }
-        return total;
+        return layableTotal;
     };
-    mpz_class m = floorOf(lambda * book / (1 - book));
     for (mpz_class h = layable(m); h < m; h = layable(m))
         m = h;
     return counts;

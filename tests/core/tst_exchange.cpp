@@ -270,6 +270,13 @@ void TestExchange::workedCases_data()
         << ExchangeMode::BackAndLay << QStringList{"5,2|5|10|sr"} << "" << "5" << QStringList{}
         << QStringList{"9,71|40,78"} << QStringList{"9,21|9,21", "9,71|9,22"}
         << "9,71" << "40,78" << "9,21";
+    // 10^13 steps: beyond the machine words of the usual amounts.
+    QTest::newRow("lay to a liability of 100 000 000 000")
+        << ExchangeMode::LayToLiability << QStringList{"3", "4", "5"} << "100000000000" << "5" << QStringList{}
+        << QStringList{"153846153846,15|307692307692,30", "115384615384,61|346153846153,83", "92307692307,69|369230769230,76"}
+        << QStringList{"-100000000000,00|-100000000000,00", "-99999999999,99|-99999999999,99",
+                       "-100000000000,00|-100000000000,00", "361538461538,45|343461538461,52"}
+        << "361538461538,45" << "1023076923076,89" << "-100000000000,00";
     // At 1,00 and at 0,99 the worse outcome is 0,99: the better one decides.
     QTest::newRow("pair: a tie on the worse outcome")
         << ExchangeMode::BackAndLay << QStringList{"1,5|2,49|1|snr"} << "" << "" << QStringList{}

@@ -398,19 +398,19 @@ private slots:
             return names;
         };
         QVERIFY2(unnamed().isEmpty(), qPrintable(unnamed().join(u' ')));
-        QCOMPARE(cell(QStringLiteral("odds"), 2)->accessibleName(), QStringLiteral("Απόδοση lay, σημείο 3"));
-        QCOMPARE(cell(QStringLiteral("stake"), 0)->accessibleName(), QStringLiteral("Ποσό lay, σημείο 1"));
+        QCOMPARE(cell(QStringLiteral("odds"), 2)->accessibleName(), QStringLiteral("Απόδοση κατά, σημείο 3"));
+        QCOMPARE(cell(QStringLiteral("stake"), 0)->accessibleName(), QStringLiteral("Ποσόν κατά, σημείο 1"));
         QCOMPARE(cell(QStringLiteral("firstAfter"), 1)->accessibleName(),
-                 QStringLiteral("Αν κερδίσει μετά την προμήθεια, σημείο 2"));
-        QCOMPARE(cell(QStringLiteral("amount"))->accessibleName(), QStringLiteral("Μέγιστη ζημία (ευθύνη)"));
+                 QStringLiteral("Αποτέλεσμα, μετά την προμήθεια, σημείο 2"));
+        QCOMPARE(cell(QStringLiteral("amount"))->accessibleName(), QStringLiteral("Μέγιστη ζημία (υποχρέωση)"));
         choose(window.findChild<QComboBox *>(QStringLiteral("mode")), 3);
         QVERIFY2(unnamed().isEmpty(), qPrintable(unnamed().join(u' ')));
         QCOMPARE(window.findChild<QComboBox *>(QStringLiteral("backKind(7)"))->accessibleName(),
-                 QStringLiteral("Είδος back, σημείο 8"));
+                 QStringLiteral("Είδος, σημείο 8"));
         QCOMPARE(cell(QStringLiteral("secondAfter"), 0)->accessibleName(),
-                 QStringLiteral("Κερδίζει το lay μετά την προμήθεια, σημείο 1"));
+                 QStringLiteral("Κερδίζει το κατά, μετά την προμήθεια, σημείο 1"));
         choose(window.findChild<QComboBox *>(QStringLiteral("mode")), 1);
-        QCOMPARE(cell(QStringLiteral("amount"))->accessibleName(), QStringLiteral("Συνολικό ποσό lay"));
+        QCOMPARE(cell(QStringLiteral("amount"))->accessibleName(), QStringLiteral("Συνολικό ποσόν κατά"));
     }
 
     // A problem is told in the window, naming the field, which gets the focus.
@@ -423,11 +423,11 @@ private slots:
         QTest::newRow("odds of 1") << "100"
                                    << "1"
                                    << "odds(1)"
-                                   << "Απόδοση lay, σημείο 2: η απόδοση πρέπει να είναι πάνω από 1.";
+                                   << "Απόδοση κατά, σημείο 2: η απόδοση πρέπει να είναι πάνω από 1.";
         QTest::newRow("no amount") << "x"
                                    << "3"
                                    << "amount"
-                                   << "Μέγιστη ζημία (ευθύνη): δεν είναι αριθμός ή είναι αρνητικό.";
+                                   << "Μέγιστη ζημία (υποχρέωση): δεν είναι αριθμός ή είναι αρνητικό.";
     }
 
     void problemNamesTheField()
