@@ -440,6 +440,7 @@ private slots:
         ExchangeWindow &window = *exchangeWindow();
         typeColumn(QStringLiteral("odds"), {QStringLiteral("4"), secondOdds});
         cell(QStringLiteral("amount"))->setText(amount);
+        cell(QStringLiteral("amount"))->setFocus();
         QTest::keyClick(cell(QStringLiteral("amount")), Qt::Key_Return);
         QCOMPARE(window.note(), note);
         QCOMPARE(QApplication::focusWidget()->objectName(), field);
