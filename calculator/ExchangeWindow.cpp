@@ -53,10 +53,10 @@ struct ColumnRule {
 // clang-format off
 const ColumnRule ColumnRules[ExchangeWindow::ColumnCount] = {
     {"label",        true,  false, EveryMode},
-    {"odds",         true,  true,  EveryMode},
     {"backOdds",     true,  true,  BackAndLayOnly},
     {"backStake",    true,  true,  BackAndLayOnly},
     {"backKind",     true,  false, BackAndLayOnly},
+    {"odds",         true,  true,  EveryMode},
     {"stake",        false, true,  EveryMode},
     {"liability",    false, true,  LayModes | BackAndLayOnly},
     {"firstBefore",  false, true,  EveryMode},
@@ -65,6 +65,35 @@ const ColumnRule ColumnRules[ExchangeWindow::ColumnCount] = {
     {"secondAfter",  false, true,  BackAndLayOnly},
 };
 // clang-format on
+
+// A column's heading in `mode`: the copied table's.
+QString headingOf(int column, ExchangeMode mode)
+{
+    using H = ExchangeHeading;
+    const bool pairs = mode == ExchangeMode::BackAndLay;
+    const bool back = mode == ExchangeMode::BackDutch;
+    switch (column) {
+    case ExchangeWindow::LabelColumn:
+        return ExchangeColumnHeading(H::Label);
+    case ExchangeWindow::BackOddsColumn:
+        return ExchangeColumnHeading(H::BackOdds);
+    case ExchangeWindow::BackStakeColumn:
+        return ExchangeColumnHeading(H::BackStake);
+    case ExchangeWindow::BackKindColumn:
+        return ExchangeColumnHeading(H::BackKind);
+    case ExchangeWindow::OddsColumn:
+        return ExchangeColumnHeading(back ? H::Odds : H::LayOdds);
+    case ExchangeWindow::StakeColumn:
+        return ExchangeColumnHeading(back ? H::Stake : H::LayStake);
+    case ExchangeWindow::LiabilityColumn:
+        return ExchangeColumnHeading(H::Liability);
+    case ExchangeWindow::FirstBeforeColumn:
+        return ExchangeColumnHeading(pairs ? H::BackWins : H::Result);
+    case ExchangeWindow::SecondBeforeColumn:
+        return ExchangeColumnHeading(H::LayWins);
+    }
+    return ExchangeColumnHeading(H::AfterCommission);
+}
 
 // The results' columns after commission are named with the heading of the
 // column before them, which tells which outcome.
@@ -143,6 +172,8 @@ ExchangeWindow::ExchangeWindow(const QString &filePath, bool makeFolder, QWidget
     m_scroll = new QScrollArea(this);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // The focus goes to the controls, and the view follows it.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_contents = new QWidget(m_scroll);
     auto *grid = new QGridLayout(m_contents);
     buildChoices(grid);
@@ -204,10 +235,10 @@ void ExchangeWindow::buildChoices(QGridLayout *layout)
     m_amount = new GridCell(m_contents);
     m_amount->setObjectName(QStringLiteral("amount"));
     m_amountCaption->setBuddy(m_amount);
-    auto *commissionCaption = new QLabel(MarketCommissionCaption(), m_contents);
+    auto *commissionCaption = new QLabel(ExchangeCommissionCaption(), m_contents);
     m_commission = new GridCell(m_contents);
     m_commission->setObjectName(QStringLiteral("commission"));
-    m_commission->setAccessibleName(MarketCommissionCaption());
+    m_commission->setAccessibleName(ExchangeCommissionCaption());
     commissionCaption->setBuddy(m_commission);
     for (GridCell *cell : {m_amount, m_commission}) {
         cell->setTakesNumbers(true);
@@ -256,8 +287,8 @@ void ExchangeWindow::buildRows(QGridLayout *layout)
             QWidget *control = nullptr;
             if (column == BackKindColumn) {
                 auto *kinds = new QComboBox(m_contents);
-                for (int kind = 0; kind < 3; ++kind)
-                    kinds->addItem(BackBetKindName(kind));
+                for (int kind = 0; kind < ExchangeBackKindCount; ++kind)
+                    kinds->addItem(ExchangeBackKindName(kind));
                 connect(kinds, &QComboBox::currentIndexChanged, this, &ExchangeWindow::changed);
                 control = kinds;
             } else if (rule.typed) {
@@ -294,7 +325,7 @@ void ExchangeWindow::buildRows(QGridLayout *layout)
 void ExchangeWindow::buildTotals(QGridLayout *layout)
 {
     const int noneWinsLine = layout->rowCount();
-    m_noneWinsCaption = new QLabel(NoneWinsCaption(), m_contents);
+    m_noneWinsCaption = new QLabel(ExchangeNoneWinsCaption(), m_contents);
     layout->addWidget(m_noneWinsCaption, noneWinsLine, LabelColumn, 1, FirstBeforeColumn, Qt::AlignRight);
     for (int n = 0; n < 2; ++n) {
         m_noneWins[n] = resultCell(m_contents);
@@ -303,11 +334,11 @@ void ExchangeWindow::buildTotals(QGridLayout *layout)
     }
     const int totalsLine = noneWinsLine + 1;
     for (int n = 0; n < int(m_totals.size()); ++n) {
-        auto *caption = new QLabel(ExchangeTotalCaption(n), m_contents);
+        auto *caption = new QLabel(ExchangeWindowTotalCaption(n), m_contents);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_totals[n] = resultCell(m_contents);
         m_totals[n]->setObjectName(QStringLiteral("total%1").arg(n));
-        m_totals[n]->setAccessibleName(ExchangeTotalCaption(n));
+        m_totals[n]->setAccessibleName(ExchangeWindowTotalCaption(n));
         caption->setBuddy(m_totals[n]);
         layout->addWidget(caption, totalsLine + n, LabelColumn, 1, StakeColumn, Qt::AlignRight);
         layout->addWidget(m_totals[n], totalsLine + n, StakeColumn);
@@ -348,11 +379,12 @@ void ExchangeWindow::showMode()
     m_amount->setVisible(!amountCaption.isEmpty());
     for (int column = 0; column < ColumnCount; ++column) {
         const bool visible = ColumnRules[column].modes & bit;
-        const QString heading = ExchangeColumnHeading(column, shown);
+        const QString heading = headingOf(column, mode());
         m_headings[column]->setText(heading);
         m_headings[column]->setVisible(visible);
-        const QString name
-            = namedWithColumnBefore(column) ? ExchangeColumnHeading(column - 1, shown) + u' ' + heading : heading;
+        const QString name = namedWithColumnBefore(column)
+            ? headingOf(column - 1, mode()) + QStringLiteral(", ") + heading.toLower()
+            : heading;
         for (int i = 0; i < ExchangeRowCount; ++i) {
             m_rows[i].controls[column]->setVisible(visible);
             m_rows[i].controls[column]->setAccessibleName(ExchangeRowName(name, i + 1));
@@ -362,8 +394,8 @@ void ExchangeWindow::showMode()
     m_noneWinsCaption->setVisible(lay);
     for (int n = 0; n < 2; ++n) {
         m_noneWins[n]->setVisible(lay);
-        m_noneWins[n]->setAccessibleName(NoneWinsCaption() + QStringLiteral(", ")
-                                         + ExchangeColumnHeading(FirstBeforeColumn + n, shown));
+        m_noneWins[n]->setAccessibleName(ExchangeNoneWinsCaption() + QStringLiteral(", ")
+                                         + headingOf(FirstBeforeColumn + n, ExchangeMode::LayToLiability).toLower());
     }
     m_totals[1]->setVisible(mode() != ExchangeMode::BackDutch);
     if (isVisible() && screen())
@@ -463,6 +495,7 @@ void ExchangeWindow::showProblem(const ExchangeResult &result)
     const bool inRow = result.faultyRow >= 0 && result.faultyRow < ExchangeRowCount;
     switch (result.field) {
     case ExchangeField::None:
+    case ExchangeField::Stake: // stakes typed in: not in this window
         break;
     case ExchangeField::Amount:
         field = m_amount;

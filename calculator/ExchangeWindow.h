@@ -35,10 +35,10 @@ public:
     // The columns of a row, in their order on the screen.
     enum Column {
         LabelColumn,
-        OddsColumn,
-        BackOddsColumn,
+        BackOddsColumn, // BackAndLay: the bookmaker's bet
         BackStakeColumn,
         BackKindColumn,
+        OddsColumn, // the exchange's odds
         StakeColumn,
         LiabilityColumn,
         FirstBeforeColumn, // the row wins (the back bet wins in BackAndLay)

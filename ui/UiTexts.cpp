@@ -385,154 +385,6 @@ QString AnalysisTotalCaption(int total)
     return QString();
 }
 
-QString ExchangeTitle()
-{
-    return QCoreApplication::translate("Exchange", "Υπολογισμός ανταλλακτηρίου");
-}
-
-QString ExchangeAction()
-{
-    return QCoreApplication::translate("Form1", "Ανταλλακτήριο…");
-}
-
-QString ExchangeModeHeading()
-{
-    return QCoreApplication::translate("Exchange", "Τρόπος");
-}
-
-QString ExchangeModeName(int mode)
-{
-    switch (mode) {
-    case 0:
-        return QCoreApplication::translate("Exchange", "Lay σε όλα, με όριο ζημίας");
-    case 1:
-        return QCoreApplication::translate("Exchange", "Lay σε όλα, για συνολικό ποσό");
-    case 2:
-        return QCoreApplication::translate("Exchange", "Dutch στο ανταλλακτήριο (back)");
-    case 3:
-        return QCoreApplication::translate("Exchange", "Back και lay (αντιστοιχισμένα στοιχήματα)");
-    }
-    return QString();
-}
-
-QString ExchangeAmountCaption(int mode)
-{
-    switch (mode) {
-    case 0:
-        return QCoreApplication::translate("Exchange", "Μέγιστη ζημία (ευθύνη)");
-    case 1:
-        return QCoreApplication::translate("Exchange", "Συνολικό ποσό lay");
-    case 2:
-        return QCoreApplication::translate("Exchange", "Κεφάλαιο");
-    }
-    return QString();
-}
-
-QString MarketCommissionCaption()
-{
-    return QCoreApplication::translate("Exchange", "Προμήθεια αγοράς (%)");
-}
-
-QString CalculateCaption()
-{
-    return QCoreApplication::translate("Exchange", "Υπολογισμός");
-}
-
-QString ExchangeColumnHeading(int column, int mode)
-{
-    const bool backAndLay = mode == 3;
-    switch (column) {
-    case 0:
-        return QCoreApplication::translate("Exchange", "Σημείο");
-    case 1:
-        return mode == 2 ? QCoreApplication::translate("Exchange", "Απόδοση")
-                         : QCoreApplication::translate("Exchange", "Απόδοση lay");
-    case 2:
-        return QCoreApplication::translate("Exchange", "Απόδοση back");
-    case 3:
-        return QCoreApplication::translate("Exchange", "Ποσό back");
-    case 4:
-        return QCoreApplication::translate("Exchange", "Είδος back");
-    case 5:
-        return mode == 2 ? QCoreApplication::translate("Exchange", "Ποσό")
-                         : QCoreApplication::translate("Exchange", "Ποσό lay");
-    case 6:
-        return QCoreApplication::translate("Exchange", "Ευθύνη");
-    case 7:
-        return backAndLay ? QCoreApplication::translate("Exchange", "Κερδίζει το back")
-                          : QCoreApplication::translate("Exchange", "Αν κερδίσει");
-    case 8:
-        return QCoreApplication::translate("Exchange", "μετά την προμήθεια");
-    case 9:
-        return QCoreApplication::translate("Exchange", "Κερδίζει το lay");
-    case 10:
-        return QCoreApplication::translate("Exchange", "μετά την προμήθεια");
-    }
-    return QString();
-}
-
-QString BackBetKindName(int kind)
-{
-    switch (kind) {
-    case 0:
-        return QCoreApplication::translate("Exchange", "Κανονικό");
-    case 1:
-        return QCoreApplication::translate("Exchange", "Δωρεάν, χωρίς το ποσό");
-    case 2:
-        return QCoreApplication::translate("Exchange", "Δωρεάν, με το ποσό");
-    }
-    return QString();
-}
-
-QString NoneWinsCaption()
-{
-    return QCoreApplication::translate("Exchange", "Κανένα δεν κερδίζει");
-}
-
-QString ExchangeTotalCaption(int total)
-{
-    switch (total) {
-    case 0:
-        return QCoreApplication::translate("Exchange", "Σύνολο ποσών");
-    case 1:
-        return QCoreApplication::translate("Exchange", "Σύνολο ευθυνών");
-    case 2:
-        return QCoreApplication::translate("Exchange", "Χειρότερο αποτέλεσμα");
-    }
-    return QString();
-}
-
-QString ExchangeRowName(const QString &heading, int row)
-{
-    return QCoreApplication::translate("AccessibleNames", "%1, σημείο %2").arg(heading.trimmed()).arg(row);
-}
-
-QString ExchangeProblemNote(int problem, const QString &field)
-{
-    switch (problem) {
-    case 1:
-        return QCoreApplication::translate("Exchange", "Καμία γραμμή δεν έχει απόδοση.");
-    case 2:
-        return QCoreApplication::translate("Exchange", "%1: δεν είναι αριθμός ή είναι αρνητικό.").arg(field);
-    case 3:
-        return QCoreApplication::translate("Exchange", "%1: η απόδοση πρέπει να είναι πάνω από 1.").arg(field);
-    case 4:
-        return QCoreApplication::translate("Exchange", "%1: η προμήθεια πρέπει να είναι κάτω από 100 %.").arg(field);
-    case 5:
-        return QCoreApplication::translate("Exchange",
-                                           "Το ποσοστό βιβλίου των σημείων είναι 100 % ή πάνω: η ζημία δεν φτάνει "
-                                           "ποτέ το όριο.");
-    case 6:
-        return QCoreApplication::translate("Exchange", "%1: το ποσό δεν φτάνει ούτε για ένα βήμα.").arg(field);
-    }
-    return QString();
-}
-
-QString NotExchangeFile(int line)
-{
-    return QCoreApplication::translate("Exchange", "η γραμμή %1 δεν είναι του αρχείου ανταλλακτηρίου").arg(line);
-}
-
 QString ExchangeColumnHeading(ExchangeHeading heading)
 {
     switch (heading) {
@@ -597,6 +449,98 @@ QString ExchangeBackKindName(int kind)
         return QCoreApplication::translate("Exchange", "Δωρεάν, με το ποσόν");
     }
     return QString();
+}
+
+QString ExchangeTitle()
+{
+    return QCoreApplication::translate("Exchange", "Υπολογισμός ανταλλακτηρίου");
+}
+
+QString ExchangeAction()
+{
+    return QCoreApplication::translate("Form1", "Ανταλλακτήριο…");
+}
+
+QString ExchangeModeHeading()
+{
+    return QCoreApplication::translate("Exchange", "Τρόπος");
+}
+
+QString ExchangeModeName(int mode)
+{
+    switch (mode) {
+    case 0:
+        return QCoreApplication::translate("Exchange", "Κατά σε όλες, με όριο υποχρέωσης");
+    case 1:
+        return QCoreApplication::translate("Exchange", "Κατά σε όλες, για συνολικό ποσόν");
+    case 2:
+        return QCoreApplication::translate("Exchange", "Dutch υπέρ στο ανταλλακτήριο");
+    case 3:
+        return QCoreApplication::translate("Exchange", "Υπέρ και κατά (αντιστοιχισμένα στοιχήματα)");
+    }
+    return QString();
+}
+
+QString ExchangeAmountCaption(int mode)
+{
+    switch (mode) {
+    case 0:
+        return QCoreApplication::translate("Exchange", "Μέγιστη ζημία (υποχρέωση)");
+    case 1:
+        return QCoreApplication::translate("Exchange", "Συνολικό ποσόν κατά");
+    case 2:
+        return QCoreApplication::translate("Exchange", "Κεφάλαιο");
+    }
+    return QString();
+}
+
+QString CalculateCaption()
+{
+    return QCoreApplication::translate("Exchange", "Υπολογισμός");
+}
+
+QString ExchangeWindowTotalCaption(int total)
+{
+    switch (total) {
+    case 0:
+        return QCoreApplication::translate("Exchange", "Σύνολο ποσών");
+    case 1:
+        return QCoreApplication::translate("Exchange", "Σύνολο υποχρεώσεων");
+    case 2:
+        return ExchangeLowestCaption();
+    }
+    return QString();
+}
+
+QString ExchangeRowName(const QString &heading, int row)
+{
+    return QCoreApplication::translate("AccessibleNames", "%1, σημείο %2").arg(heading.trimmed()).arg(row);
+}
+
+QString ExchangeProblemNote(int problem, const QString &field)
+{
+    switch (problem) {
+    case 1:
+        return QCoreApplication::translate("Exchange", "Καμία γραμμή δεν έχει απόδοση.");
+    case 2:
+        return QCoreApplication::translate("Exchange", "%1: δεν είναι αριθμός ή είναι αρνητικό.").arg(field);
+    case 3:
+        return QCoreApplication::translate("Exchange", "%1: η απόδοση πρέπει να είναι πάνω από 1.").arg(field);
+    case 4:
+        return QCoreApplication::translate("Exchange", "%1: η προμήθεια πρέπει να είναι κάτω από 100 %.").arg(field);
+    case 5:
+        return QCoreApplication::translate("Exchange",
+                                           "Το ποσοστό βιβλίου των σημείων είναι 100 % ή πάνω: η ζημία δεν φτάνει "
+                                           "ποτέ το όριο.");
+    case 6:
+        return QCoreApplication::translate("Exchange", "%1: το ποσό δεν φτάνει ούτε για ένα βήμα.").arg(field);
+    }
+    return QString();
+}
+
+QString NotExchangeFile(int line)
+{
+    return QCoreApplication::translate("Exchange", "η γραμμή %1 δεν είναι του αρχείου ανταλλακτηρίου").arg(line);
 }
 
 QString AboutTitle()

@@ -112,33 +112,6 @@ QString AnalysisColumnHeading(int column);
 inline constexpr int AnalysisTotalCount = 7;
 QString AnalysisTotalCaption(int total);
 
-// The exchange window: its title, the cells' menu entry that opens it, the
-// modes, the captions and headings, the names for screen readers (a row's
-// takes the row's number, from 1) and the notes for a problem to mend.
-QString ExchangeTitle();
-QString ExchangeAction();
-QString ExchangeModeHeading();
-// In the order of ExchangeMode.
-QString ExchangeModeName(int mode);
-// The amount's caption in each mode; empty where the mode has no amount.
-QString ExchangeAmountCaption(int mode);
-QString MarketCommissionCaption();
-QString CalculateCaption();
-// The row columns, as ExchangeWindow numbers them, in mode `mode`.
-QString ExchangeColumnHeading(int column, int mode);
-// In the order of BackBetKind.
-QString BackBetKindName(int kind);
-QString NoneWinsCaption();
-// The totals: the stakes, the liabilities, the worst outcome after commission.
-inline constexpr int ExchangeTotalCount = 3;
-QString ExchangeTotalCaption(int total);
-// "HEADING, σημείο ROW" for a control of a row.
-QString ExchangeRowName(const QString &heading, int row);
-// A problem of ExchangeProblem's order, about the field named `field`.
-QString ExchangeProblemNote(int problem, const QString &field);
-// A file of the exchange window that is not its format (line `line`).
-QString NotExchangeFile(int line);
-
 // The exchange calculator's columns and closing lines, shared by its window
 // and its copied table.
 enum class ExchangeHeading {
@@ -165,6 +138,28 @@ QString ExchangeCommissionCaption();
 // returned, free with the stake returned.
 inline constexpr int ExchangeBackKindCount = 3;
 QString ExchangeBackKindName(int kind);
+
+// The exchange window: its title, the cells' menu entry that opens it, the
+// modes, the amount's caption, the totals, the names for screen readers (a
+// row's takes the row's number, from 1) and the notes for a problem to mend.
+// Its column headings are the copied table's, above.
+QString ExchangeTitle();
+QString ExchangeAction();
+QString ExchangeModeHeading();
+// In the order of ExchangeMode.
+QString ExchangeModeName(int mode);
+// The amount's caption in each mode; empty where the mode has no amount.
+QString ExchangeAmountCaption(int mode);
+QString CalculateCaption();
+// The window's totals: the stakes, the liabilities, the worst outcome.
+inline constexpr int ExchangeWindowTotalCount = 3;
+QString ExchangeWindowTotalCaption(int total);
+// "HEADING, σημείο ROW" for a control of a row.
+QString ExchangeRowName(const QString &heading, int row);
+// A problem of ExchangeProblem's order, about the field named `field`.
+QString ExchangeProblemNote(int problem, const QString &field);
+// A file of the exchange window that is not its format (line `line`).
+QString NotExchangeFile(int line);
 
 // The About and Help windows.
 QString AboutTitle();

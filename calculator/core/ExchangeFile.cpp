@@ -109,6 +109,23 @@ void take(ExchangeInput &input, const QString &key, const QString &value)
     }
 }
 
+ExchangeFileReading readingOf(const ExchangeInput &input, ExchangeFileRefusal refusal = ExchangeFileRefusal::None)
+{
+    ExchangeFileReading reading;
+    reading.input = input;
+    reading.refusal = refusal;
+    return reading;
+}
+
+ExchangeFileWriteFailure failureOf(ExchangeFileFailure kind, const QString &reason = QString(), unsigned uid = 0)
+{
+    ExchangeFileWriteFailure failure;
+    failure.failure = kind;
+    failure.reason = reason;
+    failure.uid = uid;
+    return failure;
+}
+
 } // namespace
 
 ExchangeInput firstExchangeInput()
@@ -149,9 +166,11 @@ QByteArray encodeExchangeFile(const ExchangeInput &input)
 
 ExchangeFileReading readExchangeFrom(QIODevice &source, const ExchangeInput &input, const ExchangeFileLimits &limits)
 {
-    ExchangeFileReading reading{input};
+    ExchangeFileReading reading = readingOf(input);
     const auto refuse = [&](ExchangeFileRefusal refusal, int line, qint64 limit) {
-        ExchangeFileReading refused{input, refusal, line, limit};
+        ExchangeFileReading refused = readingOf(input, refusal);
+        refused.line = line;
+        refused.limit = limit;
         return refused;
     };
     // Its size is known before anything is read, and no line is read past
@@ -199,9 +218,9 @@ ExchangeFileReading readExchangeFile(const QString &path, const ExchangeInput &i
     const QByteArray name = QFile::encodeName(path);
     struct stat entry { };
     if (path.isEmpty() || ::lstat(name.constData(), &entry) != 0)
-        return {input};
+        return readingOf(input);
     if (untrustedLinkReason(path)) {
-        ExchangeFileReading refused{input, ExchangeFileRefusal::UntrustedLink};
+        ExchangeFileReading refused = readingOf(input, ExchangeFileRefusal::UntrustedLink);
         refused.uid = entry.st_uid;
         return refused;
     }
@@ -212,8 +231,8 @@ ExchangeFileReading readExchangeFile(const QString &path, const ExchangeInput &i
     if (descriptor < 0) {
         const int error = errno;
         if (error == ENOENT)
-            return {input};
-        ExchangeFileReading refused{input, ExchangeFileRefusal::Unreadable};
+            return readingOf(input);
+        ExchangeFileReading refused = readingOf(input, ExchangeFileRefusal::Unreadable);
         refused.reason = qt_error_string(error);
         return refused;
     }
@@ -223,7 +242,7 @@ ExchangeFileReading readExchangeFile(const QString &path, const ExchangeInput &i
     if (::fstat(descriptor, &target) != 0 || !S_ISREG(target.st_mode)
         || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return {input};
+        return readingOf(input);
     }
     return readExchangeFrom(file, input);
 }
@@ -231,23 +250,23 @@ ExchangeFileReading readExchangeFile(const QString &path, const ExchangeInput &i
 std::optional<ExchangeFileWriteFailure> writeExchangeFile(const QString &path, const ExchangeInput &input)
 {
     if (path.isEmpty())
-        return ExchangeFileWriteFailure{ExchangeFileFailure::NoPlace};
+        return failureOf(ExchangeFileFailure::NoPlace);
     const QByteArray name = QFile::encodeName(path);
     struct stat entry { };
     if (::lstat(name.constData(), &entry) == 0) {
         if (untrustedLinkReason(path))
-            return ExchangeFileWriteFailure{ExchangeFileFailure::UntrustedLink, QString(), unsigned(entry.st_uid)};
+            return failureOf(ExchangeFileFailure::UntrustedLink, QString(), unsigned(entry.st_uid));
         struct stat target { };
         const bool reached = ::stat(name.constData(), &target) == 0;
         if ((reached && !S_ISREG(target.st_mode)) || (!reached && !S_ISLNK(entry.st_mode)))
-            return ExchangeFileWriteFailure{ExchangeFileFailure::NotRegularFile};
+            return failureOf(ExchangeFileFailure::NotRegularFile);
     }
     const QByteArray content = encodeExchangeFile(input);
     // Unbuffered, so that a failing byte is seen here and the rename that
     // would replace the old file never happens.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return ExchangeFileWriteFailure{ExchangeFileFailure::System, file.errorString()};
+        return failureOf(ExchangeFileFailure::System, file.errorString());
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     qsizetype written = 0;
     while (written < content.size()) {
@@ -260,10 +279,10 @@ std::optional<ExchangeFileWriteFailure> writeExchangeFile(const QString &path, c
         const QString reason = file.errorString();
         file.cancelWriting();
         file.commit(); // removes the temporary file; the old file stays
-        return ExchangeFileWriteFailure{ExchangeFileFailure::System, reason};
+        return failureOf(ExchangeFileFailure::System, reason);
     }
     if (!file.commit())
-        return ExchangeFileWriteFailure{ExchangeFileFailure::System, file.errorString()};
+        return failureOf(ExchangeFileFailure::System, file.errorString());
     return std::nullopt;
 }
 

@@ -213,24 +213,26 @@ std::optional<BackBetKind> backKindOf(const QString &text)
 // caption), so that the message is the window's own.
 QString exchangeFieldName(const ExchangeResult &result, ExchangeMode mode)
 {
-    const int shownMode = int(mode);
-    const auto rowCell
-        = [&](int column) { return ExchangeRowName(ExchangeColumnHeading(column, shownMode), result.faultyRow + 1); };
+    using H = ExchangeHeading;
+    const bool back = mode == ExchangeMode::BackDutch;
+    const auto rowCell = [&](ExchangeHeading heading) {
+        return ExchangeRowName(ExchangeColumnHeading(heading), result.faultyRow + 1);
+    };
     switch (result.field) {
     case ExchangeField::None:
         break;
     case ExchangeField::Amount:
-        return ExchangeAmountCaption(shownMode);
+        return ExchangeAmountCaption(int(mode));
     case ExchangeField::Commission:
-        return MarketCommissionCaption();
+        return ExchangeCommissionCaption();
     case ExchangeField::Odds:
-        return rowCell(1);
+        return rowCell(back ? H::Odds : H::LayOdds);
     case ExchangeField::BackOdds:
-        return rowCell(2);
+        return rowCell(H::BackOdds);
     case ExchangeField::BackStake:
-        return rowCell(3);
+        return rowCell(H::BackStake);
     case ExchangeField::Stake:
-        return rowCell(5);
+        return rowCell(back ? H::Stake : H::LayStake);
     }
     return QString();
 }

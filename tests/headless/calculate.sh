@@ -166,13 +166,13 @@ $no_result
 TEXT
 
 calculate "lay to a liability, odds of 1" 1 'a\t2\nb\t1\n' lay-liability --amount 100 --commission 5 <<TEXT
-Απόδοση lay, σημείο 2: η απόδοση πρέπει να είναι πάνω από 1.
+Απόδοση κατά, σημείο 2: η απόδοση πρέπει να είναι πάνω από 1.
 TEXT
 calculate "lay for a total stake, a negative amount" 1 'a\t2\n' lay-stake --amount -5 <<TEXT
-Συνολικό ποσό lay: δεν είναι αριθμός ή είναι αρνητικό.
+Συνολικό ποσόν κατά: δεν είναι αριθμός ή είναι αρνητικό.
 TEXT
 calculate "back and lay, a back stake no number" 1 'a\t2,5\t100\tnormal\t2,6\nb\t2\tten\tfree-sr\t3\n' back-lay <<TEXT
-Ποσό back, σημείο 2: δεν είναι αριθμός ή είναι αρνητικό.
+Ποσόν υπέρ, σημείο 2: δεν είναι αριθμός ή είναι αρνητικό.
 TEXT
 
 # Wrong requests.
