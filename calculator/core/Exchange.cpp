@@ -298,8 +298,8 @@ struct PairOutcomes {
     Exact layWins;  // after the commission on the lay's win
 };
 
-// The bookmaker's side of a pair: what a winning back bet pays beyond the
-// stake paid, and what the pair holds when it loses.
+// The bookmaker's side of a pair: what the back bet nets when it wins (a
+// free bet's stake was never paid), and when it loses.
 struct BackSide {
     Exact wins;
     Exact loses;
