@@ -186,26 +186,13 @@ CommandLineAnswer calculateMainWindow(Mode mode, const QString &modeName, const 
     return CommandLineAnswer{0, gridAsTable(grid, *step), QString()};
 }
 
-// The back bet's kind in a back-lay row; empty is a normal bet.
-struct BackKindName {
-    const char *name;
-    BackBetKind kind;
-};
-constexpr BackKindName BackKindNames[] = {
-    {"normal", BackBetKind::Qualifying},
-    {"free-snr", BackBetKind::FreeStakeNotReturned},
-    {"free-sr", BackBetKind::FreeStakeReturned},
-};
-
+// The back bet's kind in a back-lay row (normal, free-snr, free-sr, or as
+// the copied table writes it); empty is a normal bet.
 std::optional<BackBetKind> backKindOf(const QString &text)
 {
     if (text.isEmpty())
         return BackBetKind::Qualifying;
-    for (const BackKindName &kind : BackKindNames) {
-        if (text == QLatin1String(kind.name))
-            return kind.kind;
-    }
-    return std::nullopt;
+    return backBetKindOf(text);
 }
 
 // The field a problem is about, named as the exchange window names its cell
