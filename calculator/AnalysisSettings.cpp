@@ -14,6 +14,7 @@ QSettings settings()
 }
 const QString StepKey = QStringLiteral("Stakes/step");
 const QString OpenKey = QStringLiteral("Analysis/open");
+const QString ExchangeOpenKey = QStringLiteral("Exchange/open");
 } // namespace
 
 StakeStep readStakeStep()
@@ -37,6 +38,16 @@ bool readAnalysisOpen()
 void writeAnalysisOpen(bool open)
 {
     settings().setValue(OpenKey, open ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+bool readExchangeOpen()
+{
+    return settings().value(ExchangeOpenKey).toString() == QLatin1String("true");
+}
+
+void writeExchangeOpen(bool open)
+{
+    settings().setValue(ExchangeOpenKey, open ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 } // namespace quorvane

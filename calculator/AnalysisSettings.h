@@ -17,4 +17,9 @@ void writeStakeStep(const StakeStep &step);
 bool readAnalysisOpen();
 void writeAnalysisOpen(bool open);
 
+// Whether the exchange window was open at the last close (group Exchange,
+// key open); its rows are kept in a file of their own.
+bool readExchangeOpen();
+void writeExchangeOpen(bool open);
+
 } // namespace quorvane

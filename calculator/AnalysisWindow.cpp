@@ -2,6 +2,7 @@
 #include "calculator/AnalysisWindow.h"
 
 #include "calculator/KeyPlaceShortcuts.h"
+#include "calculator/StakeStepChooser.h"
 #include "calculator/placement/WindowFrame.h"
 #include "calculator/placement/WindowPlacement.h"
 #include "ui/UiTexts.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +22,6 @@
 namespace quorvane {
 
 namespace {
-
-// The steps offered, with a dot; the chooser shows them as the user writes.
-const char *const OfferedSteps[] = {"0.01", "0.1", "0.5", "1", "2", "5", "10"};
 
 QLabel *figureLabel(QWidget *parent, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
 {
@@ -80,64 +77,15 @@ AnalysisWindow::AnalysisWindow(std::function<CalculatorGrid()> grid, const Stake
     }
     layout->addLayout(totals);
 
-    auto *stepLine = new QHBoxLayout;
-    auto *stepCaption = new QLabel(StakeStepHeading(), this);
-    m_stepChoice = new QComboBox(this);
-    m_stepChoice->setObjectName(QStringLiteral("stepChoice"));
-    m_stepChoice->setAccessibleName(StakeStepHeading());
-    m_stepChoice->addItem(StepAsTyped(), StakeStep{}.settingText());
-    for (const char *offered : OfferedSteps) {
-        const StakeStep choice = *StakeStep::fromSetting(QLatin1String(offered));
-        m_stepChoice->addItem(choice.shownText(), choice.settingText());
-    }
-    m_stepChoice->addItem(StepOtherAmount(), QString());
-    m_otherAmount = new QLineEdit(this);
-    m_otherAmount->setObjectName(QStringLiteral("otherAmount"));
-    m_otherAmount->setAccessibleName(StepOtherAmount());
-    stepCaption->setBuddy(m_stepChoice);
-    stepLine->addWidget(stepCaption);
-    stepLine->addWidget(m_stepChoice);
-    stepLine->addWidget(m_otherAmount);
-    layout->addLayout(stepLine);
+    m_stepChooser = new StakeStepChooser(true, step, this);
+    layout->addWidget(m_stepChooser);
     layout->addStretch();
 
-    showStep(step);
-    connect(m_stepChoice, &QComboBox::activated, this, [this] { takeChoice(); });
-    connect(m_otherAmount, &QLineEdit::editingFinished, this, [this] { takeChoice(); });
+    connect(m_stepChooser, &StakeStepChooser::stepChosen, this, &AnalysisWindow::stepChosen);
 
     // Alt+N closes the window again, as it opens it from the main window.
     (new KeyPlaceShortcuts(this))->add({Qt::AltModifier, Qt::Key_N}, [this] { emit toggleRequested(); });
     refresh();
-}
-
-void AnalysisWindow::showStep(const StakeStep &step)
-{
-    const int offered = m_stepChoice->findData(step.settingText());
-    const bool other = offered < 0;
-    m_stepChoice->setCurrentIndex(other ? m_stepChoice->count() - 1 : offered);
-    m_otherAmount->setEnabled(other);
-    m_otherAmount->setText(other ? step.shownText() : QString());
-}
-
-void AnalysisWindow::takeChoice()
-{
-    const QString data = m_stepChoice->currentData().toString();
-    const bool other = data.isEmpty();
-    m_otherAmount->setEnabled(other);
-    std::optional<StakeStep> step;
-    if (!other) {
-        step = StakeStep::fromSetting(data);
-        m_otherAmount->clear();
-    } else {
-        step = StakeStep::fromTyped(m_otherAmount->text());
-        if (!step) {
-            // Waits for an amount it can use; the step in force stays.
-            m_otherAmount->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        m_otherAmount->setText(step->shownText());
-    }
-    emit stepChosen(*step);
 }
 
 void AnalysisWindow::openBeside(QWidget *mainWindow)

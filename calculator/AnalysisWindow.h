@@ -9,11 +9,11 @@
 #include <array>
 #include <functional>
 
-class QComboBox;
 class QLabel;
-class QLineEdit;
 
 namespace quorvane {
+
+class StakeStepChooser;
 
 // The analysis window "Ανάλυση": beside the main window, the figures of the
 // grid as it stands (book percentage, each row's real return and profit,
@@ -49,8 +49,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showStep(const StakeStep &step);
-    void takeChoice();
     void refreshSoon();
 
     std::function<CalculatorGrid()> m_grid;
@@ -65,8 +63,7 @@ private:
     };
     std::array<RowLabels, RowCount> m_rows{};
     std::array<QLabel *, 7> m_totals{};
-    QComboBox *m_stepChoice = nullptr;
-    QLineEdit *m_otherAmount = nullptr;
+    StakeStepChooser *m_stepChooser = nullptr;
 };
 
 } // namespace quorvane

@@ -6,6 +6,7 @@
 #include "calculator/AnalysisWindow.h"
 #include "calculator/BackdropPanel.h"
 #include "calculator/DeadKeyShortcuts.h"
+#include "calculator/ExchangeWindow.h"
 #include "calculator/GridCell.h"
 #include "calculator/KeyPlaceShortcuts.h"
 #include "calculator/MessageBoxes.h"
@@ -149,6 +150,7 @@ const ShortcutRow ShortcutRows[] = {
     {{Alt, Qt::Key_Left}, &Form1::clickLeftArrowOfFocusedRow},
     {{Alt, Qt::Key_Right}, &Form1::clickRightArrowOfFocusedRow},
     {{Alt, Qt::Key_N}, &Form1::toggleAnalysis},
+    {{Alt, Qt::Key_X}, &Form1::toggleExchange},
 };
 // clang-format on
 
@@ -206,6 +208,7 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     showGrid(CalculatorGrid());
     Arxi();
     buildAnalysis();
+    buildExchange();
     Text1[0]->setFocus();
 }
 
@@ -422,6 +425,8 @@ void Form1::Ejodos()
     m_ended = true;
     if (const std::optional<QString> failure = saveGrid())
         showMessageBox(this, {ErrorTitle(), paddedPrompt(*failure), MessageButtons::Ok, MessageAnswer::Ok});
+    if (const std::optional<QString> failure = saveExchange())
+        showMessageBox(this, {ErrorTitle(), paddedPrompt(*failure), MessageButtons::Ok, MessageAnswer::Ok});
     if (m_programEnd)
         m_programEnd();
 }
@@ -492,7 +497,9 @@ void Form1::saveWithoutWindow()
     if (m_ended)
         return;
     m_ended = true;
-    if (const std::optional<QString> failure = saveGrid()) {
+    for (const std::optional<QString> &failure : {saveGrid(), saveExchange()}) {
+        if (!failure)
+            continue;
         const QByteArray line = failure->toUtf8() + '\n';
         std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
         std::fflush(stderr);
@@ -609,6 +616,7 @@ void Form1::buildClipboardAndShortcuts()
     for (GridCell *cell : findChildren<GridCell *>()) {
         connect(cell, &GridCell::copyTableRequested, this, &Form1::copyTable);
         connect(cell, &GridCell::analysisRequested, this, &Form1::toggleAnalysis);
+        connect(cell, &GridCell::exchangeRequested, this, &Form1::toggleExchange);
     }
 
     // A column is typed row after row with Enter or the arrow keys; the Tab

@@ -28,6 +28,7 @@ class OnTop;
 class Form2;
 class frmNFScroll;
 class AnalysisWindow;
+class ExchangeWindow;
 class BackdropPanel;
 class ScheduledWrites;
 
@@ -111,6 +112,7 @@ public:
     void clickLeftArrowOfFocusedRow();
     void clickRightArrowOfFocusedRow();
     void toggleAnalysis();
+    void toggleExchange();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -174,6 +176,13 @@ private:
     StakeStep m_step;
     QLabel *m_stepStrip = nullptr;
     std::unique_ptr<AnalysisWindow> m_analysis;
+
+    // The exchange window, opened again at the start when it was open at
+    // the last close; its rows are saved beside the grid.
+    void buildExchange();
+    void createExchange();
+    std::optional<QString> saveExchange();
+    std::unique_ptr<ExchangeWindow> m_exchange;
 };
 
 } // namespace quorvane

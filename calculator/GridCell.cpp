@@ -169,6 +169,9 @@ void GridCell::contextMenuEvent(QContextMenuEvent *event)
     QAction *analysis = menu->addAction(AnalysisAction());
     analysis->setObjectName(QStringLiteral("analysis"));
     connect(analysis, &QAction::triggered, this, &GridCell::analysisRequested);
+    QAction *exchange = menu->addAction(ExchangeAction());
+    exchange->setObjectName(QStringLiteral("exchange"));
+    connect(exchange, &QAction::triggered, this, &GridCell::exchangeRequested);
     menu->popup(event->globalPos());
     event->accept();
 }

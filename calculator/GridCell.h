@@ -15,7 +15,8 @@ class PasteHistory;
 // the focus and lets its text be selected and copied. The numeric keypad's
 // decimal key types the user's decimal separator, whatever the keyboard
 // layout puts on it, as spreadsheets do. Its context menu also offers to
-// copy the whole grid as a table and to open the analysis window.
+// copy the whole grid as a table and to open the analysis window and the
+// exchange window.
 class GridCell : public QLineEdit {
     Q_OBJECT
 public:
@@ -49,6 +50,7 @@ signals:
     // Text that would have gone past the limit was cut.
     void textCut();
     void analysisRequested();
+    void exchangeRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -5,6 +5,7 @@
 #include "calculator/core/StateFile.h"
 #include "calculator/session/CommandLine.h"
 #include "calculator/session/DisplayStart.h"
+#include "calculator/session/HeadlessCalculation.h"
 #include "calculator/session/PlatformChoice.h"
 #include "calculator/session/SessionEnd.h"
 #include "calculator/session/SingleCopy.h"
@@ -20,7 +21,7 @@ int main(int argc, char **argv)
     // A file-size limit must make saving fail with a message, not end the
     // program silently before the grid is written.
     quorvane::ignoreFileSizeSignal();
-    quorvane::answerCommandLineOrContinue(argc, argv);
+    quorvane::answerCommandLineOrContinue(argc, argv, quorvane::calculateWithoutDisplay);
     quorvane::settleUserFolders();
     quorvane::choosePlatformForSession(argc, argv);
     // The user's data folder, where an installed program keeps the grid, is

@@ -451,6 +451,98 @@ QString ExchangeBackKindName(int kind)
     return QString();
 }
 
+QString ExchangeTitle()
+{
+    return QCoreApplication::translate("Exchange", "Υπολογισμός ανταλλακτηρίου");
+}
+
+QString ExchangeAction()
+{
+    return QCoreApplication::translate("Form1", "Ανταλλακτήριο…");
+}
+
+QString ExchangeModeHeading()
+{
+    return QCoreApplication::translate("Exchange", "Τρόπος");
+}
+
+QString ExchangeModeName(int mode)
+{
+    switch (mode) {
+    case 0:
+        return QCoreApplication::translate("Exchange", "Κατά σε όλες, με όριο υποχρέωσης");
+    case 1:
+        return QCoreApplication::translate("Exchange", "Κατά σε όλες, για συνολικό ποσόν");
+    case 2:
+        return QCoreApplication::translate("Exchange", "Dutch υπέρ στο ανταλλακτήριο");
+    case 3:
+        return QCoreApplication::translate("Exchange", "Υπέρ και κατά (αντιστοιχισμένα στοιχήματα)");
+    }
+    return QString();
+}
+
+QString ExchangeAmountCaption(int mode)
+{
+    switch (mode) {
+    case 0:
+        return QCoreApplication::translate("Exchange", "Μέγιστη ζημία (υποχρέωση)");
+    case 1:
+        return QCoreApplication::translate("Exchange", "Συνολικό ποσόν κατά");
+    case 2:
+        return QCoreApplication::translate("Exchange", "Κεφάλαιο");
+    }
+    return QString();
+}
+
+QString CalculateCaption()
+{
+    return QCoreApplication::translate("Exchange", "Υπολογισμός");
+}
+
+QString ExchangeWindowTotalCaption(int total)
+{
+    switch (total) {
+    case 0:
+        return QCoreApplication::translate("Exchange", "Σύνολο ποσών");
+    case 1:
+        return QCoreApplication::translate("Exchange", "Σύνολο υποχρεώσεων");
+    case 2:
+        return ExchangeLowestCaption();
+    }
+    return QString();
+}
+
+QString ExchangeRowName(const QString &heading, int row)
+{
+    return QCoreApplication::translate("AccessibleNames", "%1, σημείο %2").arg(heading.trimmed()).arg(row);
+}
+
+QString ExchangeProblemNote(int problem, const QString &field)
+{
+    switch (problem) {
+    case 1:
+        return QCoreApplication::translate("Exchange", "Καμία γραμμή δεν έχει απόδοση.");
+    case 2:
+        return QCoreApplication::translate("Exchange", "%1: δεν είναι αριθμός ή είναι αρνητικό.").arg(field);
+    case 3:
+        return QCoreApplication::translate("Exchange", "%1: η απόδοση πρέπει να είναι πάνω από 1.").arg(field);
+    case 4:
+        return QCoreApplication::translate("Exchange", "%1: η προμήθεια πρέπει να είναι κάτω από 100 %.").arg(field);
+    case 5:
+        return QCoreApplication::translate("Exchange",
+                                           "Το ποσοστό βιβλίου των σημείων είναι 100 % ή πάνω: η ζημία δεν φτάνει "
+                                           "ποτέ το όριο.");
+    case 6:
+        return QCoreApplication::translate("Exchange", "%1: το ποσό δεν φτάνει ούτε για ένα βήμα.").arg(field);
+    }
+    return QString();
+}
+
+QString NotExchangeFile(int line)
+{
+    return QCoreApplication::translate("Exchange", "η γραμμή %1 δεν είναι του αρχείου ανταλλακτηρίου").arg(line);
+}
+
 QString AboutTitle()
 {
     return QCoreApplication::translate("About", "About");

@@ -139,6 +139,28 @@ QString ExchangeCommissionCaption();
 inline constexpr int ExchangeBackKindCount = 3;
 QString ExchangeBackKindName(int kind);
 
+// The exchange window: its title, the cells' menu entry that opens it, the
+// modes, the amount's caption, the totals, the names for screen readers (a
+// row's takes the row's number, from 1) and the notes for a problem to mend.
+// Its column headings are the copied table's, above.
+QString ExchangeTitle();
+QString ExchangeAction();
+QString ExchangeModeHeading();
+// In the order of ExchangeMode.
+QString ExchangeModeName(int mode);
+// The amount's caption in each mode; empty where the mode has no amount.
+QString ExchangeAmountCaption(int mode);
+QString CalculateCaption();
+// The window's totals: the stakes, the liabilities, the worst outcome.
+inline constexpr int ExchangeWindowTotalCount = 3;
+QString ExchangeWindowTotalCaption(int total);
+// "HEADING, σημείο ROW" for a control of a row.
+QString ExchangeRowName(const QString &heading, int row);
+// A problem of ExchangeProblem's order, about the field named `field`.
+QString ExchangeProblemNote(int problem, const QString &field);
+// A file of the exchange window that is not its format (line `line`).
+QString NotExchangeFile(int line);
+
 // The About and Help windows.
 QString AboutTitle();
 // The About window's credits from the line under the program's name on:

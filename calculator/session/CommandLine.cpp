@@ -44,6 +44,28 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments)
                        "Started without options, it opens its window (Greek user interface)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption calculate(
+        QStringLiteral("calculate"),
+        QStringLiteral("Runs one calculation without a window and prints its table: MODE is alternative, dutch, "
+                       "tolvan, lay-liability, lay-stake, exchange-dutch or back-lay. Rows are read from standard "
+                       "input, one a line, fields separated by a tab: label, odds, and for alternative, dutch and "
+                       "tolvan wanted return, commission, fixed (1 or 0); for back-lay: label, back odds, back "
+                       "stake, normal|free-snr|free-sr, lay odds."),
+        QStringLiteral("MODE"));
+    const QCommandLineOption amount(
+        QStringLiteral("amount"),
+        QStringLiteral("With --calculate: the capital (dutch, tolvan, exchange-dutch), the liability "
+                       "(lay-liability) or the total stake (lay-stake)."),
+        QStringLiteral("A"));
+    const QCommandLineOption step(QStringLiteral("step"),
+                                  QStringLiteral("With --calculate: the stake step, typed or an amount (default: the "
+                                                 "step chosen in the window; 0.01 for the exchange modes)."),
+                                  QStringLiteral("S"));
+    const QCommandLineOption commission(
+        QStringLiteral("commission"),
+        QStringLiteral("With --calculate: the exchange's commission in percent on the market's net winnings."),
+        QStringLiteral("C"));
+    parser.addOptions({calculate, amount, step, commission});
     for (const QtOption &qtOption : QtOwnOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.name));
         if (qtOption.takesValue)
@@ -72,17 +94,35 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments)
         return CommandLineAnswer{
             0, QStringLiteral("%1 %2\n").arg(QStringLiteral("quorvane"), QStringLiteral(QUORVANE_VERSION)), QString()};
     }
+    if (parser.isSet(calculate)) {
+        const auto value = [&parser](const QCommandLineOption &option) {
+            return parser.isSet(option) ? std::optional<QString>(parser.value(option)) : std::nullopt;
+        };
+        return CommandLineAnswer{
+            0, QString(), QString(),
+            CalculationRequest{parser.value(calculate), value(amount), value(step), value(commission)}};
+    }
+    for (const QCommandLineOption &option : {amount, step, commission}) {
+        if (parser.isSet(option)) {
+            return CommandLineAnswer{
+                2, QString(),
+                QStringLiteral("quorvane: --%1 goes with --calculate (quorvane --help lists the options)\n")
+                    .arg(option.names().constFirst())};
+        }
+    }
     return std::nullopt;
 }
 
-void answerCommandLineOrContinue(int argc, char **argv)
+void answerCommandLineOrContinue(int argc, char **argv, CalculationRun calculate)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const std::optional<CommandLineAnswer> answer = readCommandLine(arguments);
+    std::optional<CommandLineAnswer> answer = readCommandLine(arguments);
     if (!answer)
         return;
+    if (answer->calculation)
+        answer = calculate(*answer->calculation, argc, argv);
     print(stdout, answer->output);
     print(stderr, answer->errorLine);
     std::exit(answer->status);

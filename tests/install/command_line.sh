@@ -32,6 +32,7 @@ while IFS='|' read -r expected output args; do
 done <<TABLE
 0|^ *-h, --help|--help
 0|^ *-v, --version|-h
+0|^ *--calculate <MODE>|--help
 0|^Usage: quorvane |--help-all
 0|^quorvane $version\$|--version
 0|^quorvane $version\$|-v
@@ -40,4 +41,5 @@ done <<TABLE
 2|-|grid.txt
 2|-|--version extra
 2|-|-platform
+2|-|--amount 5
 TABLE
