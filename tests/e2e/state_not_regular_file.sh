@@ -19,6 +19,17 @@ own="$HOME/.local/share/Quorvane"
 kinds="fifo folder"
 if [ "$(id -u)" -eq 0 ]; then kinds="$kinds device"; else echo "not root: no device node"; fi
 
+# type_capital without its search for the main window ($wid is known), which
+# may meet the start notice's window as it is destroyed.
+type_capital_here() { # CAPITAL
+  activate_main_window
+  timeout 20 xdotool mousemove --window "$wid" 412 193 click 1
+  timeout 20 xdotool key ctrl+a
+  timeout 20 xdotool type --delay 60 "$1"
+  timeout 20 xdotool key ctrl+a ctrl+c
+  wait_until "the typed capital $1 in the cell" clipboard_holds "$1"
+}
+
 capital=500
 for kind in $kinds; do
   rm -rf xKelt9.txt node "$HOME/.local"
@@ -32,7 +43,7 @@ for kind in $kinds; do
 
   start_program "$work/out.log"
   answer_start_notice "$kind"
-  type_capital $capital "$work/out.log"
+  type_capital_here $capital
   timeout 20 wmctrl -c Quorvane
   expect_program_end "$kind: closing"
 
@@ -63,7 +74,7 @@ for kind in folder fifo; do
   capital=$((capital + 1))
   start_program "$work/out.log"
   answer_start_notice "$kind in the data folder"
-  type_capital $capital "$work/out.log"
+  type_capital_here $capital
   timeout 20 wmctrl -c Quorvane
   expect_program_end "$kind in the data folder: closing"
   set -- "$own"/xKelt9.txt.damaged-*
