@@ -75,24 +75,34 @@ std::optional<ForeignFolder> firstForeignFolder(const QByteArray &base, const QB
     return std::nullopt;
 }
 
+void sayNotOwn(const ForeignFolder &foreign)
+{
+    addStartNotice([folder = QFile::decodeName(foreign.path), owner = unsigned(foreign.owner),
+                    home = QFile::decodeName(qgetenv("HOME"))] { return UserFolderNotOwn(folder, owner, home); });
+}
+
 // The data or the settings folder: $VARIABLE/Quorvane, or
 // $HOME/BELOW_HOME/Quorvane without it. A folder of another user on the way
-// makes the user database's home the home, the variable unset.
+// from the variable leaves the variable unset; on the way from HOME, the
+// user database's home is the home.
 void keepOwnFolder(const char *variable, const QByteArray &belowHome)
 {
-    const bool fromVariable = !qEnvironmentVariableIsEmpty(variable);
-    const std::optional<ForeignFolder> foreign = fromVariable
-        ? firstForeignFolder(qgetenv(variable), "Quorvane")
-        : firstForeignFolder(qgetenv("HOME"), belowHome + "/Quorvane");
+    if (!qEnvironmentVariableIsEmpty(variable)) {
+        const std::optional<ForeignFolder> foreign = firstForeignFolder(qgetenv(variable), "Quorvane");
+        if (!foreign)
+            return;
+        qunsetenv(variable);
+        if (!firstForeignFolder(qgetenv("HOME"), belowHome + "/Quorvane")) {
+            sayNotOwn(*foreign);
+            return;
+        }
+    }
+    const std::optional<ForeignFolder> foreign = firstForeignFolder(qgetenv("HOME"), belowHome + "/Quorvane");
     if (!foreign)
         return;
-    const QByteArray home = databaseHome();
-    if (home.isEmpty())
-        return;
-    qputenv("HOME", home);
-    qunsetenv(variable);
-    addStartNotice([folder = QFile::decodeName(foreign->path), owner = unsigned(foreign->owner),
-                    homeName = QFile::decodeName(home)] { return UserFolderNotOwn(folder, owner, homeName); });
+    if (const QByteArray home = databaseHome(); !home.isEmpty())
+        qputenv("HOME", home);
+    sayNotOwn(*foreign);
 }
 
 } // namespace
