@@ -52,8 +52,17 @@ QString writeFailureReason(const QString &folder)
     if (!probe.open())
         return probe.errorString();
     const QByteArray block(4096, '\n');
-    if (probe.write(block) != block.size() || !probe.flush())
-        return probe.errorString();
+    qsizetype written = 0;
+    while (written < block.size()) {
+        const ssize_t n = ::write(probe.handle(), block.constData() + written, size_t(block.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return qt_error_string(n < 0 ? errno : ENOSPC);
+        written += n;
+    }
+    if (::fsync(probe.handle()) != 0)
+        return qt_error_string(errno);
     return qt_error_string(EIO);
 }
 

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -162,6 +165,22 @@ private slots:
         forgetSettingsFileCheck();
         QCOMPARE(readSetting(QStringLiteral("Analysis/open")).toString(), QStringLiteral("false"));
         QCOMPARE(modeOf(m_path), modeAfter);
+    }
+
+    // A write the system refuses (here past the file-size limit, as on a
+    // full disk) is said with the system's reason.
+    void refusedWriteSaysWhy()
+    {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit small = old;
+        small.rlim_cur = 8;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const std::optional<QString> failure = writeSetting(QStringLiteral("Analysis/open"), QStringLiteral("true"));
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        QVERIFY(failure);
+        QVERIFY2(failure->contains(m_path) && failure->endsWith(qt_error_string(EFBIG)), qPrintable(*failure));
     }
 
 private:
