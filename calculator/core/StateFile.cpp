@@ -413,9 +413,9 @@ std::optional<QString> writeStateFile(const QString &path, const CalculatorGrid 
     // The new contents go into a temporary file beside the old one, which is
     // renamed over it only when every byte is on disk. Unbuffered, so that a
     // failing byte (full disk, file-size limit) is seen here and not lost in
-    // a final flush that would still let the rename happen.
-    // A new grid is the user's alone; an existing file keeps its mode (which
-    // the temporary file copies).
+    // a final flush that would still let the rename happen. A new grid is
+    // the user's alone; an existing file keeps its mode (which the temporary
+    // file copies).
     struct stat existing { };
     const bool isNew = ::lstat(QFile::encodeName(path).constData(), &existing) != 0 && errno == ENOENT;
     QSaveFile file(path);
