@@ -1,16 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/AnalysisSettings.h"
 
-#include <QSettings>
+#include "calculator/MessageBoxes.h"
+#include "calculator/core/SettingsFile.h"
+#include "ui/UiTexts.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
 namespace quorvane {
 
 namespace {
-// No organization name is set on the application (it would move the saved
-// grid's data folder), so the settings file is named here.
-QSettings settings()
+// Every use of the settings file goes through here, under the rules of the
+// files the program keeps (see SettingsFile.h). A write that fails is said
+// once a run, over the window in use, once the action that wrote is done.
+class Settings {
+public:
+    QVariant value(const QString &key) const { return readSetting(key); }
+    void setValue(const QString &key, const QVariant &value)
+    {
+        const std::optional<QString> failure = writeSetting(key, value);
+        if (!failure || !qApp)
+            return;
+        QTimer::singleShot(0, qApp, [message = *failure, window = QPointer<QWidget>(QApplication::activeWindow())] {
+            showMessageBox(window, {ErrorTitle(), paddedPrompt(message), MessageButtons::Ok, MessageAnswer::Ok});
+        });
+    }
+};
+
+Settings settings()
 {
-    return QSettings(QStringLiteral("Quorvane"), QStringLiteral("Quorvane"));
+    return {};
 }
 const QString StepKey = QStringLiteral("Stakes/step");
 const QString OpenKey = QStringLiteral("Analysis/open");

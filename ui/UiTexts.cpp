@@ -693,6 +693,38 @@ QString LineTooLong(int line, qint64 limit)
         .arg(limit);
 }
 
+QString UserFolderNotOwn(const QString &folder, unsigned owner, const QString &home)
+{
+    return QCoreApplication::translate("SavedGrid",
+                                       "Ο φάκελος %1 ανήκει σε άλλον χρήστη (uid %2) και δεν χρησιμοποιείται. Ο "
+                                       "πίνακας και οι ρυθμίσεις φυλάσσονται στον φάκελο του χρήστη, %3.")
+        .arg(QDir::toNativeSeparators(folder))
+        .arg(owner)
+        .arg(QDir::toNativeSeparators(home));
+}
+
+QString SettingsNotReadMovedAside(const QString &path, const QString &reason, const QString &aside)
+{
+    return QCoreApplication::translate(
+               "Settings",
+               "Το αρχείο ρυθμίσεων %1 δεν διαβάστηκε: %2. Φυλάχτηκε ως %3 και ισχύουν οι αρχικές ρυθμίσεις.")
+        .arg(QDir::toNativeSeparators(path), reason, QDir::toNativeSeparators(aside));
+}
+
+QString SettingsNotReadLeftInPlace(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("Settings",
+                                       "Το αρχείο ρυθμίσεων %1 δεν διαβάστηκε: %2. Ισχύουν οι αρχικές ρυθμίσεις, "
+                                       "που δεν θα αποθηκευτούν πάνω του.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString SettingsNotSaved(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("Settings", "Οι ρυθμίσεις δεν αποθηκεύτηκαν στο %1: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
 QString NoDisplayLine(const QString &display)
 {
     return QCoreApplication::translate("DisplayStart",

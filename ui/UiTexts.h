@@ -186,6 +186,14 @@ QString OtherUsersLink(unsigned uid);
 QString FileTooLarge(qint64 limit);
 QString FileUnreadable(const QString &reason);
 QString LineTooLong(int line, qint64 limit);
+// A data or settings folder that is not the user's own, said once at start;
+// `home` is the user's home from the user database, used instead.
+QString UserFolderNotOwn(const QString &folder, unsigned owner, const QString &home);
+// The settings file's notices: at start when it was refused, once per run
+// when a change could not be written.
+QString SettingsNotReadMovedAside(const QString &path, const QString &reason, const QString &aside);
+QString SettingsNotReadLeftInPlace(const QString &path, const QString &reason);
+QString SettingsNotSaved(const QString &path, const QString &reason);
 
 // The one line written to the terminal when no display can be opened;
 // `display` is DISPLAY, empty when unset.

@@ -22,7 +22,9 @@ public:
     // The grid read over `grid`; a refused file is moved aside at once.
     CalculatorGrid restore(const CalculatorGrid &grid);
     // What the user is told once at start, if anything: a link not followed,
-    // a refused file, and where it was kept.
+    // a refused file, and where it was kept; before them, what the start
+    // notices hold about the other folders and files kept (a folder of
+    // another user, the settings file moved aside), taken on construction.
     const QStringList &notices() const { return m_notices; }
     // Saves `grid`; the message for the user on failure.
     std::optional<QString> save(const CalculatorGrid &grid);
@@ -40,5 +42,8 @@ private:
 // the local time, never over another file; the new path, or nothing when it
 // cannot be moved.
 std::optional<QString> moveAside(const QString &path);
+// For tests: moves aside as on a file system whose rename cannot refuse to
+// replace (the other exclusive way is then taken).
+void pretendRenameNoReplaceUnsupported(bool unsupported);
 
 } // namespace quorvane

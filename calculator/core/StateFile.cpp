@@ -76,10 +76,26 @@ std::optional<bool> readTick(const QString &line)
     return std::nullopt;
 }
 
-// Why the file at `path` (or what its link points to) must not be replaced:
-// anything but a regular file (a device, a fifo, a socket, a folder) would
-// be swapped for a regular file by the save. Nothing when there is no file
-// yet or it is a regular one.
+// One line with its line end, but at most `maxBytes` bytes of it. Read in
+// pieces, so memory follows what the file holds, not the bound.
+QByteArray readLineUpTo(QIODevice &source, qint64 maxBytes)
+{
+    constexpr qint64 Piece = 64 * 1024;
+    QByteArray line;
+    while (line.size() < maxBytes) {
+        const qsizetype start = line.size();
+        const qint64 room = qMin(Piece, maxBytes - start);
+        line.resize(start + room + 1); // and the NUL that readLine adds
+        const qint64 length = source.readLine(line.data() + start, room + 1);
+        line.resize(start + qMax(length, qint64(0)));
+        if (length <= 0 || line.endsWith('\n'))
+            break;
+    }
+    return line;
+}
+
+} // namespace
+
 std::optional<QString> notRegularFileReason(const QString &path)
 {
     struct stat target { };
@@ -100,25 +116,19 @@ std::optional<QString> notRegularFileReason(const QString &path)
     return NotRegularFile(kind);
 }
 
-// One line with its line end, but at most `maxBytes` bytes of it. Read in
-// pieces, so memory follows what the file holds, not the bound.
-QByteArray readLineUpTo(QIODevice &source, qint64 maxBytes)
+bool makePrivateFolder(const QString &folder)
 {
-    constexpr qint64 Piece = 64 * 1024;
-    QByteArray line;
-    while (line.size() < maxBytes) {
-        const qsizetype start = line.size();
-        const qint64 room = qMin(Piece, maxBytes - start);
-        line.resize(start + room + 1); // and the NUL that readLine adds
-        const qint64 length = source.readLine(line.data() + start, room + 1);
-        line.resize(start + qMax(length, qint64(0)));
-        if (length <= 0 || line.endsWith('\n'))
-            break;
+    const QString absolute = QDir::cleanPath(QDir(folder).absolutePath());
+    qsizetype end = 0;
+    while (end >= 0) {
+        end = absolute.indexOf(u'/', end + 1);
+        const QByteArray part = QFile::encodeName(end < 0 ? absolute : absolute.left(end));
+        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
+            return false;
     }
-    return line;
+    struct stat made { };
+    return ::stat(QFile::encodeName(absolute).constData(), &made) == 0 && S_ISDIR(made.st_mode);
 }
-
-} // namespace
 
 QString asFolderPath(const QString &folder)
 {
@@ -160,13 +170,18 @@ StateLocation stateLocation(const QString &programFolder, const QStringList &ins
     struct stat folderInfo { };
     const bool ownsFolder = ::stat(folderName.constData(), &folderInfo) == 0 && folderInfo.st_uid == ::geteuid();
     const std::optional<QString> untrustedLink = untrustedLinkReason(besideProgram);
+    // A folder, a fifo or a device under the grid's name is neither read nor
+    // replaced: the grid is kept in the data folder instead.
+    const std::optional<QString> notRegular = untrustedLink ? std::nullopt : notRegularFileReason(besideProgram);
+    const bool besideIsOwn = !installed && ownsFolder && mayWrite;
 
-    if (!installed && ownsFolder && mayWrite && !untrustedLink)
+    if (besideIsOwn && !untrustedLink && !notRegular)
         return {besideProgram, besideProgram, false, std::nullopt};
 
     StateLocation location{inDataFolder, inDataFolder, true, std::nullopt};
-    if (untrustedLink) {
-        location.notice = FileNotReadKeptElsewhere(besideProgram, *untrustedLink, inDataFolder);
+    if (untrustedLink || (besideIsOwn && notRegular)) {
+        location.notice
+            = FileNotReadKeptElsewhere(besideProgram, untrustedLink ? *untrustedLink : *notRegular, inDataFolder);
         return location;
     }
     const QFileInfo ownGrid(inDataFolder);
@@ -351,6 +366,10 @@ StateFileReading readStateFileChecked(const QString &path, const CalculatorGrid 
     struct stat entry { };
     if (::lstat(name.constData(), &entry) != 0)
         return {grid, std::nullopt};
+    // A folder, a device or a fifo of that name is refused unopened: opening
+    // a device may act on it, and a save does not replace any of them.
+    if (const std::optional<QString> reason = notRegularFileReason(path))
+        return {grid, reason};
     const int noFollow = S_ISLNK(entry.st_mode) ? 0 : O_NOFOLLOW;
     const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | noFollow);
     if (descriptor < 0) {
@@ -362,12 +381,15 @@ StateFileReading readStateFileChecked(const QString &path, const CalculatorGrid 
     }
     QFile file;
     struct stat target { };
-    // Only a plain file is read: a folder, a device or a pipe of that name
-    // would fail or block the start, and a save does not replace it either.
-    if (::fstat(descriptor, &target) != 0 || !S_ISREG(target.st_mode)
-        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    // Only a plain file is read (one put in place since the look above
+    // included): a folder, a device or a pipe would fail or block the start.
+    if (::fstat(descriptor, &target) != 0 || !S_ISREG(target.st_mode)) {
         ::close(descriptor);
-        return {grid, std::nullopt};
+        return {grid, notRegularFileReason(path).value_or(FileUnreadable(qt_error_string(EINVAL)))};
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return {grid, FileUnreadable(file.errorString())};
     }
     return readStateFromChecked(file, grid);
 }
@@ -391,10 +413,20 @@ std::optional<QString> writeStateFile(const QString &path, const CalculatorGrid 
     // The new contents go into a temporary file beside the old one, which is
     // renamed over it only when every byte is on disk. Unbuffered, so that a
     // failing byte (full disk, file-size limit) is seen here and not lost in
-    // a final flush that would still let the rename happen.
+    // a final flush that would still let the rename happen. A new grid is
+    // the user's alone; an existing file keeps its mode (which the temporary
+    // file copies).
+    struct stat existing { };
+    const bool isNew = ::lstat(QFile::encodeName(path).constData(), &existing) != 0 && errno == ENOENT;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return FileNotSaved(path, file.errorString());
+    if (isNew && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return FileNotSaved(path, reason);
+    }
 
     qsizetype written = 0;
     while (written < content.size()) {

@@ -34,6 +34,11 @@ struct StateFileLimits {
     qint64 lineBytes = CellCharacterLimit; // without the line end
 };
 
+// Makes `folder` and each missing folder above it, every new one open to the
+// user alone (0700); folders that exist are left as they are. False when the
+// folder is not there afterwards.
+bool makePrivateFolder(const QString &folder);
+
 // A folder's path as the paths here are written: with a separator at its end.
 QString asFolderPath(const QString &folder);
 // The folder that holds the running executable (symbolic links resolved),
@@ -84,10 +89,16 @@ StateFileReading readStateFileChecked(const QString &path, const CalculatorGrid 
 // folder). Nothing when `path` is no link or a link that may be followed.
 std::optional<QString> untrustedLinkReason(const QString &path);
 
+// Why the file at `path` (or what its link points to) is no regular file: a
+// folder, a device, a fifo or a socket is neither read nor replaced. Nothing
+// when there is no file or it is a regular one.
+std::optional<QString> notRegularFileReason(const QString &path);
+
 // Saves `grid` at `path`, replacing the old file in one step. Every cell is
 // written as cellText() keeps it, so the reader restores the file. Only a
 // regular file is replaced, and a link only when it may be followed: when `path`, or what its link points to, is a
-// device, a fifo, a socket or a folder, nothing is written. On failure the old file is left as it was, no temporary
+// device, a fifo, a socket or a folder, nothing is written. A new file is the user's alone (0600); an existing one
+// keeps its mode. On failure the old file is left as it was, no temporary
 // file remains, and the result is the message for the user (the file's name and the reason).
 std::optional<QString> writeStateFile(const QString &path, const CalculatorGrid &grid);
 

@@ -6,11 +6,13 @@
 #include "tests/support/TestLocale.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QLocale>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,6 +144,8 @@ private slots:
     void refusalsSayWhy();
     void refusedFileIsMovedAside_data();
     void refusedFileIsMovedAside();
+    void movingAsideNeverReplaces_data();
+    void movingAsideNeverReplaces();
 
     void creationFailsInProcess_data();
     void creationFailsInProcess();
@@ -836,6 +840,62 @@ void TestStateFile::refusedFileIsMovedAside()
     QVERIFY2(notice.contains(folder.filePath(aside)), qPrintable(notice));
     QCOMPARE(fileBytes(folder.filePath(aside)), content);
     QCOMPARE(fileBytes(path), encodeStateFile(CalculatorGrid()));
+}
+
+void TestStateFile::movingAsideNeverReplaces_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("noReplaceRename"); // false: as where the file system lacks it
+    for (const bool noReplaceRename : {true, false}) {
+        const char *how = noReplaceRename ? "" : " without RENAME_NOREPLACE";
+        for (const char *kind : {"file", "folder", "link"})
+            QTest::addRow("a %s%s", kind, how) << QString::fromLatin1(kind) << noReplaceRename;
+    }
+}
+
+// Three refused files moved aside in the same second, where the first name
+// (of this second or the next) is taken already: each gets a name of its
+// own, and nothing that was there is replaced, also where the rename cannot
+// refuse to replace.
+void TestStateFile::movingAsideNeverReplaces()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, noReplaceRename);
+    pretendRenameNoReplaceUnsupported(!noReplaceRename);
+    const auto restore = qScopeGuard([] { pretendRenameNoReplaceUnsupported(false); });
+    QTemporaryDir folder;
+    const QString path = stateFilePath(folder.path());
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QDateTime &second : {now, now.addSecs(1)}) {
+        const QString taken = path + QStringLiteral(".damaged-") + second.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QVERIFY(putFile(taken, "taken"));
+    }
+    const QStringList planted = entries(folder.path());
+
+    QStringList asides;
+    for (int round = 0; round < 3; ++round) {
+        const QByteArray content = "round " + QByteArray::number(round);
+        const QString made = kind == u"file" ? path : folder.filePath(QStringLiteral("made%1").arg(round));
+        if (kind == u"folder") {
+            QVERIFY(QDir().mkdir(path));
+            QVERIFY(putFile(path + QStringLiteral("/inside"), content));
+        } else {
+            QVERIFY(putFile(made, content));
+            if (kind == u"link")
+                QVERIFY(QFile::link(made, path));
+        }
+        const std::optional<QString> aside = moveAside(path);
+        QVERIFY2(aside, qPrintable(QStringLiteral("round %1 not moved aside").arg(round)));
+        QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
+        QVERIFY2(!asides.contains(*aside), qPrintable(*aside));
+        asides.append(*aside);
+        QCOMPARE(QFileInfo(*aside).isSymLink(), kind == u"link");
+        QCOMPARE(fileBytes(kind == u"folder" ? *aside + QStringLiteral("/inside") : *aside), content);
+    }
+    for (const QString &name : planted) {
+        if (name.contains(u".damaged-"))
+            QCOMPARE(fileBytes(folder.filePath(name)), QByteArray("taken"));
+    }
 }
 
 void TestStateFile::creationFailsInProcess_data()

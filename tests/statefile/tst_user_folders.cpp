@@ -26,6 +26,10 @@ private slots:
         QTest::newRow("HOME unset") << QByteArray("<unset>") << QByteArray() << "<user database>/.local/share/Quorvane";
         QTest::newRow("HOME empty") << QByteArray("") << QByteArray() << "<user database>/.local/share/Quorvane";
         QTest::newRow("HOME set") << QByteArray("/tmp/someone") << QByteArray() << "/tmp/someone/.local/share/Quorvane";
+        QTest::newRow("relative HOME ignored")
+            << QByteArray("relhome") << QByteArray() << "<user database>/.local/share/Quorvane";
+        QTest::newRow("dot HOME ignored")
+            << QByteArray("./relhome") << QByteArray() << "<user database>/.local/share/Quorvane";
         QTest::newRow("relative XDG_DATA_HOME ignored")
             << QByteArray("/tmp/someone") << QByteArray("data") << "/tmp/someone/.local/share/Quorvane";
         QTest::newRow("dot XDG_DATA_HOME ignored")

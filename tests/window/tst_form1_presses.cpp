@@ -339,13 +339,13 @@ private slots:
         QCOMPARE(textOf(m_window->form->Text7[0]), QColor(255, 255, 0));
     }
 
-    // A grid that cannot be saved (a folder holds its name): the error box
-    // naming the file and the reason, then the end.
+    // A grid that cannot be saved (a folder took its name since the start):
+    // the error box naming the file and the reason, then the end.
     void closeReportsAFailedSave()
     {
         m_window->form.reset();
-        QVERIFY(QDir(m_window->folder.path()).mkdir(QStringLiteral("xKelt9.txt")));
         m_window->open();
+        QVERIFY(QDir(m_window->folder.path()).mkdir(QStringLiteral("xKelt9.txt")));
         int ends = 0;
         int boxesAtEnd = -1;
         m_window->form->setProgramEnd([&] {
