@@ -21,8 +21,10 @@ int main(int argc, char **argv)
     // A file-size limit must make saving fail with a message, not end the
     // program silently before the grid is written.
     quorvane::ignoreFileSizeSignal();
-    quorvane::answerCommandLineOrContinue(argc, argv, quorvane::calculateWithoutDisplay);
+    // The folders' rules hold for a calculation on the command line too: it
+    // reads the settings.
     quorvane::settleUserFolders();
+    quorvane::answerCommandLineOrContinue(argc, argv, quorvane::calculateWithoutDisplay);
     quorvane::choosePlatformForSession(argc, argv);
     // The user's data folder, where an installed program keeps the grid, is
     // named after the application: ~/.local/share/Quorvane.
