@@ -58,18 +58,6 @@ QStringList linesOf(const QString &text)
     return lines;
 }
 
-// The kind of back bet written in a table (the window's words) or on the
-// command line (normal, free-snr, free-sr); anything else is a normal bet.
-BackBetKind kindFromText(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed == QLatin1String("free-snr") || trimmed == ExchangeBackKindName(1))
-        return BackBetKind::FreeStakeNotReturned;
-    if (trimmed == QLatin1String("free-sr") || trimmed == ExchangeBackKindName(2))
-        return BackBetKind::FreeStakeReturned;
-    return BackBetKind::Qualifying;
-}
-
 const ExchangeOutcome *outcomeOf(const ExchangeResult &result, OutcomeKind kind, int row)
 {
     for (const ExchangeOutcome &outcome : result.outcomes) {
@@ -141,7 +129,20 @@ QString exchangeAsTable(const ExchangeInput &input, const ExchangeResult &result
     return lines.join(u'\n') + u'\n';
 }
 
-ExchangePaste readExchangePaste(const QString &text, int firstRow)
+std::optional<BackBetKind> backBetKindOf(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const BackBetKind kinds[]
+        = {BackBetKind::Qualifying, BackBetKind::FreeStakeNotReturned, BackBetKind::FreeStakeReturned};
+    const char *const words[] = {"normal", "free-snr", "free-sr"};
+    for (int k = 0; k < ExchangeBackKindCount; ++k) {
+        if (trimmed == QLatin1String(words[k]) || trimmed == ExchangeBackKindName(k))
+            return kinds[k];
+    }
+    return std::nullopt;
+}
+
+ExchangePaste readExchangePaste(const QString &text, int firstRow, ExchangeMode mode)
 {
     const QStringList lines = linesOf(text);
     const QString separator = decimalSeparator();
@@ -152,7 +153,7 @@ ExchangePaste readExchangePaste(const QString &text, int firstRow)
         if (!lines.isEmpty() && lines.first() == headingLine(mode))
             copiedFrom = mode;
     }
-    const bool pairs = copiedFrom == ExchangeMode::BackAndLay;
+    const bool pairs = copiedFrom.value_or(mode) == ExchangeMode::BackAndLay;
 
     ExchangePaste paste;
     int row = firstRow;
@@ -170,7 +171,7 @@ ExchangePaste readExchangePaste(const QString &text, int firstRow)
         if (pairs) {
             typed.backOdds = number(fields.value(1));
             typed.backStake = number(fields.value(2));
-            typed.backKind = kindFromText(fields.value(3));
+            typed.backKind = backBetKindOf(fields.value(3)).value_or(BackBetKind::Qualifying);
             typed.odds = number(fields.value(4));
         } else {
             typed.odds = number(fields.value(1));

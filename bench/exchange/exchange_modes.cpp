@@ -85,10 +85,11 @@ int main(int argc, char **argv)
         {"lay to a liability of 10000000, book 99,2 %",
          inputOf(ExchangeMode::LayToLiability, {"8,01", "8,03", "7,99", "8,11", "8,07", "7,97", "8,13", "8,19"},
                  "10000000")},
-        // Of random books just below 100 %, the one that walked the most levels.
-        {"lay to a liability of 3393761,59, book 99,93 %",
-         inputOf(ExchangeMode::LayToLiability, {"23,2", "26,98", "13,7", "6,5", "9,96", "7,16", "24,55", "2,43"},
-                 "3393761,59")},
+        // Of random books of odds to the cent just below 100 %, the one that
+        // walked the most levels (1654).
+        {"lay to a liability of 5764371,82, book 99,97 %",
+         inputOf(ExchangeMode::LayToLiability, {"8,95", "73,53", "12,36", "4,34", "4,69", "4,39", "14,63", "18,62"},
+                 "5764371,82")},
         {"lay for a total stake of 10000000",
          inputOf(ExchangeMode::LayForStake, {"3,5", "4,2", "6", "8,4", "10,5", "16", "21", "29"}, "10000000")},
         {"back dutch of 10000000",

@@ -157,6 +157,24 @@ Reading readInput(const ExchangeInput &input, bool readsAmount)
     return reading;
 }
 
+// A book of 100 % or more lays any total. Just below it the largest total
+// lies somewhere among the last rows / (1 - B) totals under its bound, and
+// the search below may walk each of them: a book within rows / 100 000 of
+// 100 % (where the total would be some 100 000 / rows times the liability or
+// more) counts as unbounded too, so no search walks more than 100 000 levels.
+bool layTotalUnbounded(const Exact &book, std::size_t rows)
+{
+    return (1 - book) * 100000 < long(rows);
+}
+
+__extension__ typedef unsigned __int128 WideCount;
+
+// The bits of a number of 0 or more.
+std::size_t bitsOf(const mpz_class &x)
+{
+    return mpz_sizeinbase(x.get_mpz_t(), 2);
+}
+
 // Lay to a liability, in steps: the laid rows' odds `odds` (their book below
 // 1) and the liability in steps `lambda`. With the total m steps, row i may
 // lay at most c_i(m) = floor((lambda + m) / o_i) steps, so a total m can be
@@ -165,14 +183,6 @@ Reading readInput(const ExchangeInput &input, bool readsAmount)
 // falls): every row lays its most, and the stakes are the only ones of that
 // total. From the bound, m <- h(m) steps down through totals that cannot be
 // laid (h(m') <= h(m) < m' for every m' between) and stops on that largest m.
-__extension__ typedef unsigned __int128 WideCount;
-
-// Below 2^40: sums and products of three such numbers fit in WideCount.
-bool fitsWide(const mpz_class &x)
-{
-    return sgn(x) >= 0 && mpz_sizeinbase(x.get_mpz_t(), 2) <= 40;
-}
-
 std::vector<mpz_class> layToLiabilitySteps(const std::vector<Exact> &odds, const Exact &lambda, const Exact &book)
 {
     // (lambda + m) / o_i = (a + m b) q_i / (b p_i) for lambda = a/b, o_i = p_i/q_i.
@@ -181,12 +191,15 @@ std::vector<mpz_class> layToLiabilitySteps(const std::vector<Exact> &odds, const
     mpz_class m = floorOf(lambda * book / (1 - book));
     std::vector<mpz_class> counts(odds.size());
 
-    // Near a book of 100 % the walk passes hundreds of levels: in machine
-    // words where every number is small enough, as it is for amounts below
-    // 10^10 and odds typed to the cent.
-    bool small = fitsWide(a) && fitsWide(b) && fitsWide(m);
-    for (const Exact &o : odds)
-        small = small && fitsWide(o.get_num()) && fitsWide(o.get_den());
+    // Near a book of 100 % the walk passes thousands of levels: in machine
+    // words wherever each number fits in one and every product below fits in
+    // WideCount, as for the amounts and odds a bettor types.
+    const std::size_t topBits = std::max(bitsOf(a), bitsOf(m) + bitsOf(b)) + 1;
+    bool small = bitsOf(a) <= 64 && bitsOf(b) <= 64 && bitsOf(m) <= 64;
+    for (const Exact &o : odds) {
+        small = small && bitsOf(o.get_num()) <= 64 && bitsOf(o.get_den()) <= 64 && topBits + bitsOf(o.get_den()) <= 127
+            && bitsOf(b) + bitsOf(o.get_num()) <= 127;
+    }
     if (small) {
         const auto wide = [](const mpz_class &x) { return WideCount(x.get_ui()); };
         std::vector<WideCount> wideCounts(odds.size());
@@ -285,8 +298,8 @@ struct PairOutcomes {
     Exact layWins;  // after the commission on the lay's win
 };
 
-// The bookmaker's side of a pair: what a winning back bet pays beyond the
-// stake paid, and what the pair holds when it loses.
+// The bookmaker's side of a pair: what the back bet nets when it wins (a
+// free bet's stake was never paid), and when it loses.
 struct BackSide {
     Exact wins;
     Exact loses;
@@ -411,7 +424,7 @@ ExchangeResult calculateExchange(const ExchangeInput &input)
     std::vector<mpz_class> counts;
     switch (input.mode) {
     case ExchangeMode::LayToLiability:
-        if (book >= 1)
+        if (layTotalUnbounded(book, odds.size()))
             return problemOf(ExchangeProblem::Unbounded, ExchangeField::Odds);
         counts = layToLiabilitySteps(odds, reading.amount / step, book);
         break;

@@ -67,8 +67,9 @@ enum class ExchangeProblem {
     NotANumber,        // a field is no number, or negative where it must not be
     OddsTooLow,        // odds of 1 or below
     CommissionTooHigh, // 100 % or more
-    Unbounded,         // LayToLiability: the laid rows' book is 100 % or more, so no largest stake exists
-    TooSmall,          // the amount cannot buy a single step where one is needed
+    Unbounded, // LayToLiability: the laid rows' book is 100 % or more (or within rows / 100 000 of it), so no largest
+               // stake exists
+    TooSmall,  // the amount cannot buy a single step where one is needed
 };
 
 // The outcomes a result lists, in this order: each row winning (row order),
@@ -111,7 +112,9 @@ struct ExchangeResult {
 // - LayToLiability: every loss at most the amount, the total stake as large
 //   as any choice allows. At that total every row lays the most the amount
 //   lets it, so no two choices tie. Unbounded when the laid rows' book (the
-//   sum of 1 / odds) is 100 % or more.
+//   sum of 1 / odds) is 100 % or more, or within rows / 100 000 of it (the
+//   total would be 100 000 / rows times the liability or more, and finding
+//   its last step could take seconds).
 // - LayForStake: the stakes add up to the largest multiple of the step not
 //   above the amount; the largest loss as small as any choice allows; ties:
 //   the losses sorted from the largest down, the smallest in dictionary

@@ -270,13 +270,25 @@ void TestExchange::workedCases_data()
         << ExchangeMode::BackAndLay << QStringList{"5,2|5|10|sr"} << "" << "5" << QStringList{}
         << QStringList{"9,71|40,78"} << QStringList{"9,21|9,21", "9,71|9,22"}
         << "9,71" << "40,78" << "9,21";
-    // 10^13 steps: beyond the machine words of the usual amounts.
+    // 10^13 steps.
     QTest::newRow("lay to a liability of 100 000 000 000")
         << ExchangeMode::LayToLiability << QStringList{"3", "4", "5"} << "100000000000" << "5" << QStringList{}
         << QStringList{"153846153846,15|307692307692,30", "115384615384,61|346153846153,83", "92307692307,69|369230769230,76"}
         << QStringList{"-100000000000,00|-100000000000,00", "-99999999999,99|-99999999999,99",
                        "-100000000000,00|-100000000000,00", "361538461538,45|343461538461,52"}
         << "361538461538,45" << "1023076923076,89" << "-100000000000,00";
+    // Odds of 21 decimals: beyond machine words.
+    QTest::newRow("lay to a liability, odds of 21 decimals")
+        << ExchangeMode::LayToLiability << QStringList{"3,000000000000000000001", "4", "5"} << "100" << "5" << QStringList{}
+        << QStringList{"153,83|307,66", "115,37|346,11", "92,30|369,20"}
+        << QStringList{"-99,99|-99,99", "-99,98|-99,98", "-100,00|-100,00", "361,50|343,42"}
+        << "361,50" << "1022,97" << "-100,00";
+    // Just outside the book that counts as unbounded (2,5 / 100 000 below 100 %).
+    QTest::newRow("lay to a liability, book of 99,9975 %")
+        << ExchangeMode::LayToLiability << QStringList{"2", "2,0001"} << "10" << "" << QStringList{}
+        << QStringList{"200010,00|200010,00", "200000,00|200020,00"}
+        << QStringList{"-10,00|-10,00", "-10,00|-10,00", "400010,00|400010,00"}
+        << "400010,00" << "400030,00" << "-10,00";
     // At 1,00 and at 0,99 the worse outcome is 0,99: the better one decides.
     QTest::newRow("pair: a tie on the worse outcome")
         << ExchangeMode::BackAndLay << QStringList{"1,5|2,49|1|snr"} << "" << "" << QStringList{}
@@ -387,6 +399,7 @@ void TestExchange::problems_data()
     QTest::newRow("commission negative") << D << QStringList{"3"} << "10" << "-1" << ExchangeProblem::NotANumber << ExchangeField::Commission << -1;
     QTest::newRow("commission of 100") << S << QStringList{"3"} << "10" << "100" << ExchangeProblem::CommissionTooHigh << ExchangeField::Commission << -1;
     QTest::newRow("book of 100 %") << L << QStringList{"2", "4", "4"} << "10" << "" << ExchangeProblem::Unbounded << ExchangeField::Odds << -1;
+    QTest::newRow("book within 2 / 100 000 of 100 %") << L << QStringList{"2", "2,00004"} << "10" << "" << ExchangeProblem::Unbounded << ExchangeField::Odds << -1;
     QTest::newRow("book over 100 %") << L << QStringList{"2", "2", "9"} << "10" << "" << ExchangeProblem::Unbounded << ExchangeField::Odds << -1;
     QTest::newRow("pair: back odds missing") << B << QStringList{"2,6|2,5|100", "3||10"} << "" << "" << ExchangeProblem::NotANumber << ExchangeField::BackOdds << 1;
     QTest::newRow("pair: back odds of 1") << B << QStringList{"2,6|1|100"} << "" << "" << ExchangeProblem::OddsTooLow << ExchangeField::BackOdds << 0;
@@ -425,7 +438,7 @@ void TestExchange::layToLiabilityIsBest()
         const Exact lambda = fraction(random.bounded(2000), 100);
         c.input.amount = xWriteNumber(lambda * c.step);
         const ExchangeResult result = calculateExchange(c.input);
-        if (book >= 1) {
+        if ((1 - book) * 100000 < long(c.odds.size())) {
             QCOMPARE(result.problem, ExchangeProblem::Unbounded);
             continue;
         }

@@ -110,27 +110,34 @@ void TestExchangeTable::roundTrip()
 void TestExchangeTable::paste_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<ExchangeMode>("mode");
     QTest::addColumn<int>("firstRow");
     QTest::addColumn<QStringList>("rows"); // as rowOf writes them
     QTest::addColumn<int>("linesLeftOut");
 
+    const auto L = ExchangeMode::LayToLiability;
     QTest::newRow("label and odds, more fields left out") << "Home\t2,5\t100\nAway\t3\n"
-                                                          << 0 << QStringList{"Home|2,5|||0", "Away|3|||0"} << 0;
-    QTest::newRow("odds with the other mark") << "Home\t2.5" << 0 << QStringList{"Home|2,5|||0"} << 0;
-    QTest::newRow("Windows line ends") << "A\t2\r\nB\t3\r\n" << 0 << QStringList{"A|2|||0", "B|3|||0"} << 0;
+                                                          << L << 0 << QStringList{"Home|2,5|||0", "Away|3|||0"} << 0;
+    QTest::newRow("odds with the other mark") << "Home\t2.5" << L << 0 << QStringList{"Home|2,5|||0"} << 0;
+    QTest::newRow("Windows line ends") << "A\t2\r\nB\t3\r\n" << L << 0 << QStringList{"A|2|||0", "B|3|||0"} << 0;
     QTest::newRow("from row 7, one line past the last row")
-        << "A\t2\nB\t3\nC\t4" << 6 << QStringList{"A|2|||0", "B|3|||0"} << 1;
-    QTest::newRow("a label alone") << "Draw" << 0 << QStringList{"Draw||||0"} << 0;
+        << "A\t2\nB\t3\nC\t4" << L << 6 << QStringList{"A|2|||0", "B|3|||0"} << 1;
+    QTest::newRow("matched pairs, the command line's kinds")
+        << "Q\t2,5\t100\tnormal\t2,6\nS\t5\t10\tfree-sr\t5.2\nN\t5\t10\tfree-snr\t5,2\nX\t3\t1\t\t3,1"
+        << ExchangeMode::BackAndLay << 0
+        << QStringList{"Q|2,6|2,5|100|0", "S|5,2|5|10|2", "N|5,2|5|10|1", "X|3,1|3|1|0"} << 0;
+    QTest::newRow("a label alone") << "Draw" << L << 0 << QStringList{"Draw||||0"} << 0;
 }
 
 void TestExchangeTable::paste()
 {
     QFETCH(QString, text);
+    QFETCH(ExchangeMode, mode);
     QFETCH(int, firstRow);
     QFETCH(QStringList, rows);
     QFETCH(int, linesLeftOut);
 
-    const ExchangePaste paste = readExchangePaste(inLocale(text), firstRow);
+    const ExchangePaste paste = readExchangePaste(inLocale(text), firstRow, mode);
     std::vector<ExchangeRowInput> expected;
     for (const QString &row : rows)
         expected.push_back(rowOf(row));
