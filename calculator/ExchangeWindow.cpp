@@ -557,7 +557,7 @@ void ExchangeWindow::pasteBlock(Column column, int row, const QString &text)
         }
         block = lines.join(u'\n');
     }
-    const ExchangePaste paste = readExchangePaste(block, row);
+    const ExchangePaste paste = readExchangePaste(block, row, oddsAlone ? ExchangeMode::LayToLiability : mode());
     std::vector<PasteHistory::Fill> fills;
     for (std::size_t k = 0; k < paste.rows.size(); ++k) {
         const int i = row + int(k);
