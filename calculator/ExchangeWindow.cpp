@@ -226,6 +226,7 @@ void ExchangeWindow::buildChoices(QGridLayout *layout)
 
     // Made in the Tab order: the mode, the step, the amount, the commission.
     m_stepChooser = new StakeStepChooser(false, m_step, m_contents);
+    m_stepChooser->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_stepChooser, &StakeStepChooser::stepChosen, this, [this](const StakeStep &step) {
         m_step = step;
         changed();
@@ -243,6 +244,9 @@ void ExchangeWindow::buildChoices(QGridLayout *layout)
     for (GridCell *cell : {m_amount, m_commission}) {
         cell->setTakesNumbers(true);
         setCellWidth(cell, 10);
+        // The room left on their line goes to its end, not to the cells.
+        cell->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        cell->setFixedWidth(cell->minimumWidth());
         // Enter in the amount or the commission calculates.
         connect(cell, &QLineEdit::returnPressed, this, &ExchangeWindow::calculate);
         connect(cell, &QLineEdit::textChanged, this, &ExchangeWindow::changed);
@@ -553,7 +557,7 @@ void ExchangeWindow::pasteBlock(Column column, int row, const QString &text)
         }
         block = lines.join(u'\n');
     }
-    const ExchangePaste paste = readExchangePaste(block, row);
+    const ExchangePaste paste = readExchangePaste(block, row, oddsAlone ? ExchangeMode::LayToLiability : mode());
     std::vector<PasteHistory::Fill> fills;
     for (std::size_t k = 0; k < paste.rows.size(); ++k) {
         const int i = row + int(k);

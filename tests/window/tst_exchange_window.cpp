@@ -380,6 +380,24 @@ private slots:
         QCOMPARE(::column(QStringLiteral("odds"), 4), QStringList(4, QString()));
     }
 
+    // In the matched bets' mode a pasted line is a matched pair.
+    void pastedPairsFillTheBackBets()
+    {
+        QVERIFY(openWithAltX(form().Text1[0]));
+        ExchangeWindow &window = *exchangeWindow();
+        choose(window.findChild<QComboBox *>(QStringLiteral("mode")), 3);
+        QGuiApplication::clipboard()->setText(inLocale(QStringLiteral("Άρης\t2,5\t100\tfree-sr\t2,6\n")));
+        GridCell *target = cell(QStringLiteral("label"), 0);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        const ExchangeRowInput row = window.input().rows[0];
+        QCOMPARE(row.label, QStringLiteral("Άρης"));
+        QCOMPARE(row.backOdds, inLocale(QStringLiteral("2,5")));
+        QCOMPARE(row.backStake, QStringLiteral("100"));
+        QCOMPARE(row.backKind, BackBetKind::FreeStakeReturned);
+        QCOMPARE(row.odds, inLocale(QStringLiteral("2,6")));
+    }
+
     // Every control a user reaches with Tab is named (a button by its caption), a row's with its number, and
     // the names follow the mode.
     void accessibleNames()
