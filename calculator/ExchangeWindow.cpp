@@ -8,6 +8,7 @@
 #include "calculator/StakeStepChooser.h"
 #include "calculator/core/ExchangeFile.h"
 #include "calculator/core/SavedGrid.h"
+#include "calculator/core/StateFile.h"
 #include "calculator/placement/WindowFrame.h"
 #include "calculator/placement/WindowPlacement.h"
 #include "ui/UiTexts.h"
@@ -16,7 +17,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -615,7 +615,7 @@ std::optional<QString> ExchangeWindow::saveNow()
     if (!m_unsaved || m_filePath.isEmpty())
         return std::nullopt; // without a place for the grid, the grid's message tells
     if (m_makeFolder)
-        QDir().mkpath(QFileInfo(m_filePath).path());
+        makePrivateFolder(QFileInfo(m_filePath).path());
     if (m_refusedInPlace) {
         const QFileInfo refused(m_filePath);
         if (!moveAside(m_filePath) && (refused.exists() || refused.isSymLink()))
