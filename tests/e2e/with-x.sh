@@ -59,7 +59,10 @@ tries=0
 while :; do
   tries=$((tries + 1))
   : >"$tmp/display"
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+  # -r: no key auto-repeat. On a busy machine the release of a key that
+  # xdotool pressed can come late enough for the server to repeat the key,
+  # and a repeated Alt+N opens and closes a window again.
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -r 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
   xvfb=$!
   if ready_within_a_minute Xvfb "$xvfb" "$tmp/xvfb.log" display_written \
     && ready_within_a_minute Xvfb "$xvfb" "$tmp/xvfb.log" server_answers; then
