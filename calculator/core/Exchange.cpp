@@ -12,20 +12,6 @@ namespace quorvane {
 
 namespace {
 
-mpz_class floorOf(const Exact &x)
-{
-    mpz_class q;
-    mpz_fdiv_q(q.get_mpz_t(), x.get_num_mpz_t(), x.get_den_mpz_t());
-    return q;
-}
-
-mpz_class ceilOf(const Exact &x)
-{
-    mpz_class q;
-    mpz_cdiv_q(q.get_mpz_t(), x.get_num_mpz_t(), x.get_den_mpz_t());
-    return q;
-}
-
 // A typed field: the user's decimal separator, or the other mark as a paste
 // brings it; blanks around it do not count.
 std::optional<Exact> readField(const QString &text)

@@ -376,4 +376,18 @@ Exact returnOf(const Exact &stake, const Exact &k, const Exact &odds)
     return xTruncCents(((stake * k) * (odds - 1)) + stake);
 }
 
+mpz_class floorOf(const Exact &x)
+{
+    mpz_class q;
+    mpz_fdiv_q(q.get_mpz_t(), x.get_num_mpz_t(), x.get_den_mpz_t());
+    return q;
+}
+
+mpz_class ceilOf(const Exact &x)
+{
+    mpz_class q;
+    mpz_cdiv_q(q.get_mpz_t(), x.get_num_mpz_t(), x.get_den_mpz_t());
+    return q;
+}
+
 } // namespace quorvane

@@ -73,6 +73,10 @@ Exact truncTo(const Exact &x, const Exact &unit);
 // unit on that unit.
 Exact truncToGuarded(const Exact &x, const Exact &unit);
 
+// The whole numbers at or below and at or above x.
+mpz_class floorOf(const Exact &x);
+mpz_class ceilOf(const Exact &x);
+
 // Plain truncation to the cent: trunc(100 x) / 100, toward zero.
 Exact xTruncCents(const Exact &x);
 // Guarded truncation of a stake: trunc(100 x + 1/100) / 100.

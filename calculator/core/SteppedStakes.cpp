@@ -13,20 +13,6 @@ std::optional<Exact> stepAmount(const StakeStep &step)
 
 namespace {
 
-mpz_class floorOf(const Exact &x)
-{
-    mpz_class q;
-    mpz_fdiv_q(q.get_mpz_t(), x.get_num_mpz_t(), x.get_den_mpz_t());
-    return q;
-}
-
-mpz_class ceilOf(const Exact &x)
-{
-    mpz_class q;
-    mpz_cdiv_q(q.get_mpz_t(), x.get_num_mpz_t(), x.get_den_mpz_t());
-    return q;
-}
-
 // The fewest steps whose return reaches `wanted` at `perStep` a step.
 mpz_class stepsReaching(const Exact &wanted, const Exact &perStep)
 {
