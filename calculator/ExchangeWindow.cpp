@@ -230,6 +230,9 @@ void ExchangeWindow::buildChoices(QGridLayout *layout)
     connect(m_stepChooser, &StakeStepChooser::stepChosen, this, [this](const StakeStep &step) {
         m_step = step;
         changed();
+        // Results shown are results of the step in force.
+        if (!m_result.rows.empty())
+            calculate();
     });
 
     m_amountCaption = new QLabel(m_contents);

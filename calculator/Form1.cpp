@@ -514,6 +514,7 @@ void Form1::closeEvent(QCloseEvent *event)
 
 void Form1::press(PressResult (*calculation)(CalculatorGrid &, const StakeStep &))
 {
+    m_lastPress = calculation;
     CalculatorGrid cells = grid();
     const PressResult result = calculation(cells, m_step);
     // The grid is shown first, so a message appears over the cells as the

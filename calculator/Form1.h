@@ -174,6 +174,9 @@ private:
     void createAnalysis();
     void chooseStep(const StakeStep &step);
     StakeStep m_step;
+    // The last of "Alternative", "Dutch" and "Tolvan" pressed, run again
+    // after a change of step while its stakes are shown.
+    PressResult (*m_lastPress)(CalculatorGrid &, const StakeStep &) = nullptr;
     QLabel *m_stepStrip = nullptr;
     std::unique_ptr<AnalysisWindow> m_analysis;
 

@@ -88,6 +88,11 @@ void Form1::chooseStep(const StakeStep &step)
     m_step = step;
     writeStakeStep(step);
     showStepOn(m_stepStrip, Label16, step);
+    // Stakes shown are stakes of the step named: the last press runs again
+    // with the new step, silent when it succeeds.
+    const CalculatorGrid shown = grid();
+    if (m_lastPress && std::ranges::any_of(shown.Text6, [](const QString &stake) { return !stake.isEmpty(); }))
+        press(m_lastPress);
 }
 
 } // namespace quorvane

@@ -347,6 +347,11 @@ QString StepOtherAmount()
     return QCoreApplication::translate("Analysis", "άλλο ποσό");
 }
 
+QString StepAmountRefused()
+{
+    return QCoreApplication::translate("Analysis", "μη δεκτό: ακέραια λεπτά πάνω από 0");
+}
+
 QString AnalysisColumnHeading(int column)
 {
     switch (column) {

@@ -106,6 +106,8 @@ QString BookPercentLine(const QString &percent);
 QString EveryOutcomeWins();
 QString StepAsTyped();
 QString StepOtherAmount();
+// Beside another amount that is no step.
+QString StepAmountRefused();
 // The headings of the analysis rows: label, stake, return, profit, profit %.
 QString AnalysisColumnHeading(int column);
 // The captions of the totals, in the window's order.

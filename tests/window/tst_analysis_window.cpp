@@ -149,6 +149,7 @@ private slots:
         choice->setFocus();
         for (int n = 0; n < 4; ++n)
             QTest::keyClick(choice, Qt::Key_Down);
+        QTest::keyClick(choice, Qt::Key_Return);
         QCOMPARE(choice->currentText(), QStringLiteral("1"));
         QCOMPARE(setting(QStringLiteral("Stakes/step")), QStringLiteral("1"));
         QVERIFY(stepStrip->isVisible());
@@ -163,6 +164,7 @@ private slots:
 
         // As typed again: the strip is bare, the presses as ever.
         QTest::keyClick(choice, Qt::Key_Home);
+        QTest::keyClick(choice, Qt::Key_Return);
         QCOMPARE(setting(QStringLiteral("Stakes/step")), QStringLiteral("typed"));
         QVERIFY(!stepStrip->isVisible());
         form().Command7->click();
@@ -177,17 +179,103 @@ private slots:
         AnalysisWindow &window = *analysisWindow();
         auto *choice = window.findChild<QComboBox *>(QStringLiteral("stepChoice"));
         auto *amount = window.findChild<QLineEdit *>(QStringLiteral("otherAmount"));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *refused = window.findChild<QLabel *>(QStringLiteral("otherAmountRefused"));
+        QVERIFY(refused);
         choice->setFocus();
         QTest::keyClick(choice, Qt::Key_End);
+        QTest::keyClick(choice, Qt::Key_Return);
         QVERIFY(amount->isEnabled());
-        amount->setFocus();
-        QTest::keyClicks(amount, inLocale(QStringLiteral("0,001")));
-        QTest::keyClick(amount, Qt::Key_Return);
-        QCOMPARE(setting(QStringLiteral("Stakes/step")), QString());
+        QCOMPARE(QApplication::focusWidget(), amount);
+        QVERIFY(!refused->isVisible());
+        for (const char *invalid : {"0,005", "0,001"}) {
+            amount->clear();
+            QTest::keyClicks(amount, inLocale(QString::fromLatin1(invalid)));
+            QTest::keyClick(amount, Qt::Key_Return);
+            QCOMPARE(setting(QStringLiteral("Stakes/step")), QString());
+            QVERIFY(refused->isVisible());
+            QCOMPARE(refused->text(), QStringLiteral("μη δεκτό: ακέραια λεπτά πάνω από 0"));
+            QCOMPARE(QApplication::focusWidget(), amount);
+            QVERIFY(!form().findChild<QLabel *>(QStringLiteral("stepStrip"))->isVisible());
+        }
         amount->clear();
         QTest::keyClicks(amount, inLocale(QStringLiteral("0,37")));
         QTest::keyClick(amount, Qt::Key_Return);
         QCOMPARE(setting(QStringLiteral("Stakes/step")), QStringLiteral("0.37"));
+        QVERIFY(!refused->isVisible());
+    }
+
+    // The arrow keys move through the list without taking a step: the step
+    // in force stays until Enter, and shows again when the list is left.
+    void arrowsOnlyPass()
+    {
+        form().Text1[0]->setText(QStringLiteral("2"));
+        form().Text1[1]->setText(QStringLiteral("3"));
+        form().Command7->click();
+        const QString stake = form().Text6[0]->text();
+        QTest::keyClick(form().Text1[0], Qt::Key_N, Qt::AltModifier);
+        AnalysisWindow &window = *analysisWindow();
+        auto *choice = window.findChild<QComboBox *>(QStringLiteral("stepChoice"));
+        auto *stepStrip = form().findChild<QLabel *>(QStringLiteral("stepStrip"));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        choice->setFocus();
+        for (int n = 0; n < 4; ++n) {
+            QTest::keyClick(choice, Qt::Key_Down);
+            QCOMPARE(setting(QStringLiteral("Stakes/step")), QString());
+            QVERIFY(!stepStrip->isVisible());
+            QCOMPARE(form().Text6[0]->text(), stake);
+        }
+        QCOMPARE(choice->currentText(), QStringLiteral("1"));
+        form().activateWindow(); // left unchosen
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        QCOMPARE(choice->currentText(), StepAsTyped());
+
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        choice->setFocus();
+        for (int n = 0; n < 4; ++n)
+            QTest::keyClick(choice, Qt::Key_Down);
+        QTest::keyClick(choice, Qt::Key_Return);
+        QCOMPARE(setting(QStringLiteral("Stakes/step")), QStringLiteral("1"));
+        QVERIFY(stepStrip->isVisible());
+    }
+
+    // After a change of step the last press runs again with the new step,
+    // so the strip always names the step of the stakes shown; with nothing
+    // pressed, nothing runs.
+    void stepChangeRunsTheLastPress_data()
+    {
+        QTest::addColumn<int>("press"); // 0: none, 1: "Dutch", 2: "Dutch" then "Tolvan"
+        QTest::addColumn<QStringList>("stakes");
+        QTest::newRow("nothing pressed") << 0 << QStringList{"", "", ""};
+        QTest::newRow("Dutch") << 1 << QStringList{"22", "54", "24"};
+        QTest::newRow("Tolvan") << 2 << QStringList{"22", "54", "24"};
+    }
+
+    void stepChangeRunsTheLastPress()
+    {
+        QFETCH(int, press);
+        QFETCH(QStringList, stakes);
+        const char *odds[] = {"5", "2", "4,5"};
+        for (int i = 0; i < 3; ++i)
+            form().Text1[i]->setText(inLocale(QString::fromLatin1(odds[i])));
+        form().Text2->setText(QStringLiteral("100"));
+        if (press >= 1)
+            form().Command7->click();
+        if (press == 2)
+            form().Command8->click();
+        QTest::keyClick(form().Text1[0], Qt::Key_N, Qt::AltModifier);
+        AnalysisWindow &window = *analysisWindow();
+        auto *choice = window.findChild<QComboBox *>(QStringLiteral("stepChoice"));
+        choice->setFocus();
+        for (int n = 0; n < 4; ++n)
+            QTest::keyClick(choice, Qt::Key_Down);
+        QTest::keyClick(choice, Qt::Key_Return);
+        QCOMPARE(form().findChild<QLabel *>(QStringLiteral("stepStrip"))->text(), QStringLiteral("Βήμα ποσού 1"));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(form().Text6[i]->text(), stakes[i]);
     }
 
     // A step longer than the 15 digits a cell shows, typed in the chooser
@@ -243,7 +331,7 @@ private slots:
         if (!typed.isEmpty()) {
             choice->setFocus();
             QTest::keyClick(choice, Qt::Key_End);
-            amount->setFocus();
+            QTest::keyClick(choice, Qt::Key_Return);
             QTest::keyClicks(amount, inLocale(typed));
             QTest::keyClick(amount, Qt::Key_Return);
         }

@@ -478,6 +478,7 @@ private slots:
         typeColumn(QStringLiteral("backOdds"), {QStringLiteral("2,5"), QStringLiteral("5")});
         choose(window.findChild<QComboBox *>(QStringLiteral("backKind(1)")), 2);
         choose(window.findChild<QComboBox *>(QStringLiteral("stepChoice")), 3); // 0,01 0,10 0,50 1
+        QTest::keyClick(window.findChild<QComboBox *>(QStringLiteral("stepChoice")), Qt::Key_Return);
         QTRY_VERIFY(fileBytes(path).contains("row2.back-kind=free-sr\n"));
         QVERIFY(fileBytes(path).contains("step=1\n"));
         const ExchangeInput shown = window.input();
@@ -492,6 +493,44 @@ private slots:
         expected.commission = QStringLiteral("5");
         QCOMPARE(again->input(), expected);
         QCOMPARE(again->findChild<QComboBox *>(QStringLiteral("stepChoice"))->currentText(), QStringLiteral("1"));
+    }
+
+    // Results shown are calculated again when another step is chosen, with
+    // that step; without results, a change of step calculates nothing.
+    void stepChangeCalculatesAgain_data()
+    {
+        QTest::addColumn<bool>("calculated");
+        QTest::newRow("results shown") << true;
+        QTest::newRow("nothing calculated") << false;
+    }
+
+    void stepChangeCalculatesAgain()
+    {
+        QFETCH(bool, calculated);
+        QVERIFY(openWithAltX(form().Text1[0]));
+        ExchangeWindow &window = *exchangeWindow();
+        choose(window.findChild<QComboBox *>(QStringLiteral("mode")), 0);
+        typeColumn(QStringLiteral("odds"), {QStringLiteral("2,6"), QStringLiteral("5,2")});
+        QTest::keyClicks(cell(QStringLiteral("amount")), inLocale(QStringLiteral("100")));
+        if (calculated) {
+            QTest::keyClick(cell(QStringLiteral("amount")), Qt::Key_Return);
+            QCOMPARE(window.note(), QString());
+            QVERIFY(!cell(QStringLiteral("stake"), 0)->text().isEmpty());
+        }
+        auto *step = window.findChild<QComboBox *>(QStringLiteral("stepChoice"));
+        choose(step, 6); // 0,01 0,10 0,50 1 2 5 10
+        QTest::keyClick(step, Qt::Key_Return);
+        QCOMPARE(step->currentText(), QStringLiteral("10"));
+        const QStringList stakes = column(QStringLiteral("stake"), 2);
+        if (!calculated) {
+            QCOMPARE(stakes, (QStringList{QString(), QString()}));
+            return;
+        }
+        window.calculate();
+        QCOMPARE(window.note(), QString());
+        QCOMPARE(column(QStringLiteral("stake"), 2), stakes);
+        for (const QString &stake : stakes)
+            QVERIFY2(stake.toInt() % 10 == 0, qPrintable(stake));
     }
 
     // A damaged file is moved aside, said in the window, and never written over.
