@@ -75,10 +75,11 @@ fresh_grid
 start_and_activate
 press_alt_n_until shown "the analysis window after Alt+N"
 wait_until "open kept in the settings" conf_has 'open=true'
-# The chooser has the focus in the analysis window: as typed, 0,01, 0,10, 0,50, 1.
+# The chooser has the focus in the analysis window: as typed, 0,01, 0,10, 0,50, 1,
+# taken with Enter.
 analysis=$(xdotool search --onlyvisible --name '^Ανάλυση$' | head -n 1)
 focus_window "$analysis"
-timeout 20 xdotool key --clearmodifiers Down Down Down Down
+timeout 20 xdotool key --clearmodifiers Down Down Down Down Return
 wait_until "step 1 kept in the settings" conf_has 'step=1'
 dutch_and_close "first run"
 echo "first run: the step 1 chosen, Dutch stakes whole units"
