@@ -105,11 +105,20 @@ void AnalysisWindow::openBeside(QWidget *mainWindow)
 void AnalysisWindow::openBesideWhenPlaced(QWidget *mainWindow)
 {
     if (mainWindow->isVisible() && !frameMarginsOf(mainWindow).isNull()) {
-        openBeside(mainWindow);
+        openBesideKeepingFocus(mainWindow);
         return;
     }
     m_awaitedMainWindow = mainWindow;
     mainWindow->installEventFilter(this);
+}
+
+void AnalysisWindow::openBesideKeepingFocus(QWidget *mainWindow)
+{
+    // Opened by the program, not by the user: the keys typed at the start
+    // still go to the main window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    openBeside(mainWindow);
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
 void AnalysisWindow::followChangesOf(QWidget *mainWindow)
@@ -167,7 +176,7 @@ bool AnalysisWindow::eventFilter(QObject *watched, QEvent *event)
         && !frameMarginsOf(m_awaitedMainWindow).isNull()) {
         m_awaitedMainWindow->removeEventFilter(this);
         QWidget *mainWindow = std::exchange(m_awaitedMainWindow, nullptr);
-        openBeside(mainWindow);
+        openBesideKeepingFocus(mainWindow);
     }
     return false;
 }

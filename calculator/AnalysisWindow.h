@@ -28,7 +28,8 @@ public:
     // Shows the window beside `mainWindow`, to its right, within the screen.
     void openBeside(QWidget *mainWindow);
     // The same once the window manager has framed and placed `mainWindow`,
-    // for a window opened again at the start.
+    // for a window opened again at the start; `mainWindow` keeps the
+    // keyboard.
     void openBesideWhenPlaced(QWidget *mainWindow);
     // Shows the figures of the grid now; changes of `mainWindow`'s cells and
     // tick boxes show them again.
@@ -50,6 +51,7 @@ protected:
 
 private:
     void refreshSoon();
+    void openBesideKeepingFocus(QWidget *mainWindow);
 
     std::function<CalculatorGrid()> m_grid;
     AnalysisFigures m_figures;

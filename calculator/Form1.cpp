@@ -12,6 +12,8 @@
 #include "calculator/MessageBoxes.h"
 #include "calculator/PasteHistory.h"
 #include "calculator/core/GridTable.h"
+#include "calculator/core/NumberText.h"
+#include "calculator/core/PastedNumber.h"
 #include "calculator/core/SaveSchedule.h"
 #include "calculator/core/SelectionList.h"
 #include "calculator/core/StateFile.h"
@@ -520,7 +522,8 @@ void Form1::press(PressResult (*calculation)(CalculatorGrid &, const StakeStep &
     // The grid is shown first, so a message appears over the cells as the
     // calculation left them.
     showGrid(cells);
-    showOutcomeMessage(result.outcome);
+    const bool inputError = result.outcome == PressOutcome::InputErrorA || result.outcome == PressOutcome::InputErrorB;
+    showOutcomeMessage(result.outcome, inputError && holdsOtherDecimalMark(inputCell(result.faultyCell)->text()));
     // After an input error the cell to mend first has the focus, its text
     // selected to be typed over.
     if (result.outcome == PressOutcome::InputErrorA || result.outcome == PressOutcome::InputErrorB) {
@@ -530,7 +533,7 @@ void Form1::press(PressResult (*calculation)(CalculatorGrid &, const StakeStep &
     }
 }
 
-void Form1::showOutcomeMessage(PressOutcome outcome)
+void Form1::showOutcomeMessage(PressOutcome outcome, bool otherDecimalMark)
 {
     QString prompt;
     switch (outcome) {
@@ -546,6 +549,8 @@ void Form1::showOutcomeMessage(PressOutcome outcome)
         prompt = promptNoResult();
         break;
     }
+    if (otherDecimalMark)
+        prompt += u'\n' + DecimalMarkNote(decimalSeparator());
     showMessageBox(this, {ErrorTitle(), prompt, MessageButtons::Ok, MessageAnswer::Ok});
 }
 
@@ -646,6 +651,18 @@ void Form1::buildClipboardAndShortcuts()
         keys->add(row.keys, [this, action = row.action] { (this->*action)(); });
     keys->addEditingKeys();
     keepShortcutsAfterDeadKeys();
+}
+
+void Form1::addMainShortcutsTo(QWidget *window)
+{
+    // The buttons' keys and the others, but Alt+N: the window has its own.
+    auto *keys = new KeyPlaceShortcuts(window);
+    for (const ButtonRow &row : ButtonRows)
+        keys->add(row.keys, [button = this->*row.button] { button->click(); });
+    for (const ShortcutRow &row : ShortcutRows) {
+        if (row.action != &Form1::toggleAnalysis)
+            keys->add(row.keys, [this, action = row.action] { (this->*action)(); });
+    }
 }
 
 void Form1::clickPin()

@@ -144,12 +144,16 @@ private:
     bool m_keepFailed = false;
 
     void buildClipboardAndShortcuts();
+    // Every key of the main window's buttons and shortcuts in another window
+    // of the program too.
+    void addMainShortcutsTo(QWidget *window);
     void clickArrowOfFocusedRow(const std::array<QPushButton *, RowCount> &arrows);
     void pasteBlock(InputCell target, const QString &text);
     GridCell *inputCell(InputCell cell) const;
 
     void press(PressResult (*calculation)(CalculatorGrid &, const StakeStep &));
-    void showOutcomeMessage(PressOutcome outcome);
+    // With `otherDecimalMark`, the prompt names the user's decimal mark.
+    void showOutcomeMessage(PressOutcome outcome, bool otherDecimalMark = false);
     void setProfitColour(int row, ProfitColour colour);
     void rememberNormalPlace();
 

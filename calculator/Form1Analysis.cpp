@@ -68,6 +68,7 @@ void Form1::createAnalysis()
         connect(m_analysis.get(), &AnalysisWindow::stepChosen, this, &Form1::chooseStep);
         connect(m_analysis.get(), &AnalysisWindow::toggleRequested, this, &Form1::toggleAnalysis);
         connect(m_analysis.get(), &AnalysisWindow::closedByUser, this, [] { writeAnalysisOpen(false); });
+        addMainShortcutsTo(m_analysis.get());
     }
 }
 

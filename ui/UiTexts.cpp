@@ -223,6 +223,11 @@ QString promptB()
                                     "Αποδοση-Επιστροφη-Προμηθεια-κεφαλαιο Dutch.....Διακοπη υπολογισμων"));
 }
 
+QString DecimalMarkNote(const QString &separator)
+{
+    return QCoreApplication::translate("Messages", "Το δεκαδικό σύμβολο είναι το «%1».").arg(separator);
+}
+
 QString promptNoResult()
 {
     return paddedPrompt(QCoreApplication::translate(

@@ -74,6 +74,9 @@ QString ClearTitle();
 QString promptA();
 // The same, or a capital that is empty, no number or negative.
 QString promptB();
+// After prompt A or B when the cell to mend holds a number written with the
+// other decimal mark: names the user's mark.
+QString DecimalMarkNote(const QString &separator);
 // The fixed rows leave no result.
 QString promptNoResult();
 // The question before "Clear" empties the grid.

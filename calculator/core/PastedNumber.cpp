@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/core/PastedNumber.h"
 
+#include "calculator/core/NumberRules.h"
+
 namespace quorvane {
 
-QString withDecimalSeparator(const QString &field, const QString &separator)
+namespace {
+
+QString otherMarkToOwn(const QString &field, const QString &separator)
 {
     QChar other;
     if (separator == u",")
@@ -34,6 +38,57 @@ QString withDecimalSeparator(const QString &field, const QString &separator)
     if (fractionDigits == 3 && wholeDigits > 0 && field[wholeStart] != u'0')
         return field;
     return field.left(mark) + separator + field.mid(mark + 1);
+}
+
+// Digits with at most one `separator` and a sign before them.
+bool isPlainNumber(const QString &text, const QString &separator)
+{
+    qsizetype pos = 0;
+    if (pos < text.size() && (text[pos] == u'-' || text[pos] == u'+'))
+        ++pos;
+    bool digits = false;
+    bool mark = false;
+    for (; pos < text.size(); ++pos) {
+        if (text[pos] >= u'0' && text[pos] <= u'9')
+            digits = true;
+        else if (!mark && QStringView(text).mid(pos).startsWith(separator))
+            mark = true, pos += separator.size() - 1;
+        else
+            return false;
+    }
+    return digits;
+}
+
+bool isCurrencySign(QChar c)
+{
+    return c == u'€' || c == u'$' || c == u'£';
+}
+
+} // namespace
+
+QString withDecimalSeparator(const QString &field, const QString &separator)
+{
+    // Blanks around the number and one currency sign before or after it, as
+    // copied from a page, go first.
+    QString bare = field.trimmed();
+    if (!bare.isEmpty() && isCurrencySign(bare.front()))
+        bare = bare.mid(1).trimmed();
+    else if (!bare.isEmpty() && isCurrencySign(bare.back()))
+        bare = bare.chopped(1).trimmed();
+    const QString converted = otherMarkToOwn(bare, separator);
+    if (converted != bare || (bare != field && isPlainNumber(bare, separator)))
+        return converted;
+    return field;
+}
+
+bool holdsOtherDecimalMark(const QString &text)
+{
+    const QString separator = decimalSeparator();
+    const QString other = separator == u"," ? QStringLiteral(".") : separator == u"." ? QStringLiteral(",") : QString();
+    if (other.isEmpty() || !text.contains(other) || xReadNumber(text))
+        return false;
+    const std::optional<Exact> value = xReadNumber(QString(text).replace(other, separator));
+    return value && *value >= 0;
 }
 
 } // namespace quorvane

@@ -107,8 +107,13 @@ private slots:
         QTest::newRow("the other mark into the capital") << InputCell{InputColumn::Capital, 0} << "250.5\n1"
             << QStringList{"Capital=250,5"} << 0 << 0;
         QTest::newRow("grouped or doubled marks stay as they are")
-            << InputCell{InputColumn::WantedReturn, 2} << "1.000,5\t2.1.0\n2.10 \t2.x"
-            << QStringList{"Return 2=1.000,5", "Commission 2=2.1.0", "Return 3=2.10 ", "Commission 3=2.x"} << 0 << 0;
+            << InputCell{InputColumn::WantedReturn, 2} << "1.000,5\t2.1.0\n2 .10\t2.x"
+            << QStringList{"Return 2=1.000,5", "Commission 2=2.1.0", "Return 3=2 .10", "Commission 3=2.x"} << 0 << 0;
+        QTest::newRow("blanks and currency signs go from numbers")
+            << InputCell{InputColumn::Odds, 0} << "3.40 \t€2.10\n 3.40\t2.10€\n$2.10"
+            << QStringList{"Odds 0=3,40", "Return 0=2,10", "Odds 1=3,40", "Return 1=2,10", "Odds 2=2,10"} << 0 << 0;
+        QTest::newRow("a label keeps its blanks and currency sign") << label0 << "€2.10 \t3.40 "
+            << QStringList{"Label 0=€2.10 ", "Odds 0=3,40"} << 0 << 0;
         QTest::newRow("a thousand or not stays as it is") << InputCell{InputColumn::Commission, 0} << "1.000\n.\n-."
             << QStringList{"Commission 0=1.000", "Commission 1=.", "Commission 2=-."} << 0 << 0;
         QTest::newRow("odds that are no number start at the label") << odds2 << "1.000,5\t2.10"
@@ -211,7 +216,21 @@ private slots:
         QTest::newRow("two marks") << "," << "2.1.0" << "2.1.0";
         QTest::newRow("a mark alone") << "," << "." << ".";
         QTest::newRow("a sign and a mark") << "," << "-." << "-.";
-        QTest::newRow("blanks") << "," << " 2.10" << " 2.10";
+        QTest::newRow("a blank before") << "," << " 3.40" << "3,40";
+        QTest::newRow("a blank after") << "," << "3.40 " << "3,40";
+        QTest::newRow("euro before") << "," << "€2.10" << "2,10";
+        QTest::newRow("euro after") << "," << "2.10€" << "2,10";
+        QTest::newRow("dollar before") << "," << "$2.10" << "2,10";
+        QTest::newRow("pound and blanks") << "," << " £ 2.10 " << "2,10";
+        QTest::newRow("euro, English") << "." << "2,10 €" << "2.10";
+        QTest::newRow("blanks, own mark") << "," << "\t2,10 " << "2,10";
+        QTest::newRow("euro, own mark") << "," << "€2,10" << "2,10";
+        QTest::newRow("a sign and euro") << "," << "-2.10€" << "-2,10";
+        QTest::newRow("blanks inside") << "," << "2 .10" << "2 .10";
+        QTest::newRow("two currency signs") << "," << "€2.10€" << "€2.10€";
+        QTest::newRow("a currency sign alone") << "," << "€" << "€";
+        QTest::newRow("may be a thousand, with euro") << "," << "1.000 €" << "1.000 €";
+        QTest::newRow("a word and blanks") << "," << " abc " << " abc ";
         QTest::newRow("letters") << "," << "2.1a" << "2.1a";
         QTest::newRow("exponent") << "," << "2.1e3" << "2.1e3";
         QTest::newRow("empty") << "," << "" << "";

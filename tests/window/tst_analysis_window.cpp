@@ -104,6 +104,41 @@ private slots:
         QCOMPARE(setting(QStringLiteral("Analysis/open")), QStringLiteral("false"));
     }
 
+    // The main window's keys work from the analysis window as well.
+    void mainKeysFromTheWindow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Alt+C asks to clear") << int(Qt::Key_C) << 54 << ClearTitle();
+        QTest::newRow("Alt with the C key's place under the Greek layout") << 0x03C8 << 54 << ClearTitle();
+        QTest::newRow("Alt+A presses Alternative") << int(Qt::Key_A) << 38 << ErrorTitle();
+    }
+
+    void mainKeysFromTheWindow()
+    {
+        QFETCH(int, key);
+        QFETCH(int, place);
+        QFETCH(QString, title);
+        QTest::keyClick(form().Text1[0], Qt::Key_N, Qt::AltModifier);
+        QVERIFY(analysisShown());
+        AnalysisWindow *window = analysisWindow();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+        m_window->boxes.expect(title == ClearTitle() ? MessageAnswer::Cancel : MessageAnswer::Ok);
+
+        if (key < 0x80) {
+            QTest::keyClick(target, Qt::Key(key), Qt::AltModifier);
+        } else {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier, quint32(place), 0, 0x8);
+            QApplication::sendEvent(target, &press);
+        }
+
+        QCOMPARE(m_window->boxes.shown.size(), 1);
+        QCOMPARE(m_window->boxes.shown.first().request.title, title);
+    }
+
     void cellMenuOpens()
     {
         QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), form().Text4[1]->mapToGlobal(QPoint(5, 5)));

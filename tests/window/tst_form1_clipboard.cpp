@@ -183,6 +183,12 @@ private slots:
         QTest::newRow("a thousand or not stays") << "Text1(1)" << "" << "1.000" << "1.000";
         QTest::newRow("a label stays") << "Text8(0)" << "" << "2.10" << "2.10";
         QTest::newRow("the user's own mark") << "Text1(0)" << "" << "2,10" << "2,10";
+        QTest::newRow("a trailing blank") << "Text1(0)" << "" << "3.40 " << "3,40";
+        QTest::newRow("a blank before") << "Text3(4)" << "" << " 3.40" << "3,40";
+        QTest::newRow("euro before") << "Text1(2)" << "" << "€2.10" << "2,10";
+        QTest::newRow("euro after") << "Text4(1)" << "" << "2.10€" << "2,10";
+        QTest::newRow("dollar before") << "Text1(3)" << "" << "$2.10" << "2,10";
+        QTest::newRow("a label keeps blanks and sign") << "Text8(0)" << "" << "€2.10 " << "€2.10 ";
         // clang-format on
     }
 

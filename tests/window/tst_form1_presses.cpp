@@ -3,6 +3,7 @@
 // and when, and the saved grid at close and start.
 
 #include "calculator/GridCell.h"
+#include "calculator/core/NumberText.h"
 #include "calculator/core/StateFile.h"
 #include "tests/support/GridText.h"
 #include "tests/window/WindowFixture.h"
@@ -145,9 +146,23 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("capital");
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("Alternative without a filled row") << "Command1" << "100" << promptA();
-        QTest::newRow("Dutch with an empty capital") << "Command7" << "" << promptB();
-        QTest::newRow("Tolvan with a negative capital") << "Command8" << "-10" << promptB();
+        QTest::addColumn<QString>("odds");
+        QTest::addColumn<QString>("wanted");
+        // A number written with the other decimal mark gets a sentence that
+        // names the user's mark; any other fault, the prompt alone.
+        const QString mark = decimalSeparator();
+        const QString other = mark == u"," ? QStringLiteral(".") : QStringLiteral(",");
+        const QString markNote = u'\n' + DecimalMarkNote(mark);
+        QTest::newRow("Alternative without a filled row") << "Command1" << "100" << promptA() << "2" << "";
+        QTest::newRow("Dutch with an empty capital") << "Command7" << "" << promptB() << "2" << "";
+        QTest::newRow("Tolvan with a negative capital") << "Command8" << "-10" << promptB() << "2" << "";
+        QTest::newRow("Alternative, odds with the other mark")
+            << "Command1" << "100" << promptA() + markNote << "2" + other + "10" << "10";
+        QTest::newRow("Dutch, a capital with the other mark")
+            << "Command7" << "10" + other + "5" << promptB() + markNote << "2" << "10";
+        QTest::newRow("Alternative, odds with two marks") << "Command1" << "100" << promptA() << "2.1,0" << "10";
+        QTest::newRow("Alternative, negative odds with the other mark")
+            << "Command1" << "100" << promptA() << "-2" + other + "10" << "10";
         // clang-format on
     }
 
@@ -157,9 +172,12 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, capital);
         QFETCH(QString, prompt);
+        QFETCH(QString, odds);
+        QFETCH(QString, wanted);
         Form1 &form = this->form();
         form.Text6[3]->setText(inLocale(QStringLiteral("9,99")));
-        form.Text1[0]->setText(QStringLiteral("2"));
+        form.Text1[0]->setText(odds);
+        form.Text3[0]->setText(wanted);
         form.Text2->setText(capital);
         boxes().expect(MessageAnswer::Ok);
 
@@ -175,6 +193,11 @@ private slots:
 
     // Capital 5 with rows 0, 1 and 4 ticked: the fixed stakes exceed it. The
     // message comes over the reset grid with the capital put back.
+    void decimalMarkNoteInGreek()
+    {
+        QCOMPARE(DecimalMarkNote(QStringLiteral(",")), QStringLiteral("Το δεκαδικό σύμβολο είναι το «,»."));
+    }
+
     void noResultMessageComesAfterTheReset()
     {
         Form1 &form = this->form();
