@@ -37,13 +37,16 @@ echo "two grids, two copies side by side"
 
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 visible_main_windows() { xdotool search --onlyvisible --name '^Quorvane' 2>/dev/null | wc -l; }
+two_main_windows() { [ "$(visible_main_windows)" -eq 2 ]; }
 start_again() { # WHAT
   cd "$first"
   status=0
   timeout 60 ./quorvane >again.log 2>&1 || status=$?
   [ "$status" -eq 0 ] || { echo "$1: the second start ended with status $status"; cat again.log; exit 1; }
   wait_until "$1: the first copy's main window active" active_is "$first_wid"
-  [ "$(visible_main_windows)" -eq 2 ] || { echo "$1: $(visible_main_windows) main windows"; exit 1; }
+  # A window manager may report the window active a moment before it is
+  # mapped again (metacity, after a minimise): waited for, not read once.
+  wait_until "$1: both copies' main windows shown" two_main_windows
   kill -0 "$first_pid" || { echo "$1: the first copy ended"; exit 1; }
   echo "$1: the second start ended, the running copy came to the front"
 }
