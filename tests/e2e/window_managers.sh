@@ -107,9 +107,11 @@ for opening in "About 40 240" "Help 96 240"; do
   echo "$title ($manager): frame ($1,$2) $3 x $4, client $7 x $8; no minimise, no maximise"
   wmctrl -c "$title"
   wait_until "main window back after $title" main_shown
-  not shown "$title" || fail "$title still shown after closing"
+  # The window manager may report the state of the main window and the
+  # unmapping of the other a moment after the main window is mapped again.
+  wait_until "$title hidden after closing" not shown "$title"
   expect_main "$title" "$place"
-  above || fail "not kept above after $title"
+  wait_until "kept above after $title" above
 
   # A minimise forced on the window (as a taskbar or a key might): either
   # the window manager refuses it, or the window closes and the main window
@@ -146,7 +148,7 @@ wait_until "maximised" maximised
 wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
 wait_until "restored" not maximised
 expect_main "maximise and restore" "$place"
-above || fail "not kept above after maximise and restore"
+wait_until "kept above after maximise and restore" above
 echo "maximise ($manager): enlarged, then back at its outer size and place"
 
 xdotool mousemove --window "$main" 7 7 click 1
