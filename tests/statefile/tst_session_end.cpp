@@ -180,7 +180,7 @@ void TestSessionEnd::signalSavesTheGridOfARunningProgram()
     QCOMPARE(tool.exitCode(), 0);
 
     CalculatorGrid expected = sampleGrid();
-    expected.Text1[0] = QStringLiteral("7,25");
+    expected.oddsCells[0] = QStringLiteral("7,25");
     const CalculatorGrid saved = readStateFile(path, CalculatorGrid());
     QCOMPARE(saved, expected);
 }
@@ -220,7 +220,7 @@ void TestSessionEnd::abruptEndSavesTheGrid()
 
     CalculatorGrid expected = sampleGrid();
     if (saved)
-        expected.Text1[0] = QStringLiteral("7,25");
+        expected.oddsCells[0] = QStringLiteral("7,25");
     QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
     const CalculatorGrid onDisk = readStateFile(path, CalculatorGrid());
     QLocale::setDefault(QLocale::c());
