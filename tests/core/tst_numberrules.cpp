@@ -42,7 +42,7 @@ private slots:
     void centsRoundTrip();
     void writesExactNumerals_data();
     void writesExactNumerals();
-    void effectiveOdds_data();
+    void effectiveOddsOfRows_data();
     void effectiveOddsOfRows();
     void truncation_data();
     void truncation();
@@ -198,7 +198,7 @@ void TestNumberRules::writesExactNumerals()
     QCOMPARE(readNumber(*written), number);
 }
 
-void TestNumberRules::effectiveOdds_data()
+void TestNumberRules::effectiveOddsOfRows_data()
 {
     // clang-format off
     QTest::addColumn<QString>("odds");
