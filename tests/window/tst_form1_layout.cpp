@@ -4,6 +4,7 @@
 
 #include "calculator/BackdropPanel.h"
 #include "calculator/GridCell.h"
+#include "quorvane_version.h"
 #include "tests/window/WindowFixture.h"
 #include "ui/Twips.h"
 
@@ -264,7 +265,7 @@ private slots:
         QTest::newRow("Label10") << "Label10" << "Απαιτούμενο Κεφάλαιο" << QString();
         QTest::newRow("Label15") << "Label15" << QString() << QString();
         QTest::newRow("Label16") << "Label16"
-                                 << QStringLiteral("ver 16.10.21") + QString(42, u' ') + QStringLiteral("Δωρεάν προσφορά του   ")
+                                 << QStringLiteral("ver ") + QLatin1String(build::Version) + QString(42, u' ') + QStringLiteral("Δωρεάν προσφορά του   ")
                                         + QStringLiteral("www.example.com")
                                  << QString();
         QTest::newRow("Check1(4)") << "Check1(4)" << QString() << "Τσεκαρισμένο = Σταθερη τιμή";
