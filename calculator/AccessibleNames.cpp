@@ -2,8 +2,8 @@
 #include "calculator/AccessibleNames.h"
 
 #include "calculator/BackdropPanel.h"
-#include "calculator/Form1.h"
 #include "calculator/GridCell.h"
+#include "calculator/MainWindow.h"
 #include "pin/OnTop.h"
 #include "pin/OnTopAccessible.h"
 #include "ui/UiTexts.h"
@@ -23,25 +23,25 @@ template <typename Control> void nameRows(const std::array<Control *, RowCount> 
 
 } // namespace
 
-void nameControlsForScreenReaders(Form1 &form)
+void nameControlsForScreenReaders(MainWindow &form)
 {
     // First, so that a reader told of the pin's name already sees a check box.
-    makePinAccessible(form.OnTop1);
-    nameRows(form.Text8, RowLabelName());
-    nameRows(form.Command5, RowPreviousName());
-    nameRows(form.Command6, RowNextName());
-    nameRows(form.Text1, RowOddsName());
-    nameRows(form.Text3, RowWantedReturnName());
-    nameRows(form.Check1, RowFixedValueName());
-    nameRows(form.Text4, RowCommissionName());
-    nameRows(form.Text6, RowStakeName());
-    nameRows(form.Text7, RowProfitName());
-    form.Text2->setAccessibleName(CapitalName());
-    form.Text5->setAccessibleName(RequiredCapitalName());
+    makePinAccessible(form.pin);
+    nameRows(form.labelCells, RowLabelName());
+    nameRows(form.leftArrows, RowPreviousName());
+    nameRows(form.rightArrows, RowNextName());
+    nameRows(form.oddsCells, RowOddsName());
+    nameRows(form.wantedReturnCells, RowWantedReturnName());
+    nameRows(form.fixedReturnBoxes, RowFixedValueName());
+    nameRows(form.commissionCells, RowCommissionName());
+    nameRows(form.stakeCells, RowStakeName());
+    nameRows(form.profitCells, RowProfitName());
+    form.capitalCell->setAccessibleName(CapitalName());
+    form.requiredCapitalCell->setAccessibleName(RequiredCapitalName());
     // The blue panel takes the focus on its way through the Tab order.
-    form.picText[0]->setAccessibleName(CalculationsPanelName());
+    form.backdropPanels[0]->setAccessibleName(CalculationsPanelName());
     // The captioned buttons are named by their captions.
-    form.OnTop1->setAccessibleName(AlwaysOnTopName());
+    form.pin->setAccessibleName(AlwaysOnTopName());
 }
 
 QString profitColourInWords(ProfitColour colour)

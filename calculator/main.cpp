@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/ApplicationLook.h"
-#include "calculator/Form1.h"
+#include "calculator/MainWindow.h"
 #include "calculator/StandardTexts.h"
 #include "calculator/core/StateFile.h"
 #include "calculator/session/CommandLine.h"
@@ -43,7 +43,7 @@ int main(int argc, char **argv)
     if (singleCopy.claim() == quorvane::SingleCopy::Claim::Forwarded)
         return 0;
 
-    quorvane::Form1 form;
+    quorvane::MainWindow form;
     singleCopy.onComeForward([&form] { form.comeForward(); });
     quorvane::watchSessionEnd([&form] { form.close(); });
     // Losing the display ends the process without a close: the grid is

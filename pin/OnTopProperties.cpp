@@ -17,7 +17,7 @@ auto findKey(auto &entries, const QString &key)
 
 } // namespace
 
-OnTopProperties OnTopProperties::form1Stored()
+OnTopProperties OnTopProperties::mainWindowStored()
 {
     OnTopProperties stored;
     stored.setValue(QStringLiteral("_extentx"), 397);

@@ -13,8 +13,8 @@ namespace quorvane {
 // them: keys with values, the keys matched without regard to case.
 class OnTopProperties {
 public:
-    // The values that Form1's layout stores for OnTop1.
-    static OnTopProperties form1Stored();
+    // The values that MainWindow's layout stores for pin.
+    static OnTopProperties mainWindowStored();
 
     bool contains(const QString &key) const;
     // The stored value, or whenMissing when the key is not stored.

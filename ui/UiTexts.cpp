@@ -12,184 +12,186 @@ namespace quorvane {
 
 QString MainCaption()
 {
-    return QCoreApplication::translate("Form1", "Quorvane  {Tolvan Ferlin  (1 στα 8 σημεία)}");
+    return QCoreApplication::translate("MainWindow", "Quorvane  {Tolvan Ferlin  (1 στα 8 σημεία)}");
 }
 
 QString VersionStrip()
 {
-    return VersionText + QString(42, u' ') + QCoreApplication::translate("Form1", "Δωρεάν προσφορά του")
+    return VersionText + QString(42, u' ') + QCoreApplication::translate("MainWindow", "Δωρεάν προσφορά του")
         + QString(3, u' ') + MakerWebAddress;
 }
 
 QString LabelHeading()
 {
-    return QCoreApplication::translate("Form1", "Σημείο");
+    return QCoreApplication::translate("MainWindow", "Σημείο");
 }
 
 QString OddsHeading()
 {
-    return QCoreApplication::translate("Form1", "Απόδοση");
+    return QCoreApplication::translate("MainWindow", "Απόδοση");
 }
 
 QString WantedReturnHeading()
 {
-    return QCoreApplication::translate("Form1", "Ζητούμενη Επιστροφή");
+    return QCoreApplication::translate("MainWindow", "Ζητούμενη Επιστροφή");
 }
 
 QString CommissionHeading()
 {
-    return QCoreApplication::translate("Form1", "Προμήθεια");
+    return QCoreApplication::translate("MainWindow", "Προμήθεια");
 }
 
 QString StakeHeading()
 {
-    return QCoreApplication::translate("Form1", "Ποσον       Στοιχηματος");
+    return QCoreApplication::translate("MainWindow", "Ποσον       Στοιχηματος");
 }
 
 QString ProfitHeading()
 {
-    return QCoreApplication::translate("Form1", "Κερδος    Ζημια (%)");
+    return QCoreApplication::translate("MainWindow", "Κερδος    Ζημια (%)");
 }
 
 QString RequiredCapitalHeading()
 {
-    return QCoreApplication::translate("Form1", "Απαιτούμενο Κεφάλαιο");
+    return QCoreApplication::translate("MainWindow", "Απαιτούμενο Κεφάλαιο");
 }
 
 QString LabelHeadingTip()
 {
-    return QCoreApplication::translate("Form1", "Σκόρ, 1-Χ-2, Over, Under");
+    return QCoreApplication::translate("MainWindow", "Σκόρ, 1-Χ-2, Over, Under");
 }
 
 QString OddsHeadingTip()
 {
-    return QCoreApplication::translate("Form1", "η απόδοση του σημείου");
+    return QCoreApplication::translate("MainWindow", "η απόδοση του σημείου");
 }
 
 QString WantedReturnHeadingTip()
 {
-    return QCoreApplication::translate("Form1", "ζητούμενη επιστροφή χρημάτων");
+    return QCoreApplication::translate("MainWindow", "ζητούμενη επιστροφή χρημάτων");
 }
 
 QString CommissionHeadingTip()
 {
-    return QCoreApplication::translate("Form1", "αν υπάρχει αλλιώς 0");
+    return QCoreApplication::translate("MainWindow", "αν υπάρχει αλλιώς 0");
 }
 
 QString StakeHeadingTip()
 {
-    return QCoreApplication::translate("Form1", "το ποσόν που θα παίξουμε");
+    return QCoreApplication::translate("MainWindow", "το ποσόν που θα παίξουμε");
 }
 
 QString ProfitHeadingTip()
 {
-    return QCoreApplication::translate("Form1", "καθαρό κέρδος ή ζημία");
+    return QCoreApplication::translate("MainWindow", "καθαρό κέρδος ή ζημία");
 }
 
 QString FixedValueTip()
 {
-    return QCoreApplication::translate("Form1", "Τσεκαρισμένο = Σταθερη τιμή");
+    return QCoreApplication::translate("MainWindow", "Τσεκαρισμένο = Σταθερη τιμή");
 }
 
 QString TolvanCaption()
 {
-    return QCoreApplication::translate("Form1", "Tolvan");
+    return QCoreApplication::translate("MainWindow", "Tolvan");
 }
 
 QString TolvanTip()
 {
-    return QCoreApplication::translate("Form1", "Ειδική επιλογή Dutching Tolvan");
+    return QCoreApplication::translate("MainWindow", "Ειδική επιλογή Dutching Tolvan");
 }
 
 QString AlternativeCaption()
 {
-    return QCoreApplication::translate("Form1", "Alternative");
+    return QCoreApplication::translate("MainWindow", "Alternative");
 }
 
 QString AlternativeTip()
 {
-    return QCoreApplication::translate("Form1", "Quorvane");
+    return QCoreApplication::translate("MainWindow", "Quorvane");
 }
 
 QString DutchCaption()
 {
-    return QCoreApplication::translate("Form1", "Dutch");
+    return QCoreApplication::translate("MainWindow", "Dutch");
 }
 
 QString DutchTip()
 {
-    return QCoreApplication::translate("Form1", "Dutch για X κεφαλαιο");
+    return QCoreApplication::translate("MainWindow", "Dutch για X κεφαλαιο");
 }
 
 QString AboutCaption()
 {
-    return QCoreApplication::translate("Form1", "About");
+    return QCoreApplication::translate("MainWindow", "About");
 }
 
 QString AboutTip()
 {
-    return QCoreApplication::translate("Form1", "Περί");
+    return QCoreApplication::translate("MainWindow", "Περί");
 }
 
 QString HelpCaption()
 {
-    return QCoreApplication::translate("Form1", "Help");
+    return QCoreApplication::translate("MainWindow", "Help");
 }
 
 QString HelpTip()
 {
-    return QCoreApplication::translate("Form1", "Βοήθεια");
+    return QCoreApplication::translate("MainWindow", "Βοήθεια");
 }
 
 QString ClearCaption()
 {
-    return QCoreApplication::translate("Form1", "Clear");
+    return QCoreApplication::translate("MainWindow", "Clear");
 }
 
 QString ClearTip()
 {
-    return QCoreApplication::translate("Form1", "Καθάρισμα ολων");
+    return QCoreApplication::translate("MainWindow", "Καθάρισμα ολων");
 }
 
 QString PinTip()
 {
-    return QCoreApplication::translate("Form1", "On Top");
+    return QCoreApplication::translate("MainWindow", "On Top");
 }
 
 QString OnTopNotOfferedNote()
 {
-    return QCoreApplication::translate("Form1", "Αυτή η επιφάνεια εργασίας δεν προσφέρει το «Πάντα μπροστά».");
+    return QCoreApplication::translate("MainWindow", "Αυτή η επιφάνεια εργασίας δεν προσφέρει το «Πάντα μπροστά».");
 }
 
 QString CopyTableAction()
 {
-    return QCoreApplication::translate("Form1", "Αντιγραφή πίνακα");
+    return QCoreApplication::translate("MainWindow", "Αντιγραφή πίνακα");
 }
 
 QString AnalysisAction()
 {
-    return QCoreApplication::translate("Form1", "Ανάλυση…");
+    return QCoreApplication::translate("MainWindow", "Ανάλυση…");
 }
 
 QString CellCutNote(int limit)
 {
-    return QCoreApplication::translate("Form1", "Ως %1 χαρακτήρες σε κάθε κελί: τα υπόλοιπα αγνοήθηκαν").arg(limit);
+    return QCoreApplication::translate("MainWindow", "Ως %1 χαρακτήρες σε κάθε κελί: τα υπόλοιπα αγνοήθηκαν")
+        .arg(limit);
 }
 
 QString PasteLeftOutNote(int linesLeftOut, int fieldsLeftOut)
 {
     QStringList parts;
     if (linesLeftOut == 1)
-        parts << QCoreApplication::translate("Form1", "1 γραμμή");
+        parts << QCoreApplication::translate("MainWindow", "1 γραμμή");
     else if (linesLeftOut > 1)
-        parts << QCoreApplication::translate("Form1", "%1 γραμμές").arg(linesLeftOut);
+        parts << QCoreApplication::translate("MainWindow", "%1 γραμμές").arg(linesLeftOut);
     if (fieldsLeftOut == 1)
-        parts << QCoreApplication::translate("Form1", "1 πεδίο");
+        parts << QCoreApplication::translate("MainWindow", "1 πεδίο");
     else if (fieldsLeftOut > 1)
-        parts << QCoreApplication::translate("Form1", "%1 πεδία").arg(fieldsLeftOut);
+        parts << QCoreApplication::translate("MainWindow", "%1 πεδία").arg(fieldsLeftOut);
     if (parts.isEmpty())
         return QString();
-    return QCoreApplication::translate("Form1", "Δεν χώρεσαν και έμειναν έξω: ") + parts.join(QStringLiteral(", "));
+    return QCoreApplication::translate("MainWindow", "Δεν χώρεσαν και έμειναν έξω: ")
+        + parts.join(QStringLiteral(", "));
 }
 
 QString paddedPrompt(const QString &text)
@@ -468,7 +470,7 @@ QString ExchangeTitle()
 
 QString ExchangeAction()
 {
-    return QCoreApplication::translate("Form1", "Ανταλλακτήριο…");
+    return QCoreApplication::translate("MainWindow", "Ανταλλακτήριο…");
 }
 
 QString ExchangeModeHeading()

@@ -20,25 +20,25 @@ namespace quorvane {
 inline const QString VersionText = QStringLiteral("ver ") + QLatin1String(build::Version);
 inline const QString MakerWebAddress = QStringLiteral("www.example.com");
 
-// The main window Form1: its caption, the bottom strip Label16, the column
+// The main window MainWindow: its caption, the bottom strip versionStrip, the column
 // headings above the grid and the heading of the required capital.
 QString MainCaption();
 QString VersionStrip();
-QString LabelHeading();           // Label1, over Text8
-QString OddsHeading();            // Label7, over Text1
-QString WantedReturnHeading();    // Label12, over Text3
-QString CommissionHeading();      // Label11, over Text4
-QString StakeHeading();           // Label9, over Text6
-QString ProfitHeading();          // Label8, over Text7
-QString RequiredCapitalHeading(); // Label10, beside Text5
-// The tooltips of the headings, in the same order (Label10 has none).
+QString LabelHeading();           // labelHeading, over labelCells
+QString OddsHeading();            // oddsHeading, over oddsCells
+QString WantedReturnHeading();    // wantedReturnHeading, over wantedReturnCells
+QString CommissionHeading();      // commissionHeading, over commissionCells
+QString StakeHeading();           // stakeHeading, over stakeCells
+QString ProfitHeading();          // profitHeading, over profitCells
+QString RequiredCapitalHeading(); // requiredCapitalHeading, beside requiredCapitalCell
+// The tooltips of the headings, in the same order (requiredCapitalHeading has none).
 QString LabelHeadingTip();
 QString OddsHeadingTip();
 QString WantedReturnHeadingTip();
 QString CommissionHeadingTip();
 QString StakeHeadingTip();
 QString ProfitHeadingTip();
-// The tick boxes Check1.
+// The tick boxes fixedReturnBoxes.
 QString FixedValueTip();
 // The buttons' captions and tooltips.
 QString TolvanCaption();
@@ -53,7 +53,7 @@ QString HelpCaption();
 QString HelpTip();
 QString ClearCaption();
 QString ClearTip();
-// The pin OnTop1.
+// The pin pin.
 QString PinTip();
 // The pin's note where the desktop cannot keep a window on top.
 QString OnTopNotOfferedNote();

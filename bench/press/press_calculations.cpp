@@ -34,12 +34,12 @@ CalculatorGrid eightRows()
     const char *returns[RowCount] = {"54,5", "52,5", "142", "49,5", "125", "155", "40", "25"};
     CalculatorGrid grid;
     for (int i = 0; i < RowCount; ++i) {
-        grid.Text1[i] = QString::fromUtf8(odds[i]).replace(u',', separator);
-        grid.Text3[i] = QString::fromUtf8(returns[i]).replace(u',', separator);
-        grid.Text4[i] = QStringLiteral("5");
-        grid.Check1[i] = i % 3 == 0; // fixed rows for "Tolvan"
+        grid.oddsCells[i] = QString::fromUtf8(odds[i]).replace(u',', separator);
+        grid.wantedReturnCells[i] = QString::fromUtf8(returns[i]).replace(u',', separator);
+        grid.commissionCells[i] = QStringLiteral("5");
+        grid.fixedReturnBoxes[i] = i % 3 == 0; // fixed rows for "Tolvan"
     }
-    grid.Text2 = QStringLiteral("1000");
+    grid.capitalCell = QStringLiteral("1000");
     return grid;
 }
 
@@ -50,10 +50,10 @@ CalculatorGrid longestNumbers()
     constexpr qsizetype Digits = 32767;
     CalculatorGrid grid = eightRows();
     for (int i = 0; i < RowCount; ++i) {
-        grid.Text1[i] = QString::number(i + 2) + QString(Digits - 1, QChar(u'0' + i));
-        grid.Text3[i] = QString::number(9 - i) + QString(Digits - 1, QChar(u'7'));
+        grid.oddsCells[i] = QString::number(i + 2) + QString(Digits - 1, QChar(u'0' + i));
+        grid.wantedReturnCells[i] = QString::number(9 - i) + QString(Digits - 1, QChar(u'7'));
     }
-    grid.Text2 = QStringLiteral("1") + QString(Digits - 1, u'0');
+    grid.capitalCell = QStringLiteral("1") + QString(Digits - 1, u'0');
     return grid;
 }
 
@@ -81,7 +81,7 @@ int main(int argc, char **argv)
         const char *name;
         // One-argument presses; an earlier core returned the outcome alone.
         decltype(pressAlternative(std::declval<CalculatorGrid &>())) (*press)(CalculatorGrid &);
-    } presses[] = {{"Alternative", pressAlternative}, {"Dutch", pressDutch}, {"Tolvan", pressTolvan}};
+    } presses[] = {{"Alternative", pressAlternative}, {"Dutch", pressDutch}, {"Tolvan", pressFixedReturns}};
 
     // The number of presses per figure; fewer for a run under a profiler.
     const int Iterations = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 20000;
@@ -98,7 +98,7 @@ int main(int argc, char **argv)
                         QTextStream(stderr) << "the press of " << press.name << " did not calculate\n";
                         return 1;
                     }
-                    required = grid.Text5;
+                    required = grid.requiredCapitalCell;
                 }
                 const double micros = double(timer.nsecsElapsed()) / 1000.0 / presses;
                 out << "press " << press.name << ", " << gridName << ": " << QString::number(micros, 'f', 2)
@@ -109,7 +109,7 @@ int main(int argc, char **argv)
 
     // "Dutch" on ten million, as typed and in whole steps.
     CalculatorGrid million = eightRows();
-    million.Text2 = QStringLiteral("10000000");
+    million.capitalCell = QStringLiteral("10000000");
     const struct {
         const char *name;
         const char *step; // as kept in the settings
@@ -133,7 +133,7 @@ int main(int argc, char **argv)
                     QTextStream(stderr) << "the press of Dutch " << step.name << " did not calculate\n";
                     return 1;
                 }
-                required = grid.Text5;
+                required = grid.requiredCapitalCell;
             }
             const double micros = double(timer.nsecsElapsed()) / 1000.0 / Iterations;
             out << "press Dutch on 10000000, 8 rows, " << step.name << ": " << QString::number(micros, 'f', 2)

@@ -11,13 +11,13 @@ namespace {
 
 // The effective odds of row i, an empty commission counting as 0 as the
 // input check makes it; nothing when they are no positive number.
-std::optional<Exact> effectiveOdds(const CalculatorGrid &grid, int i)
+std::optional<Exact> rowEffectiveOdds(const CalculatorGrid &grid, int i)
 {
     CalculatorGrid row;
-    row.Text1[0] = grid.Text1[i];
-    row.Text4[0] = grid.Text4[i].isEmpty() ? QStringLiteral("0") : grid.Text4[i];
+    row.oddsCells[0] = grid.oddsCells[i];
+    row.commissionCells[0] = grid.commissionCells[i].isEmpty() ? QStringLiteral("0") : grid.commissionCells[i];
     try {
-        Exact e = xEffOdds(row, 0).e;
+        Exact e = effectiveOdds(row, 0).e;
         if (sgn(e) > 0)
             return e;
     } catch (const ArithmeticFailure &) {
@@ -27,7 +27,7 @@ std::optional<Exact> effectiveOdds(const CalculatorGrid &grid, int i)
 
 QString written(const std::optional<Exact> &value)
 {
-    return value ? xWriteNumber(*value) : QString();
+    return value ? writeNumber(*value) : QString();
 }
 
 } // namespace
@@ -40,13 +40,13 @@ QString bookPercentage(const CalculatorGrid &grid)
     for (int i = 0; i < RowCount; ++i) {
         if (!grid.isFilled(i))
             continue;
-        const std::optional<Exact> e = effectiveOdds(grid, i);
+        const std::optional<Exact> e = rowEffectiveOdds(grid, i);
         if (!e)
             return QString();
         sum += 100 / *e;
         any = true;
     }
-    return any ? xWriteNumber(truncTo(sum, cent())) : QString();
+    return any ? writeNumber(truncTo(sum, cent())) : QString();
 }
 
 AnalysisFigures analyse(const CalculatorGrid &grid)
@@ -54,9 +54,9 @@ AnalysisFigures analyse(const CalculatorGrid &grid)
     const SeparatorHold separator;
     AnalysisFigures figures;
     figures.bookPercent = bookPercentage(grid);
-    if (const std::optional<Exact> book = xReadNumber(figures.bookPercent))
+    if (const std::optional<Exact> book = readNumber(figures.bookPercent))
         figures.everyOutcomeWins = *book < 100;
-    figures.capital = grid.Text2;
+    figures.capital = grid.capitalCell;
 
     // The stakes shown and what they pay.
     std::vector<std::optional<Exact>> returns;
@@ -64,12 +64,12 @@ AnalysisFigures analyse(const CalculatorGrid &grid)
     for (int i = 0; i < RowCount; ++i) {
         if (!grid.isFilled(i))
             continue;
-        AnalysisRow row{grid.Text8[i], grid.Text6[i], {}, {}, {}};
+        AnalysisRow row{grid.labelCells[i], grid.stakeCells[i], {}, {}, {}};
         std::optional<Exact> returned;
-        const std::optional<Exact> stake = xReadNumber(grid.Text6[i]);
-        const std::optional<Exact> e = effectiveOdds(grid, i);
+        const std::optional<Exact> stake = readNumber(grid.stakeCells[i]);
+        const std::optional<Exact> e = rowEffectiveOdds(grid, i);
         if (stake && e)
-            returned = xTruncCents(*stake * *e);
+            returned = truncToCent(*stake * *e);
         if (stake)
             staked = staked.value_or(0) + *stake;
         row.realReturn = written(returned);
@@ -77,8 +77,8 @@ AnalysisFigures analyse(const CalculatorGrid &grid)
         returns.push_back(returned);
     }
     figures.staked = written(staked);
-    if (const std::optional<Exact> capital = xReadNumber(grid.Text2); capital && staked)
-        figures.unspent = xWriteNumber(*capital - *staked);
+    if (const std::optional<Exact> capital = readNumber(grid.capitalCell); capital && staked)
+        figures.unspent = writeNumber(*capital - *staked);
 
     std::optional<Exact> lowest, highest;
     for (std::size_t n = 0; n < returns.size(); ++n) {
@@ -87,15 +87,15 @@ AnalysisFigures analyse(const CalculatorGrid &grid)
             continue;
         lowest = lowest ? std::min(*lowest, *returned) : *returned;
         highest = highest ? std::max(*highest, *returned) : *returned;
-        figures.rows[n].profit = xWriteNumber(*returned - *staked);
+        figures.rows[n].profit = writeNumber(*returned - *staked);
         if (sgn(*staked) > 0)
-            figures.rows[n].profitPercent = xWriteNumber(profitPercent(*returned, *staked));
+            figures.rows[n].profitPercent = writeNumber(profitPercent(*returned, *staked));
     }
     figures.lowestReturn = written(lowest);
     figures.highestReturn = written(highest);
     if (lowest) {
-        figures.lowestProfit = xWriteNumber(*lowest - *staked);
-        figures.highestProfit = xWriteNumber(*highest - *staked);
+        figures.lowestProfit = writeNumber(*lowest - *staked);
+        figures.highestProfit = writeNumber(*highest - *staked);
     }
     return figures;
 }

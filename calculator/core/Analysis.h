@@ -28,7 +28,7 @@ struct AnalysisFigures {
     bool everyOutcomeWins = false; // the book percentage is below 100
     std::vector<AnalysisRow> rows;
     QString staked;  // the stakes' sum
-    QString capital; // Text2 as typed
+    QString capital; // capitalCell as typed
     QString unspent; // the capital less the stakes' sum
     QString lowestReturn;
     QString highestReturn;

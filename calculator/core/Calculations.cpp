@@ -10,16 +10,16 @@ namespace {
 
 void untickAll(CalculatorGrid &grid)
 {
-    grid.Check1.fill(false);
+    grid.fixedReturnBoxes.fill(false);
 }
 
 bool isFixedRow(const CalculatorGrid &grid, int i)
 {
-    return grid.isFilled(i) && grid.Check1[i];
+    return grid.isFilled(i) && grid.fixedReturnBoxes[i];
 }
 bool isFreeRow(const CalculatorGrid &grid, int i)
 {
-    return grid.isFilled(i) && !grid.Check1[i];
+    return grid.isFilled(i) && !grid.fixedReturnBoxes[i];
 }
 bool isFilledRow(const CalculatorGrid &grid, int i)
 {
@@ -40,7 +40,7 @@ std::array<bool, RowCount> rowsWhere(const CalculatorGrid &grid, RowTest test)
 // the guard: the stakes that a division by the effective odds gives.
 Exact guardedStake(const CalculatorGrid &grid, int i, const Exact &amount)
 {
-    return xTruncCentsGuarded(divide(amount, xEffOdds(grid, i).e));
+    return truncToCentGuarded(divide(amount, effectiveOdds(grid, i).e));
 }
 
 // Stakes of the chosen rows times `factor`, truncated (plain).
@@ -48,7 +48,7 @@ void rescaleStakes(CalculatorGrid &grid, RowTest rows, const Exact &factor)
 {
     for (int i = 0; i < RowCount; ++i) {
         if (rows(grid, i))
-            grid.Text6[i] = xWriteNumber(xTruncCents(readCell(grid.Text6[i]) * factor));
+            grid.stakeCells[i] = writeNumber(truncToCent(readCell(grid.stakeCells[i]) * factor));
     }
 }
 
@@ -57,17 +57,17 @@ void writeReturns(CalculatorGrid &grid, RowTest rows)
 {
     for (int i = 0; i < RowCount; ++i) {
         if (rows(grid, i))
-            grid.Text3[i]
-                = xWriteNumber(returnOf(readCell(grid.Text6[i]), xEffOdds(grid, i).k, readCell(grid.Text1[i])));
+            grid.wantedReturnCells[i] = writeNumber(
+                returnOf(readCell(grid.stakeCells[i]), effectiveOdds(grid, i).k, readCell(grid.oddsCells[i])));
     }
 }
 
-// The profit of every filled row against the required capital Text5.
+// The profit of every filled row against the required capital requiredCapitalCell.
 void writeProfits(CalculatorGrid &grid)
 {
     for (int i = 0; i < RowCount; ++i) {
         if (grid.isFilled(i))
-            xProfitRow(grid, i);
+            writeRowProfit(grid, i);
     }
 }
 
@@ -81,9 +81,9 @@ CheckResult refused(InputColumn column, int row)
 std::optional<InputCell> unusableEffectiveOdds(const CalculatorGrid &grid)
 {
     for (int i = 0; i < RowCount; ++i) {
-        if (!grid.isFilled(i) || sgn(xEffOdds(grid, i).e) > 0)
+        if (!grid.isFilled(i) || sgn(effectiveOdds(grid, i).e) > 0)
             continue;
-        const bool commissionTurnsOdds = readCell(grid.Text4[i]) > 100;
+        const bool commissionTurnsOdds = readCell(grid.commissionCells[i]) > 100;
         return InputCell{commissionTurnsOdds ? InputColumn::Commission : InputColumn::Odds, i};
     }
     return std::nullopt;
@@ -91,21 +91,21 @@ std::optional<InputCell> unusableEffectiveOdds(const CalculatorGrid &grid)
 
 } // namespace
 
-void xClear1(CalculatorGrid &grid)
+void clearGrid(CalculatorGrid &grid)
 {
     for (int i = 0; i < RowCount; ++i) {
-        grid.Text6[i].clear();
-        grid.Text7[i].clear();
-        grid.Text7Colour[i] = ProfitColour::Cleared;
+        grid.stakeCells[i].clear();
+        grid.profitCells[i].clear();
+        grid.profitCellColours[i] = ProfitColour::Cleared;
     }
-    grid.Text2.clear();
-    grid.Text5.clear();
+    grid.capitalCell.clear();
+    grid.requiredCapitalCell.clear();
 }
 
-CheckResult xCheckInput(CalculatorGrid &grid, CheckMode mode)
+CheckResult checkInput(CalculatorGrid &grid, CheckMode mode)
 {
     if (mode != CheckMode::Alternative) {
-        const std::optional<int> capital = numberSign(grid.Text2);
+        const std::optional<int> capital = numberSign(grid.capitalCell);
         if (!capital || *capital < 0)
             return refused(InputColumn::Capital, 0);
     }
@@ -118,12 +118,12 @@ CheckResult xCheckInput(CalculatorGrid &grid, CheckMode mode)
         if (!grid.isFilled(i))
             continue;
         filled = true;
-        if (grid.Text4[i].isEmpty())
-            grid.Text4[i] = QStringLiteral("0");
+        if (grid.commissionCells[i].isEmpty())
+            grid.commissionCells[i] = QStringLiteral("0");
         const std::pair<InputColumn, const QString *> cells[] = {
-            {InputColumn::Odds, &grid.Text1[i]},
-            {InputColumn::WantedReturn, &grid.Text3[i]},
-            {InputColumn::Commission, &grid.Text4[i]},
+            {InputColumn::Odds, &grid.oddsCells[i]},
+            {InputColumn::WantedReturn, &grid.wantedReturnCells[i]},
+            {InputColumn::Commission, &grid.commissionCells[i]},
         };
         for (const auto &[column, text] : cells) {
             const std::optional<int> sign = numberSign(*text);
@@ -144,34 +144,34 @@ CheckResult xCheckInput(CalculatorGrid &grid, CheckMode mode)
     return {true, {}};
 }
 
-PressOutcome xYpol_1(CalculatorGrid &grid)
+PressOutcome alternativeStakes(CalculatorGrid &grid)
 {
     for (int i = 0; i < RowCount; ++i) {
         if (grid.isFilled(i))
-            grid.Text6[i] = xWriteNumber(guardedStake(grid, i, readCell(grid.Text3[i])));
+            grid.stakeCells[i] = writeNumber(guardedStake(grid, i, readCell(grid.wantedReturnCells[i])));
     }
-    xSumStakes(grid);
+    writeStakeSum(grid);
     // A required capital of 0 has no profit to show: the cells stay white.
-    if (sgn(readCell(grid.Text5)) != 0)
+    if (sgn(readCell(grid.requiredCapitalCell)) != 0)
         writeProfits(grid);
     return PressOutcome::Done;
 }
 
-PressOutcome xDutch100_1(CalculatorGrid &grid)
+PressOutcome dutchStakes(CalculatorGrid &grid)
 {
     // First pass: each stake alone would return the capital.
     for (int i = 0; i < RowCount; ++i) {
         if (grid.isFilled(i))
-            grid.Text6[i] = xWriteNumber(guardedStake(grid, i, readCell(grid.Text2)));
+            grid.stakeCells[i] = writeNumber(guardedStake(grid, i, readCell(grid.capitalCell)));
     }
-    xSumStakes(grid);
+    writeStakeSum(grid);
 
     // From the factor on, a division by 0 ends the press quietly and the
     // cells keep what was written so far.
     try {
-        const Exact factor = divide(readCell(grid.Text2), readCell(grid.Text5));
+        const Exact factor = divide(readCell(grid.capitalCell), readCell(grid.requiredCapitalCell));
         rescaleStakes(grid, isFilledRow, factor);
-        xSumStakes(grid);
+        writeStakeSum(grid);
         writeReturns(grid, isFilledRow);
         writeProfits(grid);
     } catch (const ArithmeticFailure &) {
@@ -179,46 +179,46 @@ PressOutcome xDutch100_1(CalculatorGrid &grid)
     return PressOutcome::Done;
 }
 
-PressOutcome xTolvan_1(CalculatorGrid &grid)
+PressOutcome fixedReturnStakes(CalculatorGrid &grid)
 {
-    const QString capitalText = grid.Text2;
+    const QString capitalText = grid.capitalCell;
 
     // Fixed rows: the stake that pays the wanted return.
     Exact fixedSum = 0;
     for (int i = 0; i < RowCount; ++i) {
         if (!isFixedRow(grid, i))
             continue;
-        const Exact stake = guardedStake(grid, i, readCell(grid.Text3[i]));
-        grid.Text6[i] = xWriteNumber(stake);
+        const Exact stake = guardedStake(grid, i, readCell(grid.wantedReturnCells[i]));
+        grid.stakeCells[i] = writeNumber(stake);
         fixedSum = fixedSum + stake;
     }
     const Exact remaining = readCell(capitalText) - fixedSum;
-    grid.Text2 = xWriteNumber(remaining);
+    grid.capitalCell = writeNumber(remaining);
 
     if (sgn(remaining) < 0) {
-        xClear1(grid);
-        grid.Text2 = capitalText;
+        clearGrid(grid);
+        grid.capitalCell = capitalText;
         return PressOutcome::NoResult;
     }
 
     for (int i = 0; i < RowCount; ++i) {
         if (isFreeRow(grid, i))
-            grid.Text6[i] = xWriteNumber(guardedStake(grid, i, readCell(grid.Text2)));
+            grid.stakeCells[i] = writeNumber(guardedStake(grid, i, readCell(grid.capitalCell)));
     }
-    grid.Text5 = xWriteNumber(xTruncCents(sumStakes(grid, rowsWhere(grid, isFreeRow))));
+    grid.requiredCapitalCell = writeNumber(truncToCent(sumStakes(grid, rowsWhere(grid, isFreeRow))));
 
     // From the factor on, a division by 0 ends the press quietly.
     try {
-        const Exact factor = divide(readCell(grid.Text2), readCell(grid.Text5));
+        const Exact factor = divide(readCell(grid.capitalCell), readCell(grid.requiredCapitalCell));
         rescaleStakes(grid, isFreeRow, factor);
         writeReturns(grid, isFreeRow);
-        grid.Text2 = capitalText;
-        grid.Text5 = capitalText;
+        grid.capitalCell = capitalText;
+        grid.requiredCapitalCell = capitalText;
         writeProfits(grid);
     } catch (const ArithmeticFailure &) {
         // The capital cell never keeps the remaining capital: it shows what
         // the user typed, as at the normal end.
-        grid.Text2 = capitalText;
+        grid.capitalCell = capitalText;
     }
     return PressOutcome::Done;
 }
@@ -231,22 +231,22 @@ PressResult pressAlternative(CalculatorGrid &grid)
 PressResult pressAlternative(CalculatorGrid &grid, const StakeStep &step)
 {
     const SeparatorHold separator;
-    xClear1(grid);
+    clearGrid(grid);
     untickAll(grid);
-    if (const CheckResult check = xCheckInput(grid, CheckMode::Alternative); !check.passed)
+    if (const CheckResult check = checkInput(grid, CheckMode::Alternative); !check.passed)
         return {PressOutcome::InputErrorA, check.faultyCell};
     if (const std::optional<Exact> amount = stepAmount(step))
-        return {steppedYpol(grid, *amount), {}};
-    return {xYpol_1(grid), {}};
+        return {steppedAlternative(grid, *amount), {}};
+    return {alternativeStakes(grid), {}};
 }
 
 namespace {
 // "Dutch" and "Tolvan" reset the outputs but keep the capital typed.
 void clearKeepingCapital(CalculatorGrid &grid)
 {
-    const QString capital = grid.Text2;
-    xClear1(grid);
-    grid.Text2 = capital;
+    const QString capital = grid.capitalCell;
+    clearGrid(grid);
+    grid.capitalCell = capital;
 }
 } // namespace
 
@@ -259,43 +259,43 @@ PressResult pressDutch(CalculatorGrid &grid, const StakeStep &step)
 {
     const SeparatorHold separator;
     clearKeepingCapital(grid);
-    grid.Text3.fill(QStringLiteral("0"));
+    grid.wantedReturnCells.fill(QStringLiteral("0"));
     untickAll(grid);
-    if (const CheckResult check = xCheckInput(grid, CheckMode::Dutch); !check.passed)
+    if (const CheckResult check = checkInput(grid, CheckMode::Dutch); !check.passed)
         return {PressOutcome::InputErrorB, check.faultyCell};
     if (const std::optional<Exact> amount = stepAmount(step))
         return {steppedDutch(grid, *amount), {}};
-    return {xDutch100_1(grid), {}};
+    return {dutchStakes(grid), {}};
 }
 
-PressResult pressTolvan(CalculatorGrid &grid)
+PressResult pressFixedReturns(CalculatorGrid &grid)
 {
-    return pressTolvan(grid, StakeStep{});
+    return pressFixedReturns(grid, StakeStep{});
 }
 
-PressResult pressTolvan(CalculatorGrid &grid, const StakeStep &step)
+PressResult pressFixedReturns(CalculatorGrid &grid, const StakeStep &step)
 {
     const SeparatorHold separator;
     clearKeepingCapital(grid);
-    if (const CheckResult check = xCheckInput(grid, CheckMode::FixedRows); !check.passed)
+    if (const CheckResult check = checkInput(grid, CheckMode::FixedRows); !check.passed)
         return {PressOutcome::InputErrorB, check.faultyCell};
     if (const std::optional<Exact> amount = stepAmount(step))
-        return {steppedTolvan(grid, *amount), {}};
-    return {xTolvan_1(grid), {}};
+        return {steppedFixedReturns(grid, *amount), {}};
+    return {fixedReturnStakes(grid), {}};
 }
 
 void clearAll(CalculatorGrid &grid)
 {
     for (int i = 0; i < RowCount; ++i) {
-        grid.Text1[i].clear();
-        grid.Text3[i].clear();
-        grid.Text4[i].clear();
-        grid.Text6[i].clear();
-        grid.Text7[i].clear();
-        grid.Text7Colour[i] = ProfitColour::Cleared;
+        grid.oddsCells[i].clear();
+        grid.wantedReturnCells[i].clear();
+        grid.commissionCells[i].clear();
+        grid.stakeCells[i].clear();
+        grid.profitCells[i].clear();
+        grid.profitCellColours[i] = ProfitColour::Cleared;
     }
-    grid.Text2.clear();
-    grid.Text5.clear();
+    grid.capitalCell.clear();
+    grid.requiredCapitalCell.clear();
 }
 
 } // namespace quorvane

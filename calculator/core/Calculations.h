@@ -29,32 +29,32 @@ struct PressResult {
     InputCell faultyCell;
 };
 
-// Empties stakes, profits (white again), Text2 and Text5.
-void xClear1(CalculatorGrid &grid);
+// Empties stakes, profits (white again), capitalCell and requiredCapitalCell.
+void clearGrid(CalculatorGrid &grid);
 // The input check. Writes "0" into empty commissions of the filled rows it
 // visits. Refuses an empty, non-numeric or negative capital (Dutch, fixed
 // rows), a non-numeric or negative odds, wanted return or commission in a
 // filled row, no filled row at all, and effective odds of 0 or below in a
 // filled row, before anything is calculated.
-CheckResult xCheckInput(CalculatorGrid &grid, CheckMode mode);
+CheckResult checkInput(CalculatorGrid &grid, CheckMode mode);
 
 // The calculation methods; each expects the input check to have passed.
-PressOutcome xYpol_1(CalculatorGrid &grid);     // "Alternative": the stake that pays each wanted return
-PressOutcome xDutch100_1(CalculatorGrid &grid); // "Dutch": the capital shared for about equal returns
-PressOutcome xTolvan_1(CalculatorGrid &grid);   // "Tolvan": fixed rows first, the rest as Dutch
+PressOutcome alternativeStakes(CalculatorGrid &grid); // "Alternative": the stake that pays each wanted return
+PressOutcome dutchStakes(CalculatorGrid &grid);       // "Dutch": the capital shared for about equal returns
+PressOutcome fixedReturnStakes(CalculatorGrid &grid); // "Tolvan": fixed rows first, the rest as Dutch
 
-// The presses of "Alternative" (Command1), "Dutch" (Command7) and "Tolvan"
-// (Command8): entry sequence, input check, calculation.
+// The presses of "Alternative" (alternativeButton), "Dutch" (dutchButton) and "Tolvan"
+// (fixedReturnsButton): entry sequence, input check, calculation.
 PressResult pressAlternative(CalculatorGrid &grid);
 PressResult pressDutch(CalculatorGrid &grid);
-PressResult pressTolvan(CalculatorGrid &grid);
+PressResult pressFixedReturns(CalculatorGrid &grid);
 // The same with a stake step: as typed runs the presses above; any other
 // step makes every stake a whole number of steps.
 PressResult pressAlternative(CalculatorGrid &grid, const StakeStep &step);
 PressResult pressDutch(CalculatorGrid &grid, const StakeStep &step);
-PressResult pressTolvan(CalculatorGrid &grid, const StakeStep &step);
+PressResult pressFixedReturns(CalculatorGrid &grid, const StakeStep &step);
 
-// The confirmed "Clear" (Command2): inputs and outputs emptied, labels and
+// The confirmed "Clear" (clearButton): inputs and outputs emptied, labels and
 // ticks kept.
 void clearAll(CalculatorGrid &grid);
 

@@ -18,9 +18,9 @@ ProfitColours profitColours(ProfitColour colour)
 
 CalculatorGrid::CalculatorGrid()
 {
-    Text8.fill(QStringLiteral("0-0"));
-    Text4.fill(QStringLiteral("0"));
-    Text2 = QStringLiteral("100");
+    labelCells.fill(QStringLiteral("0-0"));
+    commissionCells.fill(QStringLiteral("0"));
+    capitalCell = QStringLiteral("100");
 }
 
 } // namespace quorvane

@@ -8,7 +8,7 @@ namespace quorvane {
 
 inline constexpr int RowCount = 8;
 
-// The three looks of a profit cell Text7(i).
+// The three looks of a profit cell profitCells(i).
 enum class ProfitColour {
     Cleared, // white background, text colour 0x010000 (red 1: all but black)
     Gain,    // green background, text colour 0x010000
@@ -34,23 +34,23 @@ struct InputCell {
 // Everything the calculator knows: the cells of the main window, held as the
 // texts the user sees. Each column is a control array indexed by row 0..7.
 struct CalculatorGrid {
-    std::array<QString, RowCount> Text8; // selection label
-    std::array<QString, RowCount> Text1; // odds
-    std::array<QString, RowCount> Text3; // wanted return
-    std::array<bool, RowCount> Check1{}; // fixed-value tick box
-    std::array<QString, RowCount> Text4; // commission in percent
-    std::array<QString, RowCount> Text6; // stake
-    std::array<QString, RowCount> Text7; // profit or loss in percent
-    std::array<ProfitColour, RowCount> Text7Colour{};
-    QString Text2; // capital
-    QString Text5; // required capital
+    std::array<QString, RowCount> labelCells;        // selection label
+    std::array<QString, RowCount> oddsCells;         // odds
+    std::array<QString, RowCount> wantedReturnCells; // wanted return
+    std::array<bool, RowCount> fixedReturnBoxes{};   // fixed-value tick box
+    std::array<QString, RowCount> commissionCells;   // commission in percent
+    std::array<QString, RowCount> stakeCells;        // stake
+    std::array<QString, RowCount> profitCells;       // profit or loss in percent
+    std::array<ProfitColour, RowCount> profitCellColours{};
+    QString capitalCell;         // capital
+    QString requiredCapitalCell; // required capital
 
     // The grid of a first start: labels "0-0", commissions "0", capital "100".
     CalculatorGrid();
 
     // A row takes part in a calculation when its odds and wanted return are
     // both non-empty (a lone blank counts as filled and then fails the check).
-    bool isFilled(int i) const { return !Text1[i].isEmpty() && !Text3[i].isEmpty(); }
+    bool isFilled(int i) const { return !oddsCells[i].isEmpty() && !wantedReturnCells[i].isEmpty(); }
 
     bool operator==(const CalculatorGrid &) const = default;
 };

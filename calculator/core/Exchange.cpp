@@ -16,13 +16,13 @@ namespace {
 // brings it; blanks around it do not count.
 std::optional<Exact> readField(const QString &text)
 {
-    return xReadNumber(withDecimalSeparator(text.trimmed(), decimalSeparator()));
+    return readNumber(withDecimalSeparator(text.trimmed(), decimalSeparator()));
 }
 
 // Money as shown: truncated toward zero to the cent, always two decimals.
 QString moneyText(const Exact &x)
 {
-    QString text = xWriteNumber(xTruncCents(x));
+    QString text = writeNumber(truncToCent(x));
     const QString separator = decimalSeparator();
     const qsizetype at = text.indexOf(separator);
     if (at < 0)

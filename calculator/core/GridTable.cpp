@@ -58,11 +58,11 @@ QString gridAsTable(const CalculatorGrid &grid, const StakeStep &step)
     lines << tableHeadingLine();
     for (int i = 0; i < RowCount; ++i) {
         if (grid.isFilled(i))
-            lines << QStringList{grid.Text8[i], grid.Text1[i], grid.Text3[i],
-                                 grid.Text4[i], grid.Text6[i], grid.Text7[i]}
+            lines << QStringList{grid.labelCells[i],      grid.oddsCells[i],  grid.wantedReturnCells[i],
+                                 grid.commissionCells[i], grid.stakeCells[i], grid.profitCells[i]}
                          .join(tab);
     }
-    lines << oneBlankRuns(RequiredCapitalHeading()) + tab + grid.Text5;
+    lines << oneBlankRuns(RequiredCapitalHeading()) + tab + grid.requiredCapitalCell;
     lines << BookPercentHeading() + tab + bookPercentage(grid);
     if (!step.isTyped())
         lines << StakeStepHeading() + tab + step.shownText();
@@ -85,7 +85,7 @@ PastePlan spreadPaste(InputCell target, const QString &text)
     const QString firstField = lines.value(0).section(u'\t', 0, 0);
     const bool fromLabel = target.column == InputColumn::Label
         || (target.column == InputColumn::Odds && !firstField.isEmpty()
-            && !xReadNumber(withDecimalSeparator(firstField, separator)));
+            && !readNumber(withDecimalSeparator(firstField, separator)));
     const bool copiedTable = fromLabel && lines.value(0) == tableHeadingLine();
 
     // The input columns of a row, left to right, from the one a line's first

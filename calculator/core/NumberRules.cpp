@@ -70,7 +70,7 @@ mpz_class truncatedQuotient(const mpz_class &a, const mpz_class &b)
 
 } // namespace
 
-std::optional<Exact> xReadNumber(const QString &text)
+std::optional<Exact> readNumber(const QString &text)
 {
     const QString separator = decimalSeparator();
     // The value is digits / 10^fractionDigits, the digits being those of the
@@ -184,7 +184,7 @@ std::optional<QString> writeHundredths(const Exact &value)
 
 } // namespace
 
-QString xWriteNumber(const Exact &value)
+QString writeNumber(const Exact &value)
 {
     const int sign = sgn(value);
     if (sign == 0)
@@ -254,7 +254,7 @@ std::optional<QString> writeExactNumber(const Exact &value)
 
 std::optional<int> numberSign(const QString &text)
 {
-    const std::optional<Exact> value = xReadNumber(text);
+    const std::optional<Exact> value = readNumber(text);
     if (!value)
         return std::nullopt;
     return sgn(*value);
@@ -270,7 +270,7 @@ ProfitColour profitColourOf(const QString &text)
 
 Exact readCell(const QString &text)
 {
-    std::optional<Exact> value = xReadNumber(text);
+    std::optional<Exact> value = readNumber(text);
     if (!value)
         throw ArithmeticFailure{};
     return std::move(*value);
@@ -283,10 +283,10 @@ Exact divide(const Exact &a, const Exact &b)
     return Exact(a / b);
 }
 
-EffectiveOdds xEffOdds(const CalculatorGrid &grid, int i)
+EffectiveOdds effectiveOdds(const CalculatorGrid &grid, int i)
 {
-    const Exact m = readCell(grid.Text4[i]);
-    const Exact odds = readCell(grid.Text1[i]);
+    const Exact m = readCell(grid.commissionCells[i]);
+    const Exact odds = readCell(grid.oddsCells[i]);
     // The steps in the calculator's own order: first the subtraction, then
     // the division; t = O k; e = (t - k) + 1. In exact arithmetic any order
     // gives the same value, so the order no longer changes a cent.
@@ -325,12 +325,12 @@ Exact truncToGuarded(const Exact &x, const Exact &unit)
     return unitsOf(truncatedQuotient(100 * x.get_num() * unit.get_den() + below, 100 * below), unit);
 }
 
-Exact xTruncCents(const Exact &x)
+Exact truncToCent(const Exact &x)
 {
     return truncTo(x, cent());
 }
 
-Exact xTruncCentsGuarded(const Exact &x)
+Exact truncToCentGuarded(const Exact &x)
 {
     return truncToGuarded(x, cent());
 }
@@ -340,17 +340,17 @@ Exact sumStakes(const CalculatorGrid &grid, const std::array<bool, RowCount> &ta
     Exact sum = 0;
     for (int i = 0; i < RowCount; ++i) {
         if (takesPart[i])
-            sum = readCell(grid.Text6[i]) + sum;
+            sum = readCell(grid.stakeCells[i]) + sum;
     }
     return sum;
 }
 
-void xSumStakes(CalculatorGrid &grid)
+void writeStakeSum(CalculatorGrid &grid)
 {
     std::array<bool, RowCount> filled{};
     for (int i = 0; i < RowCount; ++i)
         filled[i] = grid.isFilled(i);
-    grid.Text5 = xWriteNumber(xTruncCents(sumStakes(grid, filled)));
+    grid.requiredCapitalCell = writeNumber(truncToCent(sumStakes(grid, filled)));
 }
 
 Exact profitPercent(const Exact &returned, const Exact &capital)
@@ -361,19 +361,19 @@ Exact profitPercent(const Exact &returned, const Exact &capital)
 
 void writeProfitOf(CalculatorGrid &grid, int i, const Exact &returned)
 {
-    const Exact p = profitPercent(returned, readCell(grid.Text5));
-    grid.Text7[i] = xWriteNumber(p);
-    grid.Text7Colour[i] = sgn(p) >= 0 ? ProfitColour::Gain : ProfitColour::Loss;
+    const Exact p = profitPercent(returned, readCell(grid.requiredCapitalCell));
+    grid.profitCells[i] = writeNumber(p);
+    grid.profitCellColours[i] = sgn(p) >= 0 ? ProfitColour::Gain : ProfitColour::Loss;
 }
 
-void xProfitRow(CalculatorGrid &grid, int i)
+void writeRowProfit(CalculatorGrid &grid, int i)
 {
-    writeProfitOf(grid, i, readCell(grid.Text3[i]));
+    writeProfitOf(grid, i, readCell(grid.wantedReturnCells[i]));
 }
 
 Exact returnOf(const Exact &stake, const Exact &k, const Exact &odds)
 {
-    return xTruncCents(((stake * k) * (odds - 1)) + stake);
+    return truncToCent(((stake * k) * (odds - 1)) + stake);
 }
 
 mpz_class floorOf(const Exact &x)

@@ -38,13 +38,13 @@ private:
 // ASCII digits and at most one decimal separator, with at least one digit and
 // any number of them. Anything else (the empty text, blanks, group
 // separators, exponents, inf, nan) is no number.
-std::optional<Exact> xReadNumber(const QString &text);
+std::optional<Exact> readNumber(const QString &text);
 
 // A value as a cell text: plain decimal, no exponent, no group separator, no
 // trailing zeros, never "-0". A value that needs more than 15 significant
 // digits is written rounded to 15 (ties to even); every cent and hundredth the
 // calculations write below 10^13 fits exactly.
-QString xWriteNumber(const Exact &value);
+QString writeNumber(const Exact &value);
 
 // A value with a finite decimal numeral (its denominator has no prime
 // factor but 2 and 5, as every whole number of cents) as exactly that
@@ -54,12 +54,12 @@ QString xWriteNumber(const Exact &value);
 std::optional<QString> writeExactNumber(const Exact &value);
 
 // Commission factor k and effective odds e of row i, from the texts of
-// Text4(i) and Text1(i). The cells must hold numbers (the input check passed).
+// commissionCells(i) and oddsCells(i). The cells must hold numbers (the input check passed).
 struct EffectiveOdds {
     Exact k;
     Exact e;
 };
-EffectiveOdds xEffOdds(const CalculatorGrid &grid, int i);
+EffectiveOdds effectiveOdds(const CalculatorGrid &grid, int i);
 
 // The units that results are truncated to: the cent of money, and the
 // hundredth of a percent of profits, which is the same number.
@@ -78,23 +78,23 @@ mpz_class floorOf(const Exact &x);
 mpz_class ceilOf(const Exact &x);
 
 // Plain truncation to the cent: trunc(100 x) / 100, toward zero.
-Exact xTruncCents(const Exact &x);
+Exact truncToCent(const Exact &x);
 // Guarded truncation of a stake: trunc(100 x + 1/100) / 100.
-Exact xTruncCentsGuarded(const Exact &x);
+Exact truncToCentGuarded(const Exact &x);
 
-// The sum of the stake texts Text6(i) of the rows marked in `takesPart`, each
+// The sum of the stake texts stakeCells(i) of the rows marked in `takesPart`, each
 // added to the running sum in row order.
 Exact sumStakes(const CalculatorGrid &grid, const std::array<bool, RowCount> &takesPart);
 
-// Writes the required capital Text5: the plain truncation of the sum of the
+// Writes the required capital requiredCapitalCell: the plain truncation of the sum of the
 // stakes of the filled rows.
-void xSumStakes(CalculatorGrid &grid);
+void writeStakeSum(CalculatorGrid &grid);
 
-// Writes the profit percent of filled row i into Text7(i) and colours it,
-// measured against the required capital Text5: p = trunc(10000 (R - K) / K).
+// Writes the profit percent of filled row i into profitCells(i) and colours it,
+// measured against the required capital requiredCapitalCell: p = trunc(10000 (R - K) / K).
 // Throws ArithmeticFailure when the required capital is 0 (nothing written).
-void xProfitRow(CalculatorGrid &grid, int i);
-// The same with the return given rather than read from Text3(i).
+void writeRowProfit(CalculatorGrid &grid, int i);
+// The same with the return given rather than read from wantedReturnCells(i).
 void writeProfitOf(CalculatorGrid &grid, int i, const Exact &returned);
 // The profit in percent of `returned` against `capital`, truncated to the
 // hundredth; ArithmeticFailure when the capital is 0.

@@ -13,7 +13,7 @@ namespace quorvane {
 QString decimalSeparator();
 
 // The sign of the number a cell text holds (-1, 0 or 1), or nothing when the
-// text is no number by the rules of xReadNumber.
+// text is no number by the rules of readNumber.
 std::optional<int> numberSign(const QString &text);
 
 // The look of a profit cell that shows `text`: green for a number of 0 or

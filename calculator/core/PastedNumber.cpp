@@ -85,9 +85,9 @@ bool holdsOtherDecimalMark(const QString &text)
 {
     const QString separator = decimalSeparator();
     const QString other = separator == u"," ? QStringLiteral(".") : separator == u"." ? QStringLiteral(",") : QString();
-    if (other.isEmpty() || !text.contains(other) || xReadNumber(text))
+    if (other.isEmpty() || !text.contains(other) || readNumber(text))
         return false;
-    const std::optional<Exact> value = xReadNumber(QString(text).replace(other, separator));
+    const std::optional<Exact> value = readNumber(QString(text).replace(other, separator));
     return value && *value >= 0;
 }
 

@@ -9,10 +9,10 @@ namespace quorvane {
 // The 47 labels that the arrows beside each selection label step through.
 extern const std::array<const char *, 47> SelectionList;
 
-// What the left arrow (Command5) makes of a label: the entry before it, the
+// What the left arrow (leftArrows) makes of a label: the entry before it, the
 // same text at the first entry, and the empty text for anything not listed.
 QString selectionStepBack(const QString &label);
-// What the right arrow (Command6) makes of a label, likewise.
+// What the right arrow (rightArrows) makes of a label, likewise.
 QString selectionStepForward(const QString &label);
 
 } // namespace quorvane

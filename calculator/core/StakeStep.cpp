@@ -14,8 +14,8 @@ std::optional<StakeStep> stepFrom(const QString &text, const QString &separator,
     if (text.isEmpty() || text.front() == u'+' || text.front() == u'-')
         return std::nullopt;
     const SeparatorHold hold(separator);
-    const std::optional<Exact> value = xReadNumber(text);
-    if (!value || sgn(*value) <= 0 || xTruncCents(*value) != *value)
+    const std::optional<Exact> value = readNumber(text);
+    if (!value || sgn(*value) <= 0 || truncToCent(*value) != *value)
         return std::nullopt;
     // Kept digit for digit: a step is never rounded, so the one shown is
     // the one the calculations use.

@@ -237,24 +237,24 @@ QString &textCell(CalculatorGrid &grid, SavedLine line, int row)
 {
     switch (line) {
     case SavedLine::Odds:
-        return grid.Text1[row];
+        return grid.oddsCells[row];
     case SavedLine::WantedReturn:
-        return grid.Text3[row];
+        return grid.wantedReturnCells[row];
     case SavedLine::Commission:
-        return grid.Text4[row];
+        return grid.commissionCells[row];
     case SavedLine::Stake:
-        return grid.Text6[row];
+        return grid.stakeCells[row];
     case SavedLine::Profit:
-        return grid.Text7[row];
+        return grid.profitCells[row];
     case SavedLine::Label:
-        return grid.Text8[row];
+        return grid.labelCells[row];
     case SavedLine::RequiredCapital:
-        return grid.Text5;
+        return grid.requiredCapitalCell;
     case SavedLine::Capital:
     case SavedLine::Tick:
         break;
     }
-    return grid.Text2;
+    return grid.capitalCell;
 }
 
 // Calls `visit(line, row)` for the 58 lines after the header, in the file's
@@ -277,7 +277,7 @@ QByteArray encodeStateFile(const CalculatorGrid &grid)
     CalculatorGrid cells = grid;
     forEachSavedLine([&](SavedLine line, int row) {
         if (line == SavedLine::Tick)
-            content += cells.Check1[row] ? QStringLiteral(" 1 ") : QStringLiteral(" 0 ");
+            content += cells.fixedReturnBoxes[row] ? QStringLiteral(" 1 ") : QStringLiteral(" 0 ");
         else
             content += cellText(textCell(cells, line, row));
         content += LineEnd;
@@ -326,14 +326,14 @@ StateFileReading readStateFromChecked(QIODevice &source, const CalculatorGrid &g
         const QString &line = lines[next++];
         if (kind == SavedLine::Tick) {
             if (const std::optional<bool> tick = readTick(line))
-                restored.Check1[row] = *tick;
+                restored.fixedReturnBoxes[row] = *tick;
             return;
         }
         if (line.isEmpty())
             return;
         textCell(restored, kind, row) = line;
         if (kind == SavedLine::Profit)
-            restored.Text7Colour[row] = profitColourOf(line);
+            restored.profitCellColours[row] = profitColourOf(line);
     });
     return {restored, std::nullopt};
 }

@@ -8,7 +8,7 @@ std::optional<Exact> stepAmount(const StakeStep &step)
     if (step.isTyped())
         return std::nullopt;
     const SeparatorHold dot(QStringLiteral("."));
-    return xReadNumber(step.amount());
+    return readNumber(step.amount());
 }
 
 namespace {
@@ -109,30 +109,30 @@ bool isFilledRow(const CalculatorGrid &grid, int i)
 }
 bool isFixedRow(const CalculatorGrid &grid, int i)
 {
-    return grid.isFilled(i) && grid.Check1[i];
+    return grid.isFilled(i) && grid.fixedReturnBoxes[i];
 }
 bool isFreeRow(const CalculatorGrid &grid, int i)
 {
-    return grid.isFilled(i) && !grid.Check1[i];
+    return grid.isFilled(i) && !grid.fixedReturnBoxes[i];
 }
 
 // Each chosen row's stake: the fewest steps whose return reaches the wanted
-// return Text3(i). Returns their sum.
+// return wantedReturnCells(i). Returns their sum.
 Exact stakesForWantedReturns(CalculatorGrid &grid, RowTest rows, const Exact &step)
 {
     Exact sum = 0;
     for (int i = 0; i < RowCount; ++i) {
         if (!rows(grid, i))
             continue;
-        const Exact stake = stepsReaching(readCell(grid.Text3[i]), step * xEffOdds(grid, i).e) * step;
-        grid.Text6[i] = xWriteNumber(stake);
+        const Exact stake = stepsReaching(readCell(grid.wantedReturnCells[i]), step * effectiveOdds(grid, i).e) * step;
+        grid.stakeCells[i] = writeNumber(stake);
         sum += stake;
     }
     return sum;
 }
 
 // The capital shared in whole steps over the chosen rows (see shareSteps);
-// each row's return written into Text3(i). Returns the stakes' sum.
+// each row's return written into wantedReturnCells(i). Returns the stakes' sum.
 Exact shareCapital(CalculatorGrid &grid, RowTest rows, const Exact &capital, const Exact &step)
 {
     std::vector<int> shared;
@@ -141,7 +141,7 @@ Exact shareCapital(CalculatorGrid &grid, RowTest rows, const Exact &capital, con
     for (int i = 0; i < RowCount; ++i) {
         if (rows(grid, i)) {
             shared.push_back(i);
-            odds.push_back(xEffOdds(grid, i));
+            odds.push_back(effectiveOdds(grid, i));
             perStep.push_back(step * odds.back().e);
         }
     }
@@ -150,30 +150,30 @@ Exact shareCapital(CalculatorGrid &grid, RowTest rows, const Exact &capital, con
     for (std::size_t n = 0; n < shared.size(); ++n) {
         const int i = shared[n];
         const Exact stake = counts[n] * step;
-        grid.Text6[i] = xWriteNumber(stake);
-        grid.Text3[i] = xWriteNumber(returnOf(stake, odds[n].k, readCell(grid.Text1[i])));
+        grid.stakeCells[i] = writeNumber(stake);
+        grid.wantedReturnCells[i] = writeNumber(returnOf(stake, odds[n].k, readCell(grid.oddsCells[i])));
         sum += stake;
     }
     return sum;
 }
 
-// Text5 shows the stakes' sum; each filled row's profit is that of the
+// requiredCapitalCell shows the stakes' sum; each filled row's profit is that of the
 // return its stake really pays, against that sum. Without a stake there is
 // no profit to show: the cells stay white.
 void writeSumAndProfits(CalculatorGrid &grid, const Exact &staked)
 {
-    grid.Text5 = xWriteNumber(staked);
+    grid.requiredCapitalCell = writeNumber(staked);
     if (sgn(staked) == 0)
         return;
     for (int i = 0; i < RowCount; ++i) {
         if (grid.isFilled(i))
-            writeProfitOf(grid, i, xTruncCents(readCell(grid.Text6[i]) * xEffOdds(grid, i).e));
+            writeProfitOf(grid, i, truncToCent(readCell(grid.stakeCells[i]) * effectiveOdds(grid, i).e));
     }
 }
 
 } // namespace
 
-PressOutcome steppedYpol(CalculatorGrid &grid, const Exact &step)
+PressOutcome steppedAlternative(CalculatorGrid &grid, const Exact &step)
 {
     writeSumAndProfits(grid, stakesForWantedReturns(grid, isFilledRow, step));
     return PressOutcome::Done;
@@ -181,18 +181,18 @@ PressOutcome steppedYpol(CalculatorGrid &grid, const Exact &step)
 
 PressOutcome steppedDutch(CalculatorGrid &grid, const Exact &step)
 {
-    writeSumAndProfits(grid, shareCapital(grid, isFilledRow, readCell(grid.Text2), step));
+    writeSumAndProfits(grid, shareCapital(grid, isFilledRow, readCell(grid.capitalCell), step));
     return PressOutcome::Done;
 }
 
-PressOutcome steppedTolvan(CalculatorGrid &grid, const Exact &step)
+PressOutcome steppedFixedReturns(CalculatorGrid &grid, const Exact &step)
 {
-    const QString capitalText = grid.Text2;
+    const QString capitalText = grid.capitalCell;
     const Exact fixedSum = stakesForWantedReturns(grid, isFixedRow, step);
     const Exact remaining = readCell(capitalText) - fixedSum;
     if (sgn(remaining) < 0) {
-        xClear1(grid);
-        grid.Text2 = capitalText;
+        clearGrid(grid);
+        grid.capitalCell = capitalText;
         return PressOutcome::NoResult;
     }
     const Exact freeSum = shareCapital(grid, isFreeRow, remaining, step);

@@ -25,8 +25,8 @@ std::vector<mpz_class> shareSteps(const std::vector<Exact> &perStep, const mpz_c
 
 // "Alternative", "Dutch" and "Tolvan" with stakes in whole steps of `step`
 // (above 0); each expects the input check to have passed.
-PressOutcome steppedYpol(CalculatorGrid &grid, const Exact &step);
+PressOutcome steppedAlternative(CalculatorGrid &grid, const Exact &step);
 PressOutcome steppedDutch(CalculatorGrid &grid, const Exact &step);
-PressOutcome steppedTolvan(CalculatorGrid &grid, const Exact &step);
+PressOutcome steppedFixedReturns(CalculatorGrid &grid, const Exact &step);
 
 } // namespace quorvane

@@ -143,7 +143,7 @@ CommandLineAnswer calculateMainWindow(Mode mode, const QString &modeName, const 
 
     CalculatorGrid grid;
     if (request.amount)
-        grid.Text2 = asTypedNumber(*request.amount);
+        grid.capitalCell = asTypedNumber(*request.amount);
     for (int i = 0; i < RowCount; ++i) {
         const QStringList fields = i < lines.size() ? lines[i].split(u'\t') : QStringList();
         const int line = i + 1;
@@ -156,11 +156,11 @@ CommandLineAnswer calculateMainWindow(Mode mode, const QString &modeName, const 
         const QString fixed = fields.value(4);
         if (!fixed.isEmpty() && fixed != QLatin1String("0") && fixed != QLatin1String("1"))
             return usageError(QStringLiteral("line %1: fixed is 1 or 0, not '%2'").arg(line).arg(fixed));
-        grid.Text8[i] = fields.value(0);
-        grid.Text1[i] = asTypedNumber(fields.value(1));
-        grid.Text3[i] = asTypedNumber(fields.value(2));
-        grid.Text4[i] = asTypedNumber(fields.value(3));
-        grid.Check1[i] = fixed == QLatin1String("1");
+        grid.labelCells[i] = fields.value(0);
+        grid.oddsCells[i] = asTypedNumber(fields.value(1));
+        grid.wantedReturnCells[i] = asTypedNumber(fields.value(2));
+        grid.commissionCells[i] = asTypedNumber(fields.value(3));
+        grid.fixedReturnBoxes[i] = fixed == QLatin1String("1");
     }
 
     PressResult press;
@@ -172,7 +172,7 @@ CommandLineAnswer calculateMainWindow(Mode mode, const QString &modeName, const 
         press = pressDutch(grid, *step);
         break;
     case Mode::Tolvan:
-        press = pressTolvan(grid, *step);
+        press = pressFixedReturns(grid, *step);
         break;
     }
     switch (press.outcome) {

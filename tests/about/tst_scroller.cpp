@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "about/AboutWindow.h"
+#include "about/CreditsScroller.h"
+#include "about/CreditsScrollerState.h"
 #include "about/PicturePanel.h"
-#include "about/frmNFScroll.h"
-#include "about/mdlDeclarations2.h"
-#include "about/modNoFlickScroll.h"
 #include "quorvane_version.h"
 #include "resources/Pictures.h"
 
@@ -244,7 +244,7 @@ void ScrollerTest::credits()
 {
     QFETCH(int, index);
     QFETCH(QString, line);
-    SetScrollText(frmNFScroll::creditsText());
+    SetScrollText(AboutWindow::creditsText());
     QCOMPARE(ScrollLines.size(), 25);
     QCOMPARE(int(ScrollLastLine), 24);
     QCOMPARE(ScrollLines.at(index), line);
@@ -254,7 +254,7 @@ void ScrollerTest::creditsFitThePanel()
 {
     // A line wider than the panel would lose letters at both ends.
     m_panel = makePanel();
-    SetScrollText(frmNFScroll::creditsText());
+    SetScrollText(AboutWindow::creditsText());
     QFont font = m_panel->font();
     font.setPixelSize(13);
     const QFontMetrics metrics(font);
@@ -292,7 +292,7 @@ void ScrollerTest::scrollStep()
     QFETCH(int, position);
 
     m_panel = makePanel(panelHeight, visible);
-    SetScrollText(credits ? frmNFScroll::creditsText() : QString());
+    SetScrollText(credits ? AboutWindow::creditsText() : QString());
     const PixelRect rect{0, 0, 313, panelHeight};
     CaptureBackground(m_panel.get(), rect);
     for (int i = 0; i < steps; ++i)
@@ -327,7 +327,7 @@ void ScrollerTest::drawFrame()
     QFETCH(QList<int>, drawn);
 
     m_panel = makePanel(137, visible);
-    SetScrollText(frmNFScroll::creditsText());
+    SetScrollText(AboutWindow::creditsText());
     QCOMPARE(DrawFrame(m_panel.get(), PixelRect{0, 0, 313, 137}, y, AlignCentreCode), drawn);
 }
 
@@ -409,7 +409,7 @@ void ScrollerTest::frameShowsBackgroundThenText()
     const PixelRect rect{0, 0, 313, 137};
     CaptureBackground(m_panel.get(), rect);
     const QImage sky = clouds.copy(0, 0, 313, 137).convertToFormat(QImage::Format_RGB32);
-    SetScrollText(frmNFScroll::creditsText());
+    SetScrollText(AboutWindow::creditsText());
 
     // Line 0 just below the bottom edge: the picture alone.
     DrawFrame(m_panel.get(), rect, 137, AlignCentreCode);
@@ -454,7 +454,7 @@ void ScrollerTest::framesAreThoseOfTextDrawnStraight_data()
     QTest::addColumn<int>("alignment");
     QTest::addColumn<int>("y");
 
-    const QString credits = frmNFScroll::creditsText();
+    const QString credits = AboutWindow::creditsText();
     // Positions of line 0: entering at the bottom, every line in view, lines
     // leaving at the top, the last line half out.
     for (int y : {137, 136, 130, 122, 100, 61, 40, 7, 0, -7, -16, -150, -300, -345, -352, -361})
@@ -503,7 +503,7 @@ void ScrollerTest::framesAcrossTheWrap()
     m_panel = makePanel(137, true, readPicture(u":/about/clouds.png"_s));
     const PixelRect rect{0, 0, 313, 137};
     CaptureBackground(m_panel.get(), rect);
-    SetScrollText(frmNFScroll::creditsText());
+    SetScrollText(AboutWindow::creditsText());
     // The last lines leave the top, the text wraps after step 514, and line 0
     // enters at the bottom again.
     for (int i = 0; i < 490; ++i)
@@ -523,7 +523,7 @@ void ScrollerTest::eachLineIsDrawnOnce()
     m_panel = makePanel();
     const PixelRect rect{0, 0, 313, 137};
     CaptureBackground(m_panel.get(), rect);
-    SetScrollText(frmNFScroll::creditsText());
+    SetScrollText(AboutWindow::creditsText());
     const auto pictureKeys = [] {
         QMap<QString, QList<qint64>> keys;
         for (auto it = ScrollLinePictures.cbegin(); it != ScrollLinePictures.cend(); ++it)
@@ -539,7 +539,7 @@ void ScrollerTest::eachLineIsDrawnOnce()
     // Closing and opening the window again changes the text and back.
     SetScrollText(QString());
     ScrollStep(m_panel.get(), rect, 15, AlignCentreCode);
-    SetScrollText(frmNFScroll::creditsText());
+    SetScrollText(AboutWindow::creditsText());
     for (int i = 0; i < 515; ++i)
         ScrollStep(m_panel.get(), rect, 15, AlignCentreCode);
     QCOMPARE(pictureKeys(), firstRound);
@@ -550,7 +550,7 @@ void ScrollerTest::aNewLookDrawsTheLinesAgain()
     m_panel = makePanel(137, true, readPicture(u":/about/clouds.png"_s));
     const PixelRect rect{0, 0, 313, 137};
     CaptureBackground(m_panel.get(), rect);
-    SetScrollText(frmNFScroll::creditsText());
+    SetScrollText(AboutWindow::creditsText());
     DrawFrame(m_panel.get(), rect, 10, AlignCentreCode);
 
     m_panel->setTextColour(QColor(0, 0, 255));

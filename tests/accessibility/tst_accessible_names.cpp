@@ -43,31 +43,31 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("selection label") << "Text8"
+        QTest::newRow("selection label") << "labelCells"
                                          << "Σημείο %1"
                                          << "";
-        QTest::newRow("left arrow") << "Command5"
+        QTest::newRow("left arrow") << "leftArrows"
                                     << "Προηγούμενο σημείο, σημείο %1"
                                     << "";
-        QTest::newRow("right arrow") << "Command6"
+        QTest::newRow("right arrow") << "rightArrows"
                                      << "Επόμενο σημείο, σημείο %1"
                                      << "";
-        QTest::newRow("odds") << "Text1"
+        QTest::newRow("odds") << "oddsCells"
                               << "Απόδοση, σημείο %1"
                               << "";
-        QTest::newRow("wanted return") << "Text3"
+        QTest::newRow("wanted return") << "wantedReturnCells"
                                        << "Ζητούμενη επιστροφή, σημείο %1"
                                        << "";
-        QTest::newRow("tick keeps its tooltip as description") << "Check1"
+        QTest::newRow("tick keeps its tooltip as description") << "fixedReturnBoxes"
                                                                << "Σταθερή επιστροφή, σημείο %1"
                                                                << "Τσεκαρισμένο = Σταθερη τιμή";
-        QTest::newRow("commission") << "Text4"
+        QTest::newRow("commission") << "commissionCells"
                                     << "Προμήθεια, σημείο %1"
                                     << "";
-        QTest::newRow("stake") << "Text6"
+        QTest::newRow("stake") << "stakeCells"
                                << "Ποσόν στοιχήματος, σημείο %1"
                                << "";
-        QTest::newRow("profit") << "Text7"
+        QTest::newRow("profit") << "profitCells"
                                 << "Κέρδος ή ζημία %, σημείο %1"
                                 << "";
     }
@@ -92,16 +92,16 @@ private slots:
         QTest::addColumn<QString>("objectName");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("capital") << "Text2"
+        QTest::newRow("capital") << "capitalCell"
                                  << "Κεφάλαιο"
                                  << "";
-        QTest::newRow("required capital") << "Text5"
+        QTest::newRow("required capital") << "requiredCapitalCell"
                                           << "Απαιτούμενο κεφάλαιο"
                                           << "";
-        QTest::newRow("button named by its caption, tooltip as description") << "Command1"
+        QTest::newRow("button named by its caption, tooltip as description") << "alternativeButton"
                                                                              << "Alternative"
                                                                              << "Quorvane";
-        QTest::newRow("pin, tooltip as description") << "OnTop1"
+        QTest::newRow("pin, tooltip as description") << "pin"
                                                      << "Πάντα μπροστά"
                                                      << "On Top";
     }
@@ -135,19 +135,19 @@ private slots:
     void resultCellsReadOnly()
     {
         WindowUnderTest window;
-        std::vector<GridCell *> results{window.form->Text5};
-        results.insert(results.end(), window.form->Text6.begin(), window.form->Text6.end());
-        results.insert(results.end(), window.form->Text7.begin(), window.form->Text7.end());
+        std::vector<GridCell *> results{window.form->requiredCapitalCell};
+        results.insert(results.end(), window.form->stakeCells.begin(), window.form->stakeCells.end());
+        results.insert(results.end(), window.form->profitCells.begin(), window.form->profitCells.end());
         for (GridCell *cell : results)
             QVERIFY2(accessible(cell)->state().readOnly, qPrintable(cell->objectName()));
-        QVERIFY(!accessible(window.form->Text1[0])->state().readOnly);
-        QVERIFY(!accessible(window.form->Text2)->state().readOnly);
+        QVERIFY(!accessible(window.form->oddsCells[0])->state().readOnly);
+        QVERIFY(!accessible(window.form->capitalCell)->state().readOnly);
     }
 
     void pinIsACheckBoxFollowingDisplay()
     {
         WindowUnderTest window;
-        OnTop *pin = window.form->OnTop1;
+        OnTop *pin = window.form->pin;
         QAccessibleInterface *interface = accessible(pin);
         QCOMPARE(interface->role(), QAccessible::CheckBox);
         QVERIFY(interface->state().checkable);
@@ -179,19 +179,19 @@ private slots:
         QFETCH(QString, odds);
         QFETCH(QString, description);
         WindowUnderTest window;
-        Form1 &form = *window.form;
+        MainWindow &form = *window.form;
         for (int i = 0; i < 2; ++i) {
-            form.Text1[i]->setText(inLocale(odds));
-            form.Text3[i]->setText(QStringLiteral("10"));
+            form.oddsCells[i]->setText(inLocale(odds));
+            form.wantedReturnCells[i]->setText(QStringLiteral("10"));
         }
-        form.Command1->click();
+        form.alternativeButton->click();
         QCOMPARE(window.boxes.unexpected, 0);
         for (int i = 0; i < 2; ++i)
-            QCOMPARE(accessible(form.Text7[i])->text(QAccessible::Description), description);
-        QCOMPARE(accessible(form.Text7[2])->text(QAccessible::Description), QString());
+            QCOMPARE(accessible(form.profitCells[i])->text(QAccessible::Description), description);
+        QCOMPARE(accessible(form.profitCells[2])->text(QAccessible::Description), QString());
         window.boxes.expect(MessageAnswer::Ok);
-        form.Command2->click();
-        QCOMPARE(accessible(form.Text7[0])->text(QAccessible::Description), QString());
+        form.clearButton->click();
+        QCOMPARE(accessible(form.profitCells[0])->text(QAccessible::Description), QString());
     }
 };
 

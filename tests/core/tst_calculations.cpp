@@ -25,7 +25,7 @@ PressResult press(Button button, CalculatorGrid &grid)
     case Button::Tolvan:
         break;
     }
-    return pressTolvan(grid);
+    return pressFixedReturns(grid);
 }
 
 // Pads the expected rows with what an untouched row shows after the press.
@@ -88,8 +88,8 @@ void TestCalculations::addResultColumns()
     QTest::addColumn<QString>("capital");
     QTest::addColumn<PressOutcome>("outcome");
     QTest::addColumn<QStringList>("expected"); // stake|wanted return|profit per row
-    QTest::addColumn<QString>("required");     // Text5
-    QTest::addColumn<QString>("capitalAfter"); // Text2
+    QTest::addColumn<QString>("required");     // requiredCapitalCell
+    QTest::addColumn<QString>("capitalAfter"); // capitalCell
 }
 
 void TestCalculations::results_data()
@@ -205,8 +205,8 @@ void TestCalculations::checkResults()
     CalculatorGrid grid = gridFrom(rows, capital);
     QCOMPARE(press(button, grid).outcome, outcome);
     QCOMPARE(resultsOf(grid), inLocale(padded(expected, button)));
-    QCOMPARE(grid.Text5, inLocale(required));
-    QCOMPARE(grid.Text2, inLocale(capitalAfter));
+    QCOMPARE(grid.requiredCapitalCell, inLocale(required));
+    QCOMPARE(grid.capitalCell, inLocale(capitalAfter));
 }
 
 void TestCalculations::exactCents_data()
@@ -265,18 +265,18 @@ void TestCalculations::dutchNeverStakesMoreThanTheCapital()
         CalculatorGrid grid = gridFrom({}, QString());
         const int rows = 1 + int(random.bounded(RowCount));
         for (int i = 0; i < rows; ++i) {
-            grid.Text1[i] = xWriteNumber(fraction(101 + random.bounded(100000), 100));
-            grid.Text4[i] = xWriteNumber(fraction(random.bounded(100001), 1000));
+            grid.oddsCells[i] = writeNumber(fraction(101 + random.bounded(100000), 100));
+            grid.commissionCells[i] = writeNumber(fraction(random.bounded(100001), 1000));
         }
-        grid.Text2 = xWriteNumber(fraction(random.bounded(Q_INT64_C(100000000000)), 100));
+        grid.capitalCell = writeNumber(fraction(random.bounded(Q_INT64_C(100000000000)), 100));
         QCOMPARE(pressDutch(grid).outcome, PressOutcome::Done);
-        const Exact capital = xReadNumber(grid.Text2).value();
-        const Exact staked = xReadNumber(grid.Text5).value();
-        QVERIFY2(staked <= capital, qPrintable(grid.Text5 + " staked of " + grid.Text2));
+        const Exact capital = readNumber(grid.capitalCell).value();
+        const Exact staked = readNumber(grid.requiredCapitalCell).value();
+        QVERIFY2(staked <= capital, qPrintable(grid.requiredCapitalCell + " staked of " + grid.capitalCell));
         Exact sum = 0;
         for (int i = 0; i < rows; ++i)
-            sum += xReadNumber(grid.Text6[i]).value();
-        QVERIFY2(sum <= capital, qPrintable(grid.Text2));
+            sum += readNumber(grid.stakeCells[i]).value();
+        QVERIFY2(sum <= capital, qPrintable(grid.capitalCell));
     }
 }
 
@@ -338,26 +338,26 @@ void TestCalculations::entrySequence()
     CalculatorGrid grid = gridFrom(rows, capital);
     // What an earlier press left in every row.
     for (int i = 0; i < RowCount; ++i) {
-        grid.Text6[i] = QStringLiteral("9");
-        grid.Text7[i] = QStringLiteral("12");
-        grid.Text7Colour[i] = ProfitColour::Gain;
+        grid.stakeCells[i] = QStringLiteral("9");
+        grid.profitCells[i] = QStringLiteral("12");
+        grid.profitCellColours[i] = ProfitColour::Gain;
     }
-    grid.Text5 = QStringLiteral("77");
+    grid.requiredCapitalCell = QStringLiteral("77");
     QCOMPARE(press(button, grid).outcome, outcome);
-    QCOMPARE(QStringList(grid.Text4.begin(), grid.Text4.end()), inLocale(commissions));
-    QCOMPARE(QStringList(grid.Text3.begin(), grid.Text3.end()), inLocale(wanted));
+    QCOMPARE(QStringList(grid.commissionCells.begin(), grid.commissionCells.end()), inLocale(commissions));
+    QCOMPARE(QStringList(grid.wantedReturnCells.begin(), grid.wantedReturnCells.end()), inLocale(wanted));
     QString tickText;
-    for (bool ticked : grid.Check1)
+    for (bool ticked : grid.fixedReturnBoxes)
         tickText += ticked ? u'x' : u'.';
     QCOMPARE(tickText, ticks);
     // Whatever the outcome, no stake or profit of the earlier press survives.
     for (int i = 0; i < RowCount; ++i) {
         if (outcome != PressOutcome::Done || !grid.isFilled(i)) {
-            QCOMPARE(grid.Text6[i], QString());
+            QCOMPARE(grid.stakeCells[i], QString());
             QCOMPARE(profitText(grid, i), QString());
         }
     }
-    QVERIFY(grid.Text5 != QStringLiteral("77"));
+    QVERIFY(grid.requiredCapitalCell != QStringLiteral("77"));
 }
 
 void TestCalculations::refusedWithoutResult_data()
@@ -397,10 +397,10 @@ void TestCalculations::refusedWithoutResult()
     CalculatorGrid grid = gridFrom(rows, capital);
     QCOMPARE(press(button, grid).outcome, outcome);
     for (int i = 0; i < RowCount; ++i) {
-        QCOMPARE(grid.Text6[i], QString());
+        QCOMPARE(grid.stakeCells[i], QString());
         QCOMPARE(profitText(grid, i), QString());
     }
-    QCOMPARE(grid.Text5, QString());
+    QCOMPARE(grid.requiredCapitalCell, QString());
 }
 
 void TestCalculations::refusalNamesTheCellToMend_data()
@@ -477,20 +477,20 @@ void TestCalculations::checkAcceptsWhatIsNotNegative()
     QFETCH(bool, passes);
 
     CalculatorGrid grid = gridFrom(rows, capital);
-    QCOMPARE(xCheckInput(grid, CheckMode::Dutch).passed, passes);
+    QCOMPARE(checkInput(grid, CheckMode::Dutch).passed, passes);
 }
 
 void TestCalculations::clearKeepsLabelsAndTicks()
 {
     CalculatorGrid grid = gridFrom({"2|10|5|x", "3|20|0"}, "100");
-    grid.Text8[0] = QStringLiteral("1-1");
-    QCOMPARE(pressTolvan(grid).outcome, PressOutcome::Done);
+    grid.labelCells[0] = QStringLiteral("1-1");
+    QCOMPARE(pressFixedReturns(grid).outcome, PressOutcome::Done);
     clearAll(grid);
 
     CalculatorGrid expected = gridFrom({"||", "||"}, "");
-    expected.Text4.fill(QString());
-    expected.Text8[0] = QStringLiteral("1-1");
-    expected.Check1[0] = true;
+    expected.commissionCells.fill(QString());
+    expected.labelCells[0] = QStringLiteral("1-1");
+    expected.fixedReturnBoxes[0] = true;
     QCOMPARE(grid, expected);
 }
 

@@ -34,7 +34,7 @@ StakeStep stepOf(const QString &settingText)
 
 Exact valueOf(const QString &text)
 {
-    const std::optional<Exact> value = xReadNumber(text);
+    const std::optional<Exact> value = readNumber(text);
     if (!value)
         qFatal("no number: %s", qPrintable(text));
     return *value;
@@ -172,7 +172,7 @@ SmallCase smallCase(QRandomGenerator &random, ExchangeMode mode, int maxRows)
     const int rowCount = 1 + int(random.bounded(maxRows));
     for (int i = 0; i < rowCount; ++i) {
         c.odds.push_back(fraction(101 + random.bounded(900), 100));
-        rows << QString(xWriteNumber(c.odds.back())).replace(QLocale().decimalPoint(), QStringLiteral(","));
+        rows << QString(writeNumber(c.odds.back())).replace(QLocale().decimalPoint(), QStringLiteral(","));
     }
     c.input = inputOf(mode, rows, QString(), commission);
     c.input.step = stepOf(stepText);
@@ -436,7 +436,7 @@ void TestExchange::layToLiabilityIsBest()
         for (const Exact &o : c.odds)
             book += 1 / o;
         const Exact lambda = fraction(random.bounded(2000), 100);
-        c.input.amount = xWriteNumber(lambda * c.step);
+        c.input.amount = writeNumber(lambda * c.step);
         const ExchangeResult result = calculateExchange(c.input);
         if ((1 - book) * 100000 < long(c.odds.size())) {
             QCOMPARE(result.problem, ExchangeProblem::Unbounded);
@@ -479,7 +479,7 @@ void TestExchange::layForStakeIsBest()
     for (int checked = 0; checked < SmallCases; ++checked) {
         SmallCase c = smallCase(random, ExchangeMode::LayForStake, 4);
         const long steps = long(random.bounded(c.odds.size() == 4 ? 14 : 22));
-        c.input.amount = xWriteNumber(steps * c.step + fraction(random.bounded(100), 100) * c.step);
+        c.input.amount = writeNumber(steps * c.step + fraction(random.bounded(100), 100) * c.step);
         const ExchangeResult result = calculateExchange(c.input);
         const QString context = describe(c, result);
         if (steps == 0) {
@@ -505,7 +505,7 @@ void TestExchange::backDutchIsBest()
     for (int checked = 0; checked < SmallCases; ++checked) {
         SmallCase c = smallCase(random, ExchangeMode::BackDutch, 4);
         const long steps = long(random.bounded(c.odds.size() == 4 ? 14 : 22));
-        c.input.amount = xWriteNumber(steps * c.step + fraction(random.bounded(100), 100) * c.step);
+        c.input.amount = writeNumber(steps * c.step + fraction(random.bounded(100), 100) * c.step);
         const ExchangeResult result = calculateExchange(c.input);
         const QString context = describe(c, result);
         if (steps == 0) {
@@ -568,8 +568,8 @@ void TestExchange::backAndLayIsBest()
             const Exact backOdds = fraction(101 + random.bounded(900), 100);
             const Exact backStake = fraction(1 + random.bounded(2000), 100);
             const QString kind = QString::fromLatin1(kinds[random.bounded(3)]);
-            row.backOdds = xWriteNumber(backOdds);
-            row.backStake = xWriteNumber(backStake);
+            row.backOdds = writeNumber(backOdds);
+            row.backStake = writeNumber(backStake);
             row.backKind = kindOf(kind);
             const Exact paid
                 = kind == QLatin1String("sr") ? Exact(backStake * backOdds) : Exact(backStake * (backOdds - 1));

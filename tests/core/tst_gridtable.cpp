@@ -41,13 +41,13 @@ private slots:
     void copiedTableHoldsTheFilledRows()
     {
         CalculatorGrid grid = gridFrom({"11,5|54,5|5", "", "16|25|", "3|"}, "");
-        grid.Text8[0] = QStringLiteral("3-1");
-        grid.Text8[2] = QStringLiteral("Χ");
-        grid.Text6[0] = inLocale(QStringLiteral("4,96"));
-        grid.Text7[0] = inLocale(QStringLiteral("-5,59"));
-        grid.Text6[2] = inLocale(QStringLiteral("1,56"));
-        grid.Text7[2] = inLocale(QStringLiteral("570,24"));
-        grid.Text5 = inLocale(QStringLiteral("6,52"));
+        grid.labelCells[0] = QStringLiteral("3-1");
+        grid.labelCells[2] = QStringLiteral("Χ");
+        grid.stakeCells[0] = inLocale(QStringLiteral("4,96"));
+        grid.profitCells[0] = inLocale(QStringLiteral("-5,59"));
+        grid.stakeCells[2] = inLocale(QStringLiteral("1,56"));
+        grid.profitCells[2] = inLocale(QStringLiteral("570,24"));
+        grid.requiredCapitalCell = inLocale(QStringLiteral("6,52"));
         const QByteArray expected
             = "Σημείο\tΑπόδοση\tΖητούμενη Επιστροφή\tΠρομήθεια\tΠοσον Στοιχηματος\tΚερδος Ζημια (%)\n"
               "3-1\t11,5\t54,5\t5\t4,96\t-5,59\n"

@@ -42,8 +42,8 @@ private slots:
     void centsRoundTrip();
     void writesExactNumerals_data();
     void writesExactNumerals();
-    void effectiveOdds_data();
-    void effectiveOdds();
+    void effectiveOddsOfRows_data();
+    void effectiveOddsOfRows();
     void truncation_data();
     void truncation();
     void truncationToAUnit_data();
@@ -76,7 +76,7 @@ void TestNumberRules::readsNumbers()
 {
     QFETCH(QString, text);
     QFETCH(QString, value);
-    const std::optional<Exact> read = xReadNumber(inLocale(text));
+    const std::optional<Exact> read = readNumber(inLocale(text));
     QVERIFY(read.has_value());
     QCOMPARE(fractionText(*read), value);
 }
@@ -108,7 +108,7 @@ void TestNumberRules::refusesNonNumbers_data()
 void TestNumberRules::refusesNonNumbers()
 {
     QFETCH(QString, text);
-    QVERIFY(!xReadNumber(inLocale(text)).has_value());
+    QVERIFY(!readNumber(inLocale(text)).has_value());
 }
 
 void TestNumberRules::writesPlainNumerals_data()
@@ -144,7 +144,7 @@ void TestNumberRules::writesPlainNumerals()
 {
     QFETCH(QString, value);
     QFETCH(QString, text);
-    const QString written = xWriteNumber(exact(qPrintable(value)));
+    const QString written = writeNumber(exact(qPrintable(value)));
     QCOMPARE(written, inLocale(text));
     // Nothing but an optional minus, ASCII digits and the locale's separator.
     for (const QChar c : written)
@@ -159,8 +159,8 @@ void TestNumberRules::centsRoundTrip()
     for (int n = 0; n < 20000; ++n) {
         Exact cents(long(random.bounded(Q_INT64_C(-1000000000000000), Q_INT64_C(1000000000000000))), 100);
         cents.canonicalize();
-        const QString text = xWriteNumber(cents);
-        QVERIFY2(xReadNumber(text).value() == cents, qPrintable(text));
+        const QString text = writeNumber(cents);
+        QVERIFY2(readNumber(text).value() == cents, qPrintable(text));
     }
 }
 
@@ -195,10 +195,10 @@ void TestNumberRules::writesExactNumerals()
     if (!written)
         return;
     QCOMPARE(*written, inLocale(text));
-    QCOMPARE(xReadNumber(*written), number);
+    QCOMPARE(readNumber(*written), number);
 }
 
-void TestNumberRules::effectiveOdds_data()
+void TestNumberRules::effectiveOddsOfRows_data()
 {
     // clang-format off
     QTest::addColumn<QString>("odds");
@@ -213,16 +213,16 @@ void TestNumberRules::effectiveOdds_data()
     // clang-format on
 }
 
-void TestNumberRules::effectiveOdds()
+void TestNumberRules::effectiveOddsOfRows()
 {
     QFETCH(QString, odds);
     QFETCH(QString, commission);
     QFETCH(QString, k);
     QFETCH(QString, e);
     CalculatorGrid grid;
-    grid.Text1[2] = inLocale(odds);
-    grid.Text4[2] = inLocale(commission);
-    const EffectiveOdds result = xEffOdds(grid, 2);
+    grid.oddsCells[2] = inLocale(odds);
+    grid.commissionCells[2] = inLocale(commission);
+    const EffectiveOdds result = effectiveOdds(grid, 2);
     QCOMPARE(fractionText(result.k), k);
     QCOMPARE(fractionText(result.e), e);
 }
@@ -253,8 +253,8 @@ void TestNumberRules::truncation()
     QFETCH(QString, plain);
     QFETCH(QString, guarded);
     const Exact x = exact(qPrintable(value));
-    QCOMPARE(xWriteNumber(xTruncCents(x)), inLocale(plain));
-    QCOMPARE(xWriteNumber(xTruncCentsGuarded(x)), inLocale(guarded));
+    QCOMPARE(writeNumber(truncToCent(x)), inLocale(plain));
+    QCOMPARE(writeNumber(truncToCentGuarded(x)), inLocale(guarded));
 }
 
 void TestNumberRules::truncationToAUnit_data()
@@ -283,8 +283,8 @@ void TestNumberRules::truncationToAUnit()
     QFETCH(QString, guarded);
     const Exact x = exact(qPrintable(value));
     const Exact u = exact(qPrintable(unit));
-    QCOMPARE(xWriteNumber(truncTo(x, u)), inLocale(plain));
-    QCOMPARE(xWriteNumber(truncToGuarded(x, u)), inLocale(guarded));
+    QCOMPARE(writeNumber(truncTo(x, u)), inLocale(plain));
+    QCOMPARE(writeNumber(truncToGuarded(x, u)), inLocale(guarded));
 }
 
 QTEST_GUILESS_MAIN(TestNumberRules)

@@ -31,7 +31,7 @@ PressResult press(Button button, CalculatorGrid &grid, const StakeStep &step)
     case Button::Tolvan:
         break;
     }
-    return pressTolvan(grid, step);
+    return pressFixedReturns(grid, step);
 }
 
 QStringList padded(QStringList rows, Button button)
@@ -51,7 +51,7 @@ StakeStep stepOf(const QString &settingText)
 
 Exact valueOf(const QString &text)
 {
-    const std::optional<Exact> value = xReadNumber(text);
+    const std::optional<Exact> value = readNumber(text);
     if (!value)
         qFatal("no number: %s", qPrintable(text));
     return *value;
@@ -197,8 +197,8 @@ void TestSteppedStakes::results_data()
     QTest::addColumn<QString>("capital");
     QTest::addColumn<PressOutcome>("outcome");
     QTest::addColumn<QStringList>("expected"); // stake|return|profit per row
-    QTest::addColumn<QString>("required");     // Text5
-    QTest::addColumn<QString>("capitalAfter"); // Text2
+    QTest::addColumn<QString>("required");     // requiredCapitalCell
+    QTest::addColumn<QString>("capitalAfter"); // capitalCell
 
     const auto D = PressOutcome::Done;
     const QStringList threeRows = {"5||0", "2||0", "4,5||0"};
@@ -266,8 +266,8 @@ void TestSteppedStakes::results()
     CalculatorGrid grid = gridFrom(rows, capital);
     QCOMPARE(press(button, grid, stepOf(step)).outcome, outcome);
     QCOMPARE(resultsOf(grid), inLocale(padded(expected, button)));
-    QCOMPARE(grid.Text5, inLocale(required));
-    QCOMPARE(grid.Text2, inLocale(capitalAfter));
+    QCOMPARE(grid.requiredCapitalCell, inLocale(required));
+    QCOMPARE(grid.capitalCell, inLocale(capitalAfter));
 }
 
 void TestSteppedStakes::randomGrids()
@@ -280,12 +280,12 @@ void TestSteppedStakes::randomGrids()
         CalculatorGrid grid = gridFrom({}, QString());
         const int rows = 1 + int(random.bounded(RowCount));
         for (int i = 0; i < rows; ++i) {
-            grid.Text1[i] = xWriteNumber(fraction(101 + random.bounded(100000), 100));
-            grid.Text3[i] = xWriteNumber(fraction(random.bounded(Q_INT64_C(1000000000)), 100));
-            grid.Text4[i] = xWriteNumber(fraction(random.bounded(100001), 1000));
-            grid.Check1[i] = random.bounded(3) == 0;
+            grid.oddsCells[i] = writeNumber(fraction(101 + random.bounded(100000), 100));
+            grid.wantedReturnCells[i] = writeNumber(fraction(random.bounded(Q_INT64_C(1000000000)), 100));
+            grid.commissionCells[i] = writeNumber(fraction(random.bounded(100001), 1000));
+            grid.fixedReturnBoxes[i] = random.bounded(3) == 0;
         }
-        grid.Text2 = xWriteNumber(fraction(random.bounded(Q_INT64_C(1000000000)), 100));
+        grid.capitalCell = writeNumber(fraction(random.bounded(Q_INT64_C(1000000000)), 100));
         const CalculatorGrid typed = grid;
         const PressOutcome outcome = press(button, grid, stepOf(stepText)).outcome;
         const QString context = describe(typed) + "\nstep " + stepText + "\n" + describe(grid);
@@ -296,24 +296,25 @@ void TestSteppedStakes::randomGrids()
         QVERIFY2(outcome == PressOutcome::Done, qPrintable(context));
         Exact sum = 0;
         for (int i = 0; i < rows; ++i) {
-            const Exact stake = valueOf(grid.Text6[i]);
+            const Exact stake = valueOf(grid.stakeCells[i]);
             QVERIFY2(isMultipleOf(stake, step), qPrintable(context));
             sum += stake;
-            const bool keepsReturn = button == Button::Alternative || (button == Button::Tolvan && grid.Check1[i]);
+            const bool keepsReturn
+                = button == Button::Alternative || (button == Button::Tolvan && grid.fixedReturnBoxes[i]);
             if (!keepsReturn)
                 continue;
-            QCOMPARE(grid.Text3[i], typed.Text3[i]);
-            const Exact e = xEffOdds(grid, i).e;
-            QVERIFY2(xTruncCents(stake * e) >= valueOf(grid.Text3[i]), qPrintable(context));
+            QCOMPARE(grid.wantedReturnCells[i], typed.wantedReturnCells[i]);
+            const Exact e = effectiveOdds(grid, i).e;
+            QVERIFY2(truncToCent(stake * e) >= valueOf(grid.wantedReturnCells[i]), qPrintable(context));
         }
-        QCOMPARE(valueOf(grid.Text5), sum);
+        QCOMPARE(valueOf(grid.requiredCapitalCell), sum);
         if (button != Button::Alternative) {
-            const Exact capital = valueOf(grid.Text2);
+            const Exact capital = valueOf(grid.capitalCell);
             QVERIFY2(sum <= capital, qPrintable(context));
-            QCOMPARE(grid.Text2, typed.Text2);
+            QCOMPARE(grid.capitalCell, typed.capitalCell);
         }
         if (button == Button::Dutch) // every step that fits is placed
-            QVERIFY2(sum + step > valueOf(grid.Text2), qPrintable(context));
+            QVERIFY2(sum + step > valueOf(grid.capitalCell), qPrintable(context));
     }
 }
 
@@ -326,21 +327,21 @@ void TestSteppedStakes::smallGridsReachTheBestLowestReturn()
         CalculatorGrid grid = gridFrom({}, QString());
         const int rows = 1 + int(random.bounded(4));
         for (int i = 0; i < rows; ++i) {
-            grid.Text1[i] = xWriteNumber(fraction(101 + random.bounded(1000), 100));
-            grid.Text3[i] = QStringLiteral("0");
-            grid.Text4[i] = xWriteNumber(fraction(random.bounded(10001), 1000));
+            grid.oddsCells[i] = writeNumber(fraction(101 + random.bounded(1000), 100));
+            grid.wantedReturnCells[i] = QStringLiteral("0");
+            grid.commissionCells[i] = writeNumber(fraction(random.bounded(10001), 1000));
         }
         const long steps = long(random.bounded(rows == 4 ? 16 : 24));
-        grid.Text2 = xWriteNumber(steps * step + fraction(random.bounded(100), 100) * step);
+        grid.capitalCell = writeNumber(steps * step + fraction(random.bounded(100), 100) * step);
         const CalculatorGrid typed = grid;
         QCOMPARE(pressDutch(grid, stepOf(stepText)).outcome, PressOutcome::Done);
 
         std::vector<Exact> perStep;
         Exact lowest = -1;
         for (int i = 0; i < rows; ++i) {
-            const Exact e = xEffOdds(grid, i).e;
+            const Exact e = effectiveOdds(grid, i).e;
             perStep.push_back(step * e);
-            const Exact returned = valueOf(grid.Text6[i]) * e;
+            const Exact returned = valueOf(grid.stakeCells[i]) * e;
             if (lowest < 0 || returned < lowest)
                 lowest = returned;
         }

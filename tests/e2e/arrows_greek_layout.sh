@@ -14,7 +14,7 @@ setxkbmap gr
 start_program
 timeout 20 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
 
-# Text1(3): client (96,104), 49 x 19 pixels; Text7(5): client (456,152).
+# oddsCells(3): client (96,104), 49 x 19 pixels; profitCells(5): client (456,152).
 # The X server hands the clicks, the keys and the close request to the
 # program in this order.
 timeout 20 xdotool mousemove --window "$wid" 120 113 click 1

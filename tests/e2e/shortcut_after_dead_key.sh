@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A shortcut still fires after a dead key, and Ctrl+Y redoes (Qt's own redo
 # on X11 is Ctrl+Shift+Z only). Under the Greek keyboard layout, in the odds
-# cell Text1(2), the dead tonos and then Alt with the key that types alpha
+# cell oddsCells(2), the dead tonos and then Alt with the key that types alpha
 # press "Alternative" instead of typing "ά"; then 7 is typed there, undone
 # with Ctrl+Z and redone with Ctrl+Y, on the keys that type zeta and upsilon.
 # The grid saved at close holds the results and the 7.
@@ -17,7 +17,7 @@ two_rows_grid 7
 setxkbmap gr
 start_program
 timeout 20 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
-# Text1(2): client (96,80), 49 x 19 pixels.
+# oddsCells(2): client (96,80), 49 x 19 pixels.
 timeout 20 xdotool mousemove --window "$wid" 120 89 click 1
 # The Greek layout's dead tonos lies on the key right of L.
 timeout 20 xdotool key --clearmodifiers dead_acute

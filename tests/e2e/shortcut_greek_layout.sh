@@ -4,7 +4,7 @@
 # shortcut follows the physical key, which types a Greek alpha there. So do
 # the cells' Ctrl+A, Ctrl+C and Ctrl+V. A saved grid with two filled rows is
 # restored, Alt+A is pressed on the key that the Greek layout calls
-# Greek_alpha, the odds of Text1(0) are copied into Text1(2) with the keys
+# Greek_alpha, the odds of oddsCells(0) are copied into oddsCells(2) with the keys
 # that type Ctrl+alpha, Ctrl+psi and Ctrl+omega there, and the grid saved at
 # close must hold the results and the copied odds.
 # Usage (inside with-x.sh): shortcut_greek_layout.sh PATH_TO_QUORVANE
@@ -21,11 +21,11 @@ activate_main_window
 
 # The physical A key, which the Greek layout maps to alpha. The button's
 # click follows its pressed look a moment later: wait for the stake of
-# Text6(0) (client (320,32), 49 x 19 pixels) to be shown.
+# stakeCells(0) (client (320,32), 49 x 19 pixels) to be shown.
 stake0=$(window_part 322 34 45 15)
 timeout 20 xdotool key --window "$wid" --clearmodifiers alt+Greek_alpha
 wait_for_repaint "the stakes after Alt+A" "$stake0" 322 34 45 15
-# Text1(0): client (96,32), 49 x 19 pixels; Text1(2) two rows of 24 below.
+# oddsCells(0): client (96,32), 49 x 19 pixels; oddsCells(2) two rows of 24 below.
 timeout 20 xdotool mousemove --window "$wid" 120 41 click 1
 timeout 20 xdotool key --clearmodifiers ctrl+Greek_alpha ctrl+Greek_psi
 timeout 20 xdotool mousemove --window "$wid" 120 89 click 1

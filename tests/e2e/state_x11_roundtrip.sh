@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under X with a window manager: a prepared saved grid is
-# restored, odds are typed into Text1(0), "Alternative" is pressed, and the
+# restored, odds are typed into oddsCells(0), "Alternative" is pressed, and the
 # window is closed through the window manager. The saved grid must then hold
 # the typed odds, the results, the untouched Greek label and the emptied
 # capital, byte for byte.
@@ -40,12 +40,12 @@ start_program "$work/out.log"
 step "window $wid"
 activate_main_window
 
-# Text1(0): client (96,32), 49 x 19 pixels; "Alternative": (384,104), 57 x 33.
+# oddsCells(0): client (96,32), 49 x 19 pixels; "Alternative": (384,104), 57 x 33.
 step "typing the odds"
 timeout 20 xdotool mousemove --window "$wid" 120 41 click 1
 timeout 20 xdotool type --delay 60 '11,5'
 step "pressing Alternative"
-# Text6(0), the stake: client (320,32), 49 x 19 pixels.
+# stakeCells(0), the stake: client (320,32), 49 x 19 pixels.
 stake0=$(window_part 322 34 45 15)
 timeout 20 xdotool mousemove --window "$wid" 412 120 click 1
 wait_for_repaint "the stakes after Alternative" "$stake0" 322 34 45 15

@@ -57,17 +57,17 @@ inline QString stateFileFault(const QByteArray &input)
         return QStringLiteral("a refused file restored a cell");
 
     for (int i = 0; i < RowCount; ++i) {
-        for (const QString *text :
-             {&grid.Text1[i], &grid.Text3[i], &grid.Text4[i], &grid.Text6[i], &grid.Text7[i], &grid.Text8[i]}) {
+        for (const QString *text : {&grid.oddsCells[i], &grid.wantedReturnCells[i], &grid.commissionCells[i],
+                                    &grid.stakeCells[i], &grid.profitCells[i], &grid.labelCells[i]}) {
             if (text->contains(u'\r') || text->contains(u'\n'))
                 return QStringLiteral("row %1 holds a line break").arg(i);
             if (text->size() > CellCharacterLimit)
                 return QStringLiteral("row %1 holds more than a cell holds").arg(i);
         }
-        if (grid.Text7Colour[i] != profitColourOf(grid.Text7[i]))
+        if (grid.profitCellColours[i] != profitColourOf(grid.profitCells[i]))
             return QStringLiteral("row %1 has the wrong profit colour").arg(i);
     }
-    for (const QString *text : {&grid.Text2, &grid.Text5}) {
+    for (const QString *text : {&grid.capitalCell, &grid.requiredCapitalCell}) {
         if (text->contains(u'\r') || text->contains(u'\n'))
             return QStringLiteral("a single cell holds a line break");
     }

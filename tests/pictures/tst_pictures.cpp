@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calculator/Form1.h"
+#include "calculator/MainWindow.h"
 #include "resources/Pictures.h"
 
 #include <QDirIterator>
@@ -59,7 +59,7 @@ void PicturesTest::startingLoadsNoImagePlugin()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     {
-        Form1 window(folder.path());
+        MainWindow window(folder.path());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }

@@ -66,7 +66,7 @@ private slots:
 
         QWidget window;
         window.setGeometry(120, 90, 300, 200);
-        auto *pin = new OnTop(OnTopProperties::form1Stored(), &window);
+        auto *pin = new OnTop(OnTopProperties::mainWindowStored(), &window);
         auto *cell = new QLineEdit(&window);
         cell->setGeometry(40, 40, 100, 20);
         connect(pin, &OnTop::Click, &window, [&] { toggleOnTop(pin, &window); });

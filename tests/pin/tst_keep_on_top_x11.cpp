@@ -113,7 +113,7 @@ private slots:
         QWidget window;
         window.setWindowTitle("pin host");
         window.setGeometry(100, 100, 300, 200);
-        auto *pin = new OnTop(OnTopProperties::form1Stored(), &window);
+        auto *pin = new OnTop(OnTopProperties::mainWindowStored(), &window);
         connect(pin, &OnTop::Click, &window, [&] { toggleOnTop(pin, &window); });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window, WindowManagerWaitMs));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pin's stored properties: reading a host's layout, saving into one, and
-// Form1's values surviving a save and a load.
+// MainWindow's values surviving a save and a load.
 
 #include "pin/OnTop.h"
 #include "pin/OnTopProperties.h"
@@ -48,11 +48,11 @@ private slots:
             << Entries{{"Display", "perhaps"}, {"DisplayColor", "red"}} << true << 65280u;
         QTest::newRow("other keys ignored")
             << Entries{{"_extentx", 397}, {"displayed", false}, {"colour", 0}} << true << 65280u;
-        QTest::newRow("Form1") << Entries{{"_extentx", 397},
-                                          {"_extenty", 397},
-                                          {"display", false},
-                                          {"displaycolor", 255}}
-                               << false << 255u;
+        QTest::newRow("MainWindow") << Entries{{"_extentx", 397},
+                                               {"_extenty", 397},
+                                               {"display", false},
+                                               {"displaycolor", 255}}
+                                    << false << 255u;
     }
 
     void load()
@@ -66,9 +66,9 @@ private slots:
         QCOMPARE(pin.DisplayColor(), quint32(colour));
     }
 
-    void form1Stored()
+    void mainWindowStored()
     {
-        const OnTopProperties stored = OnTopProperties::form1Stored();
+        const OnTopProperties stored = OnTopProperties::mainWindowStored();
         QCOMPARE(stored.readProperty("Display").toBool(), false);
         QCOMPARE(stored.readProperty("DisplayColor").toUInt(), 255u);
         QCOMPARE(stored.readProperty("_ExtentX").toInt(), 397);
@@ -89,7 +89,7 @@ private slots:
         QTest::newRow("on, green: both left out") << true << 65280u << Entries{};
         QTest::newRow("off, green") << false << 65280u << Entries{{"display", false}};
         QTest::newRow("on, red") << true << 255u << Entries{{"displaycolor", 255u}};
-        QTest::newRow("Form1: off, red") << false << 255u << Entries{{"display", false}, {"displaycolor", 255u}};
+        QTest::newRow("MainWindow: off, red") << false << 255u << Entries{{"display", false}, {"displaycolor", 255u}};
         QTest::newRow("on, black is kept") << true << 0u << Entries{{"displaycolor", 0u}};
         QTest::newRow("off, grey") << false << 0x808080u << Entries{{"display", false}, {"displaycolor", 0x808080u}};
     }
@@ -123,12 +123,12 @@ private slots:
         QCOMPARE(loaded.DisplayColor(), quint32(colour));
     }
 
-    void form1ValuesSurviveSaveAndLoad()
+    void mainWindowValuesSurviveSaveAndLoad()
     {
-        OnTop first(OnTopProperties::form1Stored());
+        OnTop first(OnTopProperties::mainWindowStored());
         OnTopProperties layout;
         first.writeProperties(layout);
-        QVERIFY(layout == OnTopProperties::form1Stored());
+        QVERIFY(layout == OnTopProperties::mainWindowStored());
         OnTop second(layout);
         QCOMPARE(second.Display(), false);
         QCOMPARE(second.DisplayColor(), 255u);

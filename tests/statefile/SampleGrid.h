@@ -12,34 +12,34 @@ namespace quorvane::testing {
 inline CalculatorGrid sampleGrid()
 {
     CalculatorGrid grid;
-    grid.Text1[0] = QStringLiteral("11,5");
-    grid.Text3[0] = QStringLiteral("54,5");
-    grid.Text4[0] = QStringLiteral("5");
-    grid.Text6[0] = QStringLiteral("4,96");
-    grid.Text7[0] = QStringLiteral("-5,59");
-    grid.Text7Colour[0] = ProfitColour::Loss;
-    grid.Text8[0] = QStringLiteral("3-1");
-    grid.Check1[0] = true;
+    grid.oddsCells[0] = QStringLiteral("11,5");
+    grid.wantedReturnCells[0] = QStringLiteral("54,5");
+    grid.commissionCells[0] = QStringLiteral("5");
+    grid.stakeCells[0] = QStringLiteral("4,96");
+    grid.profitCells[0] = QStringLiteral("-5,59");
+    grid.profitCellColours[0] = ProfitColour::Loss;
+    grid.labelCells[0] = QStringLiteral("3-1");
+    grid.fixedReturnBoxes[0] = true;
 
-    grid.Text1[1] = QStringLiteral("16");
-    grid.Text3[1] = QStringLiteral("25");
-    grid.Text6[1] = QStringLiteral("1,56");
-    grid.Text7[1] = QStringLiteral("0");
-    grid.Text7Colour[1] = ProfitColour::Gain;
-    grid.Text8[1] = QStringLiteral("Νίκη € ά");
+    grid.oddsCells[1] = QStringLiteral("16");
+    grid.wantedReturnCells[1] = QStringLiteral("25");
+    grid.stakeCells[1] = QStringLiteral("1,56");
+    grid.profitCells[1] = QStringLiteral("0");
+    grid.profitCellColours[1] = ProfitColour::Gain;
+    grid.labelCells[1] = QStringLiteral("Νίκη € ά");
 
-    grid.Text4[2] = QStringLiteral("2,5");
-    grid.Text7[2] = QStringLiteral("κέρδος");
-    grid.Text8[2] = QStringLiteral("u4,5");
+    grid.commissionCells[2] = QStringLiteral("2,5");
+    grid.profitCells[2] = QStringLiteral("κέρδος");
+    grid.labelCells[2] = QStringLiteral("u4,5");
 
-    grid.Text1[7] = QStringLiteral(" ");
-    grid.Text7[7] = QStringLiteral("570,24");
-    grid.Text7Colour[7] = ProfitColour::Gain;
-    grid.Text8[7] = QStringLiteral("X-2");
-    grid.Check1[7] = true;
+    grid.oddsCells[7] = QStringLiteral(" ");
+    grid.profitCells[7] = QStringLiteral("570,24");
+    grid.profitCellColours[7] = ProfitColour::Gain;
+    grid.labelCells[7] = QStringLiteral("X-2");
+    grid.fixedReturnBoxes[7] = true;
 
-    grid.Text5 = QStringLiteral("57,73");
-    grid.Text2 = QStringLiteral("250");
+    grid.requiredCapitalCell = QStringLiteral("57,73");
+    grid.capitalCell = QStringLiteral("250");
     return grid;
 }
 

@@ -5,10 +5,10 @@
 //                                       "fsize=N" (file-size limit of N bytes) or
 //                                       "nofile" (no file descriptor left)
 //   statefile_tool serve ODDS           reads the saved grid beside itself, types
-//                                       ODDS into Text1(0), prints "ready", and
+//                                       ODDS into oddsCells(0), prints "ready", and
 //                                       saves and ends when the session ends
 //   statefile_tool end HOW ODDS         reads the saved grid beside itself, types
-//                                       ODDS into Text1(0), keeps it to be saved at
+//                                       ODDS into oddsCells(0), keeps it to be saved at
 //                                       an abrupt end, and ends HOW: "exit" (exit()
 //                                       inside the event loop, as when the display
 //                                       is lost), "fatal" (a fatal error on the
@@ -107,7 +107,7 @@ int main(int argc, char **argv)
     if (mode == QStringLiteral("serve") && args.size() >= 3) {
         const QString path = stateFilePath(programFolderPath());
         CalculatorGrid grid = readStateFileChecked(path, CalculatorGrid()).grid;
-        grid.Text1[0] = args[2];
+        grid.oddsCells[0] = args[2];
         int exitCode = 0;
         watchSessionEnd([&] {
             if (const std::optional<QString> message = writeStateFile(path, grid)) {
@@ -133,7 +133,7 @@ int main(int argc, char **argv)
         const QString how = args[2];
         const QString path = stateFilePath(programFolderPath());
         CalculatorGrid grid = readStateFileChecked(path, CalculatorGrid()).grid;
-        grid.Text1[0] = args[3];
+        grid.oddsCells[0] = args[3];
         // A crash report or core file is no part of the test.
         const rlimit noCore{0, 0};
         setrlimit(RLIMIT_CORE, &noCore);

@@ -180,7 +180,7 @@ void TestSessionEnd::signalSavesTheGridOfARunningProgram()
     QCOMPARE(tool.exitCode(), 0);
 
     CalculatorGrid expected = sampleGrid();
-    expected.Text1[0] = QStringLiteral("7,25");
+    expected.oddsCells[0] = QStringLiteral("7,25");
     const CalculatorGrid saved = readStateFileChecked(path, CalculatorGrid()).grid;
     QCOMPARE(saved, expected);
 }
@@ -220,7 +220,7 @@ void TestSessionEnd::abruptEndSavesTheGrid()
 
     CalculatorGrid expected = sampleGrid();
     if (saved)
-        expected.Text1[0] = QStringLiteral("7,25");
+        expected.oddsCells[0] = QStringLiteral("7,25");
     QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
     const CalculatorGrid onDisk = readStateFileChecked(path, CalculatorGrid()).grid;
     QLocale::setDefault(QLocale::c());

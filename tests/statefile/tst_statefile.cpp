@@ -39,21 +39,21 @@ namespace {
 
 QString &cell(CalculatorGrid &grid, const QString &column, int row)
 {
-    if (column == u"Text1")
-        return grid.Text1[row];
-    if (column == u"Text3")
-        return grid.Text3[row];
-    if (column == u"Text4")
-        return grid.Text4[row];
-    if (column == u"Text6")
-        return grid.Text6[row];
-    if (column == u"Text7")
-        return grid.Text7[row];
-    if (column == u"Text8")
-        return grid.Text8[row];
-    if (column == u"Text5")
-        return grid.Text5;
-    return grid.Text2;
+    if (column == u"oddsCells")
+        return grid.oddsCells[row];
+    if (column == u"wantedReturnCells")
+        return grid.wantedReturnCells[row];
+    if (column == u"commissionCells")
+        return grid.commissionCells[row];
+    if (column == u"stakeCells")
+        return grid.stakeCells[row];
+    if (column == u"profitCells")
+        return grid.profitCells[row];
+    if (column == u"labelCells")
+        return grid.labelCells[row];
+    if (column == u"requiredCapitalCell")
+        return grid.requiredCapitalCell;
+    return grid.capitalCell;
 }
 
 // The 59 lines of a file as written, without their line ends.
@@ -271,8 +271,8 @@ void TestStateFile::everyFileHasFiftyNineCrLfLines_data()
     QTest::newRow("first start grid") << CalculatorGrid();
     QTest::newRow("sample grid") << sampleGrid();
     CalculatorGrid pasted = sampleGrid();
-    pasted.Text1[0] = QStringLiteral("1\r\n2\n3\r4");
-    pasted.Text2 = QStringLiteral("\n");
+    pasted.oddsCells[0] = QStringLiteral("1\r\n2\n3\r4");
+    pasted.capitalCell = QStringLiteral("\n");
     QTest::newRow("pasted line breaks") << pasted;
 }
 
@@ -294,8 +294,8 @@ void TestStateFile::survivesWriteAndRead_data()
     QTest::newRow("sample grid, comma settings")
         << QLocale(QLocale::Greek, QLocale::Greece) << sampleGrid() << sampleGrid();
     CalculatorGrid dotReading = sampleGrid();
-    dotReading.Text7Colour[0] = ProfitColour::Cleared; // "-5,59" is no number there
-    dotReading.Text7Colour[7] = ProfitColour::Cleared;
+    dotReading.profitCellColours[0] = ProfitColour::Cleared; // "-5,59" is no number there
+    dotReading.profitCellColours[7] = ProfitColour::Cleared;
     QTest::newRow("sample grid, dot settings")
         << QLocale(QLocale::English, QLocale::UnitedStates) << sampleGrid() << dotReading;
     QTest::newRow("first start grid") << QLocale(QLocale::Greek, QLocale::Greece) << CalculatorGrid()
@@ -329,14 +329,14 @@ void TestStateFile::emptiedCellsComeBackAsDefaults_data()
     QTest::addColumn<QString>("column");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("restored");
-    QTest::newRow("empty capital") << "Text2" << 0 << "100";
-    QTest::newRow("emptied commission row 0") << "Text4" << 0 << "0";
-    QTest::newRow("emptied commission row 2") << "Text4" << 2 << "0";
-    QTest::newRow("emptied label row 0") << "Text8" << 0 << "0-0";
-    QTest::newRow("emptied label row 7") << "Text8" << 7 << "0-0";
-    QTest::newRow("emptied odds") << "Text1" << 0 << "";
-    QTest::newRow("emptied stake") << "Text6" << 1 << "";
-    QTest::newRow("emptied required capital") << "Text5" << 0 << "";
+    QTest::newRow("empty capital") << "capitalCell" << 0 << "100";
+    QTest::newRow("emptied commission row 0") << "commissionCells" << 0 << "0";
+    QTest::newRow("emptied commission row 2") << "commissionCells" << 2 << "0";
+    QTest::newRow("emptied label row 0") << "labelCells" << 0 << "0-0";
+    QTest::newRow("emptied label row 7") << "labelCells" << 7 << "0-0";
+    QTest::newRow("emptied odds") << "oddsCells" << 0 << "";
+    QTest::newRow("emptied stake") << "stakeCells" << 1 << "";
+    QTest::newRow("emptied required capital") << "requiredCapitalCell" << 0 << "";
 }
 
 void TestStateFile::emptiedCellsComeBackAsDefaults()
@@ -362,12 +362,12 @@ void TestStateFile::pastedLineBreaksShiftNoLine_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("CR LF in odds") << "Text1" << 0 << "12\r\n34" << "12";
-    QTest::newRow("LF in wanted return") << "Text3" << 3 << "25\n" << "25";
-    QTest::newRow("CR in label") << "Text8" << 5 << "a\rb" << "a";
-    QTest::newRow("line break first in stake") << "Text6" << 1 << "\n4,96" << "";
-    QTest::newRow("several lines in capital") << "Text2" << 0 << "50\n60\n70" << "50";
-    QTest::newRow("line break in required capital") << "Text5" << 0 << "1\n2" << "1";
+    QTest::newRow("CR LF in odds") << "oddsCells" << 0 << "12\r\n34" << "12";
+    QTest::newRow("LF in wanted return") << "wantedReturnCells" << 3 << "25\n" << "25";
+    QTest::newRow("CR in label") << "labelCells" << 5 << "a\rb" << "a";
+    QTest::newRow("line break first in stake") << "stakeCells" << 1 << "\n4,96" << "";
+    QTest::newRow("several lines in capital") << "capitalCell" << 0 << "50\n60\n70" << "50";
+    QTest::newRow("line break in required capital") << "requiredCapitalCell" << 0 << "1\n2" << "1";
     // clang-format on
 }
 
@@ -420,14 +420,14 @@ CalculatorGrid withEveryCell(const std::function<QString(int cell)> &text)
     CalculatorGrid grid;
     int k = 0;
     for (int i = 0; i < RowCount; ++i) {
-        for (QString *cell :
-             {&grid.Text1[i], &grid.Text3[i], &grid.Text4[i], &grid.Text6[i], &grid.Text7[i], &grid.Text8[i]})
+        for (QString *cell : {&grid.oddsCells[i], &grid.wantedReturnCells[i], &grid.commissionCells[i],
+                              &grid.stakeCells[i], &grid.profitCells[i], &grid.labelCells[i]})
             *cell = text(k++);
-        grid.Check1[i] = i % 2;
-        grid.Text7Colour[i] = profitColourOf(grid.Text7[i]);
+        grid.fixedReturnBoxes[i] = i % 2;
+        grid.profitCellColours[i] = profitColourOf(grid.profitCells[i]);
     }
-    grid.Text5 = text(k++);
-    grid.Text2 = text(k++);
+    grid.requiredCapitalCell = text(k++);
+    grid.capitalCell = text(k++);
     return grid;
 }
 
@@ -447,20 +447,20 @@ void TestStateFile::everyGridTheProgramHoldsReadsBack_data()
     // A pair of UTF-16 halves across the bound is kept whole or not at all;
     // as one character outside the code page it is saved as "?".
     CalculatorGrid pair;
-    pair.Text1[3] = QString(CellCharacterLimit - 1, u'7') + QStringLiteral("😀x");
+    pair.oddsCells[3] = QString(CellCharacterLimit - 1, u'7') + QStringLiteral("😀x");
     CalculatorGrid pairShown = pair;
-    pairShown.Text1[3] = QString(CellCharacterLimit - 1, u'7');
+    pairShown.oddsCells[3] = QString(CellCharacterLimit - 1, u'7');
     QTest::newRow("a surrogate pair across the bound") << pair << pairShown;
     CalculatorGrid pairInside;
-    pairInside.Text2 = QString(CellCharacterLimit - 2, u'7') + QStringLiteral("😀x");
+    pairInside.capitalCell = QString(CellCharacterLimit - 2, u'7') + QStringLiteral("😀x");
     CalculatorGrid pairInsideShown = pairInside;
-    pairInsideShown.Text2 = QString(CellCharacterLimit - 2, u'7') + u'?';
+    pairInsideShown.capitalCell = QString(CellCharacterLimit - 2, u'7') + u'?';
     QTest::newRow("a surrogate pair at the bound") << pairInside << pairInsideShown;
 
     CalculatorGrid lineBreak;
-    lineBreak.Text3[7] = QString(CellCharacterLimit, u'1') + QStringLiteral("\r\n") + QString(10, u'2');
+    lineBreak.wantedReturnCells[7] = QString(CellCharacterLimit, u'1') + QStringLiteral("\r\n") + QString(10, u'2');
     CalculatorGrid lineBreakShown = lineBreak;
-    lineBreakShown.Text3[7] = QString(CellCharacterLimit, u'1');
+    lineBreakShown.wantedReturnCells[7] = QString(CellCharacterLimit, u'1');
     QTest::newRow("a line break after the bound") << lineBreak << lineBreakShown;
 
     // Random grids: any UTF-16 text but line breaks, lengths around the bound
@@ -537,12 +537,12 @@ void TestStateFile::profitColourOnReading()
     QFETCH(ProfitColour, colour);
     QVERIFY(switchLocale(locale));
     CalculatorGrid before;
-    before.Text7Colour[4] = ProfitColour::Loss; // whatever was there is replaced
+    before.profitCellColours[4] = ProfitColour::Loss; // whatever was there is replaced
     CalculatorGrid grid;
-    grid.Text7[4] = profit;
+    grid.profitCells[4] = profit;
     const CalculatorGrid restored = readBytes(encodeStateFile(grid), before);
-    QCOMPARE(restored.Text7[4], profit);
-    QCOMPARE(restored.Text7Colour[4], colour);
+    QCOMPARE(restored.profitCells[4], profit);
+    QCOMPARE(restored.profitCellColours[4], colour);
 }
 
 void TestStateFile::tickLines_data()
@@ -578,11 +578,11 @@ void TestStateFile::tickLines()
     QList<QByteArray> lines = linesOf(encodeStateFile(sampleGrid()));
     lines[7 + 7 * 3] = line; // the tick line of row 3
     CalculatorGrid base;
-    base.Check1[3] = before;
+    base.fixedReturnBoxes[3] = before;
     const CalculatorGrid restored = readBytes(joined(lines, "\r\n"), base);
-    QCOMPARE(restored.Check1[3], after);
-    QCOMPARE(restored.Check1[0], true);
-    QCOMPARE(restored.Text1[4], sampleGrid().Text1[4]);
+    QCOMPARE(restored.fixedReturnBoxes[3], after);
+    QCOMPARE(restored.fixedReturnBoxes[0], true);
+    QCOMPARE(restored.oddsCells[4], sampleGrid().oddsCells[4]);
 }
 
 void TestStateFile::damagedFiles_data()
@@ -598,16 +598,16 @@ void TestStateFile::damagedFiles_data()
 
     CalculatorGrid tenLines = defaults;
     const CalculatorGrid full = sampleGrid();
-    tenLines.Text1[0] = full.Text1[0];
-    tenLines.Text3[0] = full.Text3[0];
-    tenLines.Text4[0] = full.Text4[0];
-    tenLines.Text6[0] = full.Text6[0];
-    tenLines.Text7[0] = full.Text7[0];
-    tenLines.Text7Colour[0] = full.Text7Colour[0];
-    tenLines.Text8[0] = full.Text8[0];
-    tenLines.Check1[0] = full.Check1[0];
-    tenLines.Text1[1] = full.Text1[1];
-    tenLines.Text3[1] = full.Text3[1];
+    tenLines.oddsCells[0] = full.oddsCells[0];
+    tenLines.wantedReturnCells[0] = full.wantedReturnCells[0];
+    tenLines.commissionCells[0] = full.commissionCells[0];
+    tenLines.stakeCells[0] = full.stakeCells[0];
+    tenLines.profitCells[0] = full.profitCells[0];
+    tenLines.profitCellColours[0] = full.profitCellColours[0];
+    tenLines.labelCells[0] = full.labelCells[0];
+    tenLines.fixedReturnBoxes[0] = full.fixedReturnBoxes[0];
+    tenLines.oddsCells[1] = full.oddsCells[1];
+    tenLines.wantedReturnCells[1] = full.wantedReturnCells[1];
     QTest::newRow("ten lines") << joined(sample.mid(0, 10), "\r\n") << tenLines;
     QTest::newRow("ten lines, no line end after the last") << joined(sample.mid(0, 10), "\r\n").chopped(2) << tenLines;
 
@@ -620,7 +620,7 @@ void TestStateFile::damagedFiles_data()
     QList<QByteArray> loneCr = sample;
     loneCr[1] = "11\r5";
     CalculatorGrid loneCrGrid = full;
-    loneCrGrid.Text1[0] = QStringLiteral("11");
+    loneCrGrid.oddsCells[0] = QStringLiteral("11");
     QTest::newRow("CR alone inside a line") << joined(loneCr, "\r\n") << loneCrGrid;
     QTest::newRow("CR alone as line ends") << joined(sample, "\r") << defaults;
 
@@ -629,7 +629,7 @@ void TestStateFile::damagedFiles_data()
                            "2",
                            5);
     CalculatorGrid binaryGrid = full;
-    binaryGrid.Text1[0] = fromWindows1253(binary[1]);
+    binaryGrid.oddsCells[0] = fromWindows1253(binary[1]);
     QTest::newRow("NUL and undefined bytes in a line") << joined(binary, "\r\n") << binaryGrid;
 
     QRandomGenerator random(20161021);
@@ -701,7 +701,7 @@ void TestStateFile::oversizedFiles_data()
 
     // Line 2, the odds of row 0, as a hole of NUL bytes of the given length.
     CalculatorGrid longest = sampleGrid();
-    longest.Text1[0] = QString(limits.lineBytes, QChar(0));
+    longest.oddsCells[0] = QString(limits.lineBytes, QChar(0));
     const qint64 longestEnd = header.size() + limits.lineBytes;
     QTest::newRow("a line of exactly the line limit")
         << Pieces{{0, header}, {longestEnd, afterLine2}} << longestEnd + afterLine2.size() << longest;

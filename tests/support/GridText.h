@@ -44,35 +44,35 @@ inline CalculatorGrid gridFrom(const QStringList &rows, const QString &capital)
     CalculatorGrid grid;
     for (int i = 0; i < rows.size(); ++i) {
         const QStringList cells = rows[i].split(u'|');
-        grid.Text1[i] = inLocale(cells.value(0));
-        grid.Text3[i] = inLocale(cells.value(1));
-        grid.Text4[i] = inLocale(cells.value(2));
-        grid.Check1[i] = cells.value(3) == QLatin1String("x");
+        grid.oddsCells[i] = inLocale(cells.value(0));
+        grid.wantedReturnCells[i] = inLocale(cells.value(1));
+        grid.commissionCells[i] = inLocale(cells.value(2));
+        grid.fixedReturnBoxes[i] = cells.value(3) == QLatin1String("x");
     }
     for (int i = int(rows.size()); i < RowCount; ++i)
-        grid.Text4[i].clear();
-    grid.Text2 = inLocale(capital);
+        grid.commissionCells[i].clear();
+    grid.capitalCell = inLocale(capital);
     return grid;
 }
 
 inline QString profitText(const CalculatorGrid &grid, int i)
 {
-    switch (grid.Text7Colour[i]) {
+    switch (grid.profitCellColours[i]) {
     case ProfitColour::Gain:
-        return grid.Text7[i] + QStringLiteral(" G");
+        return grid.profitCells[i] + QStringLiteral(" G");
     case ProfitColour::Loss:
-        return grid.Text7[i] + QStringLiteral(" R");
+        return grid.profitCells[i] + QStringLiteral(" R");
     case ProfitColour::Cleared:
         break;
     }
-    return grid.Text7[i].isEmpty() ? QString() : grid.Text7[i] + QStringLiteral(" W");
+    return grid.profitCells[i].isEmpty() ? QString() : grid.profitCells[i] + QStringLiteral(" W");
 }
 
 inline QStringList resultsOf(const CalculatorGrid &grid)
 {
     QStringList rows;
     for (int i = 0; i < RowCount; ++i)
-        rows << grid.Text6[i] + u'|' + grid.Text3[i] + u'|' + profitText(grid, i);
+        rows << grid.stakeCells[i] + u'|' + grid.wantedReturnCells[i] + u'|' + profitText(grid, i);
     return rows;
 }
 
@@ -94,11 +94,11 @@ inline QString describe(const CalculatorGrid &grid)
     for (int i = 0; i < RowCount; ++i) {
         text += QStringLiteral("\n  %1: [%2] [%3] [%4] %5 [%6] [%7] [%8] %9")
                     .arg(i)
-                    .arg(grid.Text8[i], grid.Text1[i], grid.Text3[i],
-                         grid.Check1[i] ? QStringLiteral("x") : QStringLiteral("-"), grid.Text4[i], grid.Text6[i],
-                         grid.Text7[i], colour(grid.Text7Colour[i]));
+                    .arg(grid.labelCells[i], grid.oddsCells[i], grid.wantedReturnCells[i],
+                         grid.fixedReturnBoxes[i] ? QStringLiteral("x") : QStringLiteral("-"), grid.commissionCells[i],
+                         grid.stakeCells[i], grid.profitCells[i], colour(grid.profitCellColours[i]));
     }
-    text += QStringLiteral("\n  capital [%1] required capital [%2]").arg(grid.Text2, grid.Text5);
+    text += QStringLiteral("\n  capital [%1] required capital [%2]").arg(grid.capitalCell, grid.requiredCapitalCell);
     return text;
 }
 

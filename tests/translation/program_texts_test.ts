@@ -5,7 +5,7 @@
      translation reaches the windows. -->
 <TS version="2.1" language="en_US" sourcelanguage="el_GR">
 <context>
-    <name>Form1</name>
+    <name>MainWindow</name>
     <message>
         <source>Απόδοση</source>
         <translation>Odds</translation>

@@ -44,11 +44,11 @@ private slots:
         QTest::addColumn<QByteArray>("property");
         QTest::addColumn<QString>("shown");
         // clang-format off
-        QTest::newRow("a heading") << "Label7" << QByteArray("text") << "Odds";
-        QTest::newRow("a heading's tooltip") << "Label7" << QByteArray("toolTip") << "the odds of the selection";
-        QTest::newRow("a button's tooltip") << "Command2" << QByteArray("toolTip") << "Clear everything";
-        QTest::newRow("an untranslated heading") << "Label11" << QByteArray("text") << CommissionHeading();
-        QTest::newRow("an untranslated caption") << "Command2" << QByteArray("text") << "Clear";
+        QTest::newRow("a heading") << "oddsHeading" << QByteArray("text") << "Odds";
+        QTest::newRow("a heading's tooltip") << "oddsHeading" << QByteArray("toolTip") << "the odds of the selection";
+        QTest::newRow("a button's tooltip") << "clearButton" << QByteArray("toolTip") << "Clear everything";
+        QTest::newRow("an untranslated heading") << "commissionHeading" << QByteArray("text") << CommissionHeading();
+        QTest::newRow("an untranslated caption") << "clearButton" << QByteArray("text") << "Clear";
         // clang-format on
     }
 
@@ -66,7 +66,7 @@ private slots:
     void textsReachTheMessage()
     {
         m_window->boxes.expect(MessageAnswer::Ok);
-        auto *alternative = m_window->form->findChild<QPushButton *>(QStringLiteral("Command1"));
+        auto *alternative = m_window->form->findChild<QPushButton *>(QStringLiteral("alternativeButton"));
         QVERIFY(alternative);
         alternative->click();
         QCOMPARE(m_window->boxes.shown.size(), 1);

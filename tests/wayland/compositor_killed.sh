@@ -23,7 +23,7 @@ start_accessibility_bus
 prepare_grids 4321
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=wayland ./quorvane >out.log 2>&1 &
 pid=$!
-# Greek in UTF-8: "Κεφάλαιο" (capital), the name of Text2.
+# Greek in UTF-8: "Κεφάλαιο" (capital), the name of capitalCell.
 /usr/bin/python3 "$here/set_cell.py" "$pid" "$(printf '\316\232\316\265\317\206\316\254\316\273\316\261\316\271\316\277')" 4321
 wait_until "the typed capital in the saved grid" cmp -s expected.txt xKelt9.txt
 

@@ -3,9 +3,9 @@
 // calculates as anywhere, the pin says that keeping on top is not offered
 // instead of turning, and opening and closing About and Help neither hangs
 // nor loses the main window or cuts it short.
-#include "about/frmNFScroll.h"
+#include "about/AboutWindow.h"
 #include "calculator/GridCell.h"
-#include "help/Form2.h"
+#include "help/HelpWindow.h"
 #include "pin/OnTop.h"
 #include "pin/OnTopOffer.h"
 #include "tests/window/WindowFixture.h"
@@ -34,27 +34,27 @@ private slots:
     void calculates()
     {
         WindowUnderTest window;
-        Form1 &form = *window.form;
+        MainWindow &form = *window.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Text1[0]->setText(inLocale(QStringLiteral("11,5")));
-        form.Text1[1]->setText(QStringLiteral("16"));
-        form.Text3[0]->setText(QStringLiteral("25"));
-        form.Text3[1]->setText(QStringLiteral("25"));
-        form.Command1->click();
+        form.oddsCells[0]->setText(inLocale(QStringLiteral("11,5")));
+        form.oddsCells[1]->setText(QStringLiteral("16"));
+        form.wantedReturnCells[0]->setText(QStringLiteral("25"));
+        form.wantedReturnCells[1]->setText(QStringLiteral("25"));
+        form.alternativeButton->click();
         QCOMPARE(window.boxes.unexpected, 0);
-        QCOMPARE(form.Text6[0]->text(), inLocale(QStringLiteral("2,17")));
-        QCOMPARE(form.Text6[1]->text(), inLocale(QStringLiteral("1,56")));
-        QCOMPARE(form.Text5->text(), inLocale(QStringLiteral("3,73")));
+        QCOMPARE(form.stakeCells[0]->text(), inLocale(QStringLiteral("2,17")));
+        QCOMPARE(form.stakeCells[1]->text(), inLocale(QStringLiteral("1,56")));
+        QCOMPARE(form.requiredCapitalCell->text(), inLocale(QStringLiteral("3,73")));
     }
 
     void pinSaysKeepingOnTopIsNotOffered()
     {
         WindowUnderTest window;
-        Form1 &form = *window.form;
+        MainWindow &form = *window.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        OnTop *pin = form.OnTop1;
+        OnTop *pin = form.pin;
         QCOMPARE(pin->toolTip(), QStringLiteral("On Top\n") + onTopNotOfferedNote());
         emit pin->Click();
         // The pin does not turn: it would claim what the desktop does not do.
@@ -69,14 +69,14 @@ private slots:
     void aboutAndHelpComeAndGo()
     {
         WindowUnderTest window;
-        Form1 &form = *window.form;
+        MainWindow &form = *window.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        for (QPushButton *button : {form.Command3, form.Command4}) {
+        for (QPushButton *button : {form.aboutButton, form.helpButton}) {
             button->click();
             QWidget *opened = nullptr;
             for (QWidget *top : QApplication::topLevelWidgets()) {
-                if ((qobject_cast<frmNFScroll *>(top) || qobject_cast<Form2 *>(top)) && top->isVisible())
+                if ((qobject_cast<AboutWindow *>(top) || qobject_cast<HelpWindow *>(top)) && top->isVisible())
                     opened = top;
             }
             QVERIFY2(opened, qPrintable(button->text()));

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "calculator/ApplicationLook.h"
-#include "calculator/Form1.h"
+#include "calculator/MainWindow.h"
 #include "calculator/MessageBoxes.h"
 #include "calculator/core/CalculatorGrid.h"
 #include "tests/support/GridText.h"
@@ -72,7 +72,7 @@ private:
 // by the script in `boxes`.
 struct WindowUnderTest {
     QTemporaryDir folder;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     int programEnds = 0;
     ScriptedMessageBoxes boxes{[this] { return form ? form->grid() : CalculatorGrid(); }};
 
@@ -82,7 +82,7 @@ struct WindowUnderTest {
     void open()
     {
         form.reset();
-        form = std::make_unique<Form1>(folder.path());
+        form = std::make_unique<MainWindow>(folder.path());
         form->setProgramEnd([this] { ++programEnds; });
     }
 };

@@ -90,16 +90,16 @@ private slots:
         };
         QVERIFY(!analysisShown());
         if (key == Qt::Key_N)
-            QTest::keyClick(form().Text1[0], Qt::Key_N, Qt::AltModifier);
+            QTest::keyClick(form().oddsCells[0], Qt::Key_N, Qt::AltModifier);
         else
-            altKey(form().Text1[0]);
+            altKey(form().oddsCells[0]);
         QVERIFY(analysisShown());
         QVERIFY(form().isVisible()); // the main window stays
         QCOMPARE(setting(QStringLiteral("Analysis/open")), QStringLiteral("true"));
         if (key == Qt::Key_N)
-            QTest::keyClick(form().Text1[0], Qt::Key_N, Qt::AltModifier);
+            QTest::keyClick(form().oddsCells[0], Qt::Key_N, Qt::AltModifier);
         else
-            altKey(form().Text1[0]);
+            altKey(form().oddsCells[0]);
         QVERIFY(!analysisShown());
         QCOMPARE(setting(QStringLiteral("Analysis/open")), QStringLiteral("false"));
     }
@@ -120,7 +120,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, place);
         QFETCH(QString, title);
-        QTest::keyClick(form().Text1[0], Qt::Key_N, Qt::AltModifier);
+        QTest::keyClick(form().oddsCells[0], Qt::Key_N, Qt::AltModifier);
         QVERIFY(analysisShown());
         AnalysisWindow *window = analysisWindow();
         window->activateWindow();
@@ -141,8 +141,9 @@ private slots:
 
     void cellMenuOpens()
     {
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), form().Text4[1]->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(form().Text4[1], &menuEvent);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    form().commissionCells[1]->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form().commissionCells[1], &menuEvent);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QAction *analysis = menu->findChild<QAction *>(QStringLiteral("analysis"));
@@ -159,16 +160,16 @@ private slots:
     {
         const char *odds[] = {"5", "2", "4,5"};
         for (int i = 0; i < 3; ++i)
-            form().Text1[i]->setText(inLocale(QString::fromLatin1(odds[i])));
-        form().Text2->setText(QStringLiteral("100"));
-        QTest::keyClick(form().Text1[0], Qt::Key_N, Qt::AltModifier);
+            form().oddsCells[i]->setText(inLocale(QString::fromLatin1(odds[i])));
+        form().capitalCell->setText(QStringLiteral("100"));
+        QTest::keyClick(form().oddsCells[0], Qt::Key_N, Qt::AltModifier);
         QVERIFY(analysisShown());
         AnalysisWindow &window = *analysisWindow();
         auto *stepStrip = form().findChild<QLabel *>(QStringLiteral("stepStrip"));
         QVERIFY(stepStrip);
         QVERIFY(!stepStrip->isVisible());
 
-        form().Command7->click();
+        form().dutchButton->click();
         const auto total = [&](int n) { return window.findChild<QLabel *>(QStringLiteral("total%1").arg(n))->text(); };
         QTRY_COMPARE(total(0), inLocale(QStringLiteral("99,98")));
         QCOMPARE(total(2), inLocale(QStringLiteral("0,02")));
@@ -190,10 +191,10 @@ private slots:
         QVERIFY(stepStrip->isVisible());
         QCOMPARE(stepStrip->text(), QStringLiteral("Βήμα ποσού 1"));
 
-        form().Command7->click();
-        QCOMPARE(form().Text6[0]->text(), QStringLiteral("22"));
-        QCOMPARE(form().Text6[1]->text(), QStringLiteral("54"));
-        QCOMPARE(form().Text6[2]->text(), QStringLiteral("24"));
+        form().dutchButton->click();
+        QCOMPARE(form().stakeCells[0]->text(), QStringLiteral("22"));
+        QCOMPARE(form().stakeCells[1]->text(), QStringLiteral("54"));
+        QCOMPARE(form().stakeCells[2]->text(), QStringLiteral("24"));
         QTRY_COMPARE(total(0), QStringLiteral("100"));
         QCOMPARE(total(2), QStringLiteral("0"));
 
@@ -202,15 +203,15 @@ private slots:
         QTest::keyClick(choice, Qt::Key_Return);
         QCOMPARE(setting(QStringLiteral("Stakes/step")), QStringLiteral("typed"));
         QVERIFY(!stepStrip->isVisible());
-        form().Command7->click();
-        QCOMPARE(form().Text6[0]->text(), inLocale(QStringLiteral("21,68")));
+        form().dutchButton->click();
+        QCOMPARE(form().stakeCells[0]->text(), inLocale(QStringLiteral("21,68")));
     }
 
     // Another amount, typed with the user's separator, is taken when it is
     // a whole number of cents above 0.
     void otherAmount()
     {
-        QTest::keyClick(form().Text1[0], Qt::Key_N, Qt::AltModifier);
+        QTest::keyClick(form().oddsCells[0], Qt::Key_N, Qt::AltModifier);
         AnalysisWindow &window = *analysisWindow();
         auto *choice = window.findChild<QComboBox *>(QStringLiteral("stepChoice"));
         auto *amount = window.findChild<QLineEdit *>(QStringLiteral("otherAmount"));
@@ -245,11 +246,11 @@ private slots:
     // in force stays until Enter, and shows again when the list is left.
     void arrowsOnlyPass()
     {
-        form().Text1[0]->setText(QStringLiteral("2"));
-        form().Text1[1]->setText(QStringLiteral("3"));
-        form().Command7->click();
-        const QString stake = form().Text6[0]->text();
-        QTest::keyClick(form().Text1[0], Qt::Key_N, Qt::AltModifier);
+        form().oddsCells[0]->setText(QStringLiteral("2"));
+        form().oddsCells[1]->setText(QStringLiteral("3"));
+        form().dutchButton->click();
+        const QString stake = form().stakeCells[0]->text();
+        QTest::keyClick(form().oddsCells[0], Qt::Key_N, Qt::AltModifier);
         AnalysisWindow &window = *analysisWindow();
         auto *choice = window.findChild<QComboBox *>(QStringLiteral("stepChoice"));
         auto *stepStrip = form().findChild<QLabel *>(QStringLiteral("stepStrip"));
@@ -260,7 +261,7 @@ private slots:
             QTest::keyClick(choice, Qt::Key_Down);
             QCOMPARE(setting(QStringLiteral("Stakes/step")), QString());
             QVERIFY(!stepStrip->isVisible());
-            QCOMPARE(form().Text6[0]->text(), stake);
+            QCOMPARE(form().stakeCells[0]->text(), stake);
         }
         QCOMPARE(choice->currentText(), QStringLiteral("1"));
         form().activateWindow(); // left unchosen
@@ -295,13 +296,13 @@ private slots:
         QFETCH(QStringList, stakes);
         const char *odds[] = {"5", "2", "4,5"};
         for (int i = 0; i < 3; ++i)
-            form().Text1[i]->setText(inLocale(QString::fromLatin1(odds[i])));
-        form().Text2->setText(QStringLiteral("100"));
+            form().oddsCells[i]->setText(inLocale(QString::fromLatin1(odds[i])));
+        form().capitalCell->setText(QStringLiteral("100"));
         if (press >= 1)
-            form().Command7->click();
+            form().dutchButton->click();
         if (press == 2)
-            form().Command8->click();
-        QTest::keyClick(form().Text1[0], Qt::Key_N, Qt::AltModifier);
+            form().fixedReturnsButton->click();
+        QTest::keyClick(form().oddsCells[0], Qt::Key_N, Qt::AltModifier);
         AnalysisWindow &window = *analysisWindow();
         auto *choice = window.findChild<QComboBox *>(QStringLiteral("stepChoice"));
         choice->setFocus();
@@ -310,7 +311,7 @@ private slots:
         QTest::keyClick(choice, Qt::Key_Return);
         QCOMPARE(form().findChild<QLabel *>(QStringLiteral("stepStrip"))->text(), QStringLiteral("Βήμα ποσού 1"));
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(form().Text6[i]->text(), stakes[i]);
+            QCOMPARE(form().stakeCells[i]->text(), stakes[i]);
     }
 
     // A step longer than the 15 digits a cell shows, typed in the chooser
@@ -359,7 +360,7 @@ private slots:
             form().activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&form()));
         }
-        QTest::keyClick(form().Text1[0], Qt::Key_N, Qt::AltModifier);
+        QTest::keyClick(form().oddsCells[0], Qt::Key_N, Qt::AltModifier);
         AnalysisWindow &window = *analysisWindow();
         auto *choice = window.findChild<QComboBox *>(QStringLiteral("stepChoice"));
         auto *amount = window.findChild<QLineEdit *>(QStringLiteral("otherAmount"));
@@ -380,14 +381,14 @@ private slots:
         // The whole text within the strip, not cut at its edge.
         QVERIFY(stepStrip->heightForWidth(stepStrip->width()) <= stepStrip->height());
 
-        form().Text1[0]->setText(QStringLiteral("2"));
-        form().Text2->setText(capital);
-        form().Command7->click();
-        QCOMPARE(form().Text6[0]->text(), stake);
+        form().oddsCells[0]->setText(QStringLiteral("2"));
+        form().capitalCell->setText(capital);
+        form().dutchButton->click();
+        QCOMPARE(form().stakeCells[0]->text(), stake);
     }
 
 private:
-    Form1 &form() { return *m_window->form; }
+    MainWindow &form() { return *m_window->form; }
 
     std::optional<WindowUnderTest> m_window;
 };

@@ -148,17 +148,17 @@ private slots:
             QApplication::sendEvent(target, &press);
         };
         QVERIFY(!exchangeShown());
-        altKey(form().Text1[0]);
+        altKey(form().oddsCells[0]);
         QVERIFY(exchangeShown());
         QVERIFY(form().isVisible()); // the main window stays
         QCOMPARE(exchangeWindow()->windowTitle(), QStringLiteral("Υπολογισμός ανταλλακτηρίου"));
         QCOMPARE(setting(QStringLiteral("Exchange/open")), QStringLiteral("true"));
-        altKey(form().Text1[0]);
+        altKey(form().oddsCells[0]);
         QVERIFY(!exchangeShown());
         QCOMPARE(setting(QStringLiteral("Exchange/open")), QStringLiteral("false"));
 
         // From inside the window the same key closes it, and so does Escape.
-        altKey(form().Text1[0]);
+        altKey(form().oddsCells[0]);
         QVERIFY(exchangeShown());
         QVERIFY(QTest::qWaitForWindowActive(exchangeWindow()));
         altKey(cell(QStringLiteral("odds"), 2));
@@ -166,7 +166,7 @@ private slots:
         // The window manager gives the main window the focus again.
         form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
-        QVERIFY(openWithAltX(form().Text1[0]));
+        QVERIFY(openWithAltX(form().oddsCells[0]));
         QTest::keyClick(cell(QStringLiteral("amount")), Qt::Key_Escape);
         QVERIFY(!exchangeShown());
         QCOMPARE(setting(QStringLiteral("Exchange/open")), QStringLiteral("false"));
@@ -174,8 +174,9 @@ private slots:
 
     void cellMenuOpens()
     {
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), form().Text4[1]->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(form().Text4[1], &menuEvent);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    form().commissionCells[1]->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form().commissionCells[1], &menuEvent);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QAction *exchange = menu->findChild<QAction *>(QStringLiteral("exchange"));
@@ -264,7 +265,7 @@ private slots:
         QFETCH(QString, totalStake);
         QFETCH(QString, worst);
 
-        QVERIFY(openWithAltX(form().Text1[0]));
+        QVERIFY(openWithAltX(form().oddsCells[0]));
         ExchangeWindow &window = *exchangeWindow();
         choose(window.findChild<QComboBox *>(QStringLiteral("mode")), mode);
         QCOMPARE(cell(QStringLiteral("amount"))->isVisibleTo(&window), !amount.isEmpty());
@@ -301,7 +302,7 @@ private slots:
     // Enter and Down go down a column, Up goes up; the last row stays.
     void enterAndArrowsMoveInAColumn()
     {
-        QVERIFY(openWithAltX(form().Text1[0]));
+        QVERIFY(openWithAltX(form().oddsCells[0]));
         GridCell *first = cell(QStringLiteral("label"), 0);
         first->setFocus();
         QTest::keyClick(first, Qt::Key_Return);
@@ -321,7 +322,7 @@ private slots:
     // The numeric keypad's decimal key types the user's separator.
     void keypadDecimalKey()
     {
-        QVERIFY(openWithAltX(form().Text1[0]));
+        QVERIFY(openWithAltX(form().oddsCells[0]));
         GridCell *odds = cell(QStringLiteral("odds"), 0);
         QTest::keyClick(odds, Qt::Key_2);
         QTest::keyClick(odds, Qt::Key_Period, Qt::KeypadModifier);
@@ -331,7 +332,7 @@ private slots:
 
     void copiesTheTable()
     {
-        QVERIFY(openWithAltX(form().Text1[0]));
+        QVERIFY(openWithAltX(form().oddsCells[0]));
         ExchangeWindow &window = *exchangeWindow();
         cell(QStringLiteral("amount"))->setText(QStringLiteral("100"));
         typeColumn(QStringLiteral("odds"), {QStringLiteral("16"), QStringLiteral("8,4")});
@@ -367,7 +368,7 @@ private slots:
         QFETCH(QString, clipboard);
         QFETCH(QStringList, labels);
         QFETCH(QStringList, odds);
-        QVERIFY(openWithAltX(form().Text1[0]));
+        QVERIFY(openWithAltX(form().oddsCells[0]));
         cell(QStringLiteral("label"), 0)->setText(QStringLiteral("x"));
         QGuiApplication::clipboard()->setText(inLocale(clipboard));
         GridCell *target = cell(column, 1);
@@ -383,7 +384,7 @@ private slots:
     // In the matched bets' mode a pasted line is a matched pair.
     void pastedPairsFillTheBackBets()
     {
-        QVERIFY(openWithAltX(form().Text1[0]));
+        QVERIFY(openWithAltX(form().oddsCells[0]));
         ExchangeWindow &window = *exchangeWindow();
         choose(window.findChild<QComboBox *>(QStringLiteral("mode")), 3);
         QGuiApplication::clipboard()->setText(inLocale(QStringLiteral("Άρης\t2,5\t100\tfree-sr\t2,6\n")));
@@ -402,7 +403,7 @@ private slots:
     // the names follow the mode.
     void accessibleNames()
     {
-        QVERIFY(openWithAltX(form().Text1[0]));
+        QVERIFY(openWithAltX(form().oddsCells[0]));
         ExchangeWindow &window = *exchangeWindow();
         const auto unnamed = [&window] {
             QStringList names;
@@ -454,7 +455,7 @@ private slots:
         QFETCH(QString, secondOdds);
         QFETCH(QString, field);
         QFETCH(QString, note);
-        QVERIFY(openWithAltX(form().Text1[0]));
+        QVERIFY(openWithAltX(form().oddsCells[0]));
         ExchangeWindow &window = *exchangeWindow();
         typeColumn(QStringLiteral("odds"), {QStringLiteral("4"), secondOdds});
         cell(QStringLiteral("amount"))->setText(amount);
@@ -470,7 +471,7 @@ private slots:
     // the window open again.
     void rowsSurviveARestart()
     {
-        QVERIFY(openWithAltX(form().Text1[0]));
+        QVERIFY(openWithAltX(form().oddsCells[0]));
         ExchangeWindow &window = *exchangeWindow();
         const QString path = QDir(m_window->folder.path()).filePath(QStringLiteral("exchange.txt"));
         choose(window.findChild<QComboBox *>(QStringLiteral("mode")), 3);
@@ -507,7 +508,7 @@ private slots:
     void stepChangeCalculatesAgain()
     {
         QFETCH(bool, calculated);
-        QVERIFY(openWithAltX(form().Text1[0]));
+        QVERIFY(openWithAltX(form().oddsCells[0]));
         ExchangeWindow &window = *exchangeWindow();
         choose(window.findChild<QComboBox *>(QStringLiteral("mode")), 0);
         typeColumn(QStringLiteral("odds"), {QStringLiteral("2,6"), QStringLiteral("5,2")});
@@ -538,7 +539,7 @@ private slots:
     {
         const QString path = QDir(m_window->folder.path()).filePath(QStringLiteral("exchange.txt"));
         QVERIFY(putFile(path, "not an exchange file\n"));
-        QVERIFY(openWithAltX(form().Text1[0]));
+        QVERIFY(openWithAltX(form().oddsCells[0]));
         ExchangeWindow &window = *exchangeWindow();
         QVERIFY2(window.note().contains(QStringLiteral(".damaged-")), qPrintable(window.note()));
         const QStringList aside
@@ -553,7 +554,7 @@ private slots:
     }
 
 private:
-    Form1 &form() { return *m_window->form; }
+    MainWindow &form() { return *m_window->form; }
 
     std::optional<WindowUnderTest> m_window;
 };

@@ -7,8 +7,8 @@
 // figures that each page shows.
 
 #include "calculator/ApplicationLook.h"
-#include "calculator/Form1.h"
 #include "calculator/GridCell.h"
+#include "calculator/MainWindow.h"
 #include "calculator/MessageBoxes.h"
 #include "pin/OnTop.h"
 
@@ -95,7 +95,7 @@ public:
     {
         if (!m_folder.isValid())
             fail(QStringLiteral("no temporary folder"));
-        window = std::make_unique<Form1>(m_folder.path());
+        window = std::make_unique<MainWindow>(m_folder.path());
         window->setProgramEnd([] {});
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
@@ -107,10 +107,10 @@ public:
     void typeRow(int row, int labelSteps, const QString &odds, const QString &wanted, const QString &commission)
     {
         for (int k = 0; k < labelSteps; ++k)
-            press(window->Command6[row]);
-        type(window->Text1[row], odds);
-        type(window->Text3[row], wanted);
-        type(window->Text4[row], commission);
+            press(window->rightArrows[row]);
+        type(window->oddsCells[row], odds);
+        type(window->wantedReturnCells[row], wanted);
+        type(window->commissionCells[row], commission);
     }
 
     void type(GridCell *cell, const QString &text)
@@ -134,18 +134,19 @@ public:
     void report(const QString &name) const
     {
         QTextStream out(stdout);
-        out << name << ": capital " << window->Text2->text() << ", required capital " << window->Text5->text() << '\n';
+        out << name << ": capital " << window->capitalCell->text() << ", required capital "
+            << window->requiredCapitalCell->text() << '\n';
         for (int i = 0; i < RowCount; ++i) {
-            if (window->Text1[i]->text().isEmpty())
+            if (window->oddsCells[i]->text().isEmpty())
                 continue;
-            out << "  " << window->Text8[i]->text() << "  odds " << window->Text1[i]->text() << "  return "
-                << window->Text3[i]->text() << (window->Check1[i]->isChecked() ? " (ticked)" : "") << "  commission "
-                << window->Text4[i]->text() << "  stake " << window->Text6[i]->text() << "  profit "
-                << window->Text7[i]->text() << '\n';
+            out << "  " << window->labelCells[i]->text() << "  odds " << window->oddsCells[i]->text() << "  return "
+                << window->wantedReturnCells[i]->text() << (window->fixedReturnBoxes[i]->isChecked() ? " (ticked)" : "")
+                << "  commission " << window->commissionCells[i]->text() << "  stake " << window->stakeCells[i]->text()
+                << "  profit " << window->profitCells[i]->text() << '\n';
         }
     }
 
-    std::unique_ptr<Form1> window;
+    std::unique_ptr<MainWindow> window;
 
 private:
     QTemporaryDir m_folder;
@@ -413,10 +414,10 @@ struct Lanes {
     double x;    // the way up, between "Help" and "Clear"
     double gapY; // the way across, under the last row of cells
 };
-Lanes lanesOf(const Placed &at, const Form1 &w)
+Lanes lanesOf(const Placed &at, const MainWindow &w)
 {
-    return {(at.rectOf(w.Command4).right() + at.rectOf(w.Command2).left()) / 2,
-            (at.rectOf(w.Text4[7]).bottom() + at.rectOf(w.Command2).top()) / 2};
+    return {(at.rectOf(w.helpButton).right() + at.rectOf(w.clearButton).left()) / 2,
+            (at.rectOf(w.commissionCells[7]).bottom() + at.rectOf(w.clearButton).top()) / 2};
 }
 
 // From the top of a label below the window to the bottom of `target`.
@@ -428,11 +429,11 @@ void routeUp(Page &page, const QRectF &from, double laneX, double acrossY, const
 
 // "Alternative" from below: up the panel's edge beside "Dutch", then into
 // the space between "Dutch" and "Alternative".
-void routeToAlternative(Page &page, const Placed &at, const Form1 &w, const QRectF &from, double laneX, double acrossY,
-                        const QRectF &alternative)
+void routeToAlternative(Page &page, const Placed &at, const MainWindow &w, const QRectF &from, double laneX,
+                        double acrossY, const QRectF &alternative)
 {
-    const QRectF dutch = at.rectOf(w.Command7);
-    const double edgeX = (dutch.right() + at.rectOf(named(w, "picText(0)")).right()) / 2;
+    const QRectF dutch = at.rectOf(w.dutchButton);
+    const double edgeX = (dutch.right() + at.rectOf(named(w, "backdropPanels(0)")).right()) / 2;
     page.route(QPolygonF({QPointF(laneX, from.top()), QPointF(laneX, acrossY), QPointF(edgeX, acrossY),
                           QPointF(edgeX, dutch.top() - 6), QPointF(alternative.right() - 18, alternative.bottom())}));
 }
@@ -449,33 +450,33 @@ struct RowColumns {
     QRectF odds, returns, commission, stakes, profits;
 };
 
-RowColumns ringSixRows(Page &page, const Placed &at, const Form1 &w)
+RowColumns ringSixRows(Page &page, const Placed &at, const MainWindow &w)
 {
     RowColumns columns;
-    columns.odds = page.column(at, w.Label7, w.Text1[0], w.Text1[5]);
-    columns.returns = page.column(at, w.Label12, w.Text3[0], w.Text3[5]);
-    columns.commission = page.column(at, w.Label11, w.Text4[0], w.Text4[5]);
-    columns.stakes = page.column(at, w.Label9, w.Text6[0], w.Text6[5]);
-    columns.profits = page.column(at, w.Label8, w.Text7[0], w.Text7[5]);
+    columns.odds = page.column(at, w.oddsHeading, w.oddsCells[0], w.oddsCells[5]);
+    columns.returns = page.column(at, w.wantedReturnHeading, w.wantedReturnCells[0], w.wantedReturnCells[5]);
+    columns.commission = page.column(at, w.commissionHeading, w.commissionCells[0], w.commissionCells[5]);
+    columns.stakes = page.column(at, w.stakeHeading, w.stakeCells[0], w.stakeCells[5]);
+    columns.profits = page.column(at, w.profitHeading, w.profitCells[0], w.profitCells[5]);
     return columns;
 }
 
 void pageDutch(const QString &path)
 {
     Scene scene;
-    Form1 &w = *scene.window;
+    MainWindow &w = *scene.window;
     fillScores(scene, QString(), QStringLiteral("5"));
-    scene.type(w.Text2, QStringLiteral("35,65"));
-    scene.press(w.Command7);
+    scene.type(w.capitalCell, QStringLiteral("35,65"));
+    scene.press(w.dutchButton);
     scene.rest();
     scene.report(QStringLiteral("page 1"));
 
     Page page(PageSize, QStringLiteral("Dutch: ένα κεφάλαιο μοιράζεται σε όλα τα σημεία"));
     const Placed at = placeWindow(page, w, WindowTop);
     const auto [odds, returns, commission, stakes, profits] = ringSixRows(page, at, w);
-    const QRectF capital = page.ring(at.rectOf(w.Text2));
-    const QRectF dutch = page.ring(at.rectOf(w.Command7));
-    const QRectF required = page.ring(at.rectOf(w.Text5));
+    const QRectF capital = page.ring(at.rectOf(w.capitalCell));
+    const QRectF dutch = page.ring(at.rectOf(w.dutchButton));
+    const QRectF required = page.ring(at.rectOf(w.requiredCapitalCell));
 
     page.labelAbove(odds, TierA, 170, QStringLiteral("Οι αποδόσεις των σημείων"));
     page.labelAbove(commission, TierA, 170, QStringLiteral("Προμήθεια 5\u00a0% σε κάθε σημείο"));
@@ -488,7 +489,7 @@ void pageDutch(const QString &path)
                                     QStringLiteral("Γράψτε το ποσό που θα παίξετε στο κουτί κάτω από το Dutch"), {}, 1);
     const QRectF step2 = page.label(QPointF(lanes.x + 26, Bottom), 170, QStringLiteral("Πατήστε Dutch"), {}, 2);
     routeUp(page, step1, lanes.x - 6, lanes.gapY - 4, capital, capital.center().x());
-    const double dutchX = (at.rectOf(w.Text2).right() + at.rectOf(w.Command7).right()) / 2;
+    const double dutchX = (at.rectOf(w.capitalCell).right() + at.rectOf(w.dutchButton).right()) / 2;
     routeUp(page, step2, lanes.x + 40, lanes.gapY + 4, dutch, dutchX);
     page.label(QPointF(560, Bottom), 244, QStringLiteral("Το σύνολο που παίζεται (τα λεπτά κόβονται)"),
                {bottomMid(required)});
@@ -498,24 +499,25 @@ void pageDutch(const QString &path)
 void pageSameReturn(const QString &path)
 {
     Scene scene;
-    Form1 &w = *scene.window;
+    MainWindow &w = *scene.window;
     fillScores(scene, QStringLiteral("25"), QStringLiteral("0"));
-    scene.press(w.Command1);
+    scene.press(w.alternativeButton);
     scene.rest();
     scene.report(QStringLiteral("page 2"));
 
     Page page(PageSize, QStringLiteral("Alternative: η ίδια επιστροφή σε κάθε σημείο"));
     const Placed at = placeWindow(page, w, WindowTop);
     const auto [odds, returns, commission, stakes, profits] = ringSixRows(page, at, w);
-    const QRectF alternative = page.ring(at.rectOf(w.Command1));
-    const QRectF required = page.ring(at.rectOf(w.Text5));
+    const QRectF alternative = page.ring(at.rectOf(w.alternativeButton));
+    const QRectF required = page.ring(at.rectOf(w.requiredCapitalCell));
 
     page.labelAbove(odds, TierA, 170, QStringLiteral("Γράψτε τις αποδόσεις"), 1);
     page.labelAbove(commission, TierA, 230, QStringLiteral("Προμήθεια: αριθμός από 0 έως 100 (5 σημαίνει 5\u00a0%)"),
                     3);
     page.labelAbove(profits, TierA, 190, QStringLiteral("Καθαρό κέρδος (%) αν έρθει το σημείο"));
-    page.labelAbove(returns, TierB, 210,
-                    QStringLiteral("Γράψτε την ίδια επιστροφή σε κάθε σημείο, εδώ %1").arg(w.Text3[0]->text()), 2);
+    page.labelAbove(
+        returns, TierB, 210,
+        QStringLiteral("Γράψτε την ίδια επιστροφή σε κάθε σημείο, εδώ %1").arg(w.wantedReturnCells[0]->text()), 2);
     page.labelAbove(stakes, TierB, 170, QStringLiteral("Πόσα παίζετε σε κάθε σημείο"));
 
     const Lanes lanes = lanesOf(at, w);
@@ -529,36 +531,38 @@ void pageSameReturn(const QString &path)
 void pageThreeWay(const QString &path)
 {
     Scene scene;
-    Form1 &w = *scene.window;
+    MainWindow &w = *scene.window;
     // "1", "X" and "2" lie 34, 35 and 36 steps after "0-0".
     const char *const odds3[3] = {"1,70", "4,70", "6,00"};
     for (int i = 0; i < 3; ++i)
         scene.typeRow(i, 34 + i, QLatin1String(odds3[i]), QStringLiteral("25"), QStringLiteral("0"));
-    scene.press(w.Command1);
+    scene.press(w.alternativeButton);
     scene.rest();
     scene.report(QStringLiteral("page 3"));
 
     Page page(PageSize, QStringLiteral("Παράδειγμα 1-X-2: κέρδος ό,τι κι αν έρθει"));
     const Placed at = placeWindow(page, w, WindowTop);
-    const QRectF selections = page.column(at, w.Label1, w.Text8[0], w.Text8[2]);
-    const QRectF odds = page.column(at, w.Label7, w.Text1[0], w.Text1[2]);
-    const QRectF returns = page.column(at, w.Label12, w.Text3[0], w.Text3[2]);
-    const QRectF stakes = page.column(at, w.Label9, w.Text6[0], w.Text6[2]);
-    const QRectF profits = page.column(at, w.Label8, w.Text7[0], w.Text7[2]);
-    const QRectF alternative = page.ring(at.rectOf(w.Command1));
-    const QRectF required = page.ring(at.rectOf(w.Text5));
+    const QRectF selections = page.column(at, w.labelHeading, w.labelCells[0], w.labelCells[2]);
+    const QRectF odds = page.column(at, w.oddsHeading, w.oddsCells[0], w.oddsCells[2]);
+    const QRectF returns = page.column(at, w.wantedReturnHeading, w.wantedReturnCells[0], w.wantedReturnCells[2]);
+    const QRectF stakes = page.column(at, w.stakeHeading, w.stakeCells[0], w.stakeCells[2]);
+    const QRectF profits = page.column(at, w.profitHeading, w.profitCells[0], w.profitCells[2]);
+    const QRectF alternative = page.ring(at.rectOf(w.alternativeButton));
+    const QRectF required = page.ring(at.rectOf(w.requiredCapitalCell));
 
     page.labelAbove(selections, TierA, 180, QStringLiteral("Τα τρία σημεία: 1, X, 2"));
-    page.labelAbove(returns, TierA, 190, QStringLiteral("Μία επιστροφή, %1, και στα τρία").arg(w.Text3[0]->text()));
+    page.labelAbove(returns, TierA, 190,
+                    QStringLiteral("Μία επιστροφή, %1, και στα τρία").arg(w.wantedReturnCells[0]->text()));
     page.labelAbove(profits, TierA, 200,
-                    QStringLiteral("Το ίδιο κέρδος, %1\u00a0%, ό,τι κι αν έρθει").arg(w.Text7[0]->text()));
+                    QStringLiteral("Το ίδιο κέρδος, %1\u00a0%, ό,τι κι αν έρθει").arg(w.profitCells[0]->text()));
     page.label(QPointF(odds.center().x() - 80, TierB), 130, QStringLiteral("Οι αποδόσεις"), {topMid(odds)});
     page.labelAbove(stakes, TierB, 180, QStringLiteral("Πόσα παίζετε σε κάθε σημείο"));
 
     const Lanes lanes = lanesOf(at, w);
     const QRectF press = page.label(QPointF(16, Bottom), lanes.x + 14 - 16, QStringLiteral("Πατήστε Alternative"));
     routeToAlternative(page, at, w, press, lanes.x - 6, lanes.gapY, alternative);
-    page.label(QPointF(530, Bottom), 274, QStringLiteral("Το κεφάλαιο που χρειάζεται: %1").arg(w.Text5->text()),
+    page.label(QPointF(530, Bottom), 274,
+               QStringLiteral("Το κεφάλαιο που χρειάζεται: %1").arg(w.requiredCapitalCell->text()),
                {bottomMid(required)});
     page.finish(path);
 }
@@ -566,20 +570,20 @@ void pageThreeWay(const QString &path)
 void pageDifferentReturns(const QString &path)
 {
     Scene scene;
-    Form1 &w = *scene.window;
+    MainWindow &w = *scene.window;
     const char *const wanted[6] = {"54,5", "52,5", "142", "49,5", "125", "155"};
     for (int i = 0; i < 6; ++i)
         scene.typeRow(i, ScoreSteps[i], QLatin1String(ScoreOdds[i]), QLatin1String(wanted[i]), QStringLiteral("5"));
-    scene.press(w.Command1);
+    scene.press(w.alternativeButton);
     scene.rest();
     scene.report(QStringLiteral("page 4"));
 
     Page page(PageSize, QStringLiteral("Alternative: διαφορετική επιστροφή σε κάθε σημείο"));
     const Placed at = placeWindow(page, w, WindowTop);
-    const QRectF back = page.ring(at.rectOf(w.Command5[0]));
-    const QRectF forward = page.ring(at.rectOf(w.Command6[0]));
+    const QRectF back = page.ring(at.rectOf(w.leftArrows[0]));
+    const QRectF forward = page.ring(at.rectOf(w.rightArrows[0]));
     const auto [odds, returns, commission, stakes, profits] = ringSixRows(page, at, w);
-    const QRectF required = page.ring(at.rectOf(w.Text5));
+    const QRectF required = page.ring(at.rectOf(w.requiredCapitalCell));
 
     page.label(QPointF(12, TierA), 190, QStringLiteral("Τα βελάκια αλλάζουν το σημείο: σκορ, 1-X-2, Over, Under"),
                {topMid(back), topMid(forward)});
@@ -601,14 +605,14 @@ void pageTwoCopiesAndPin(const QString &path)
     // kept on top by its pin.
     Scene first;
     fillScores(first, QStringLiteral("25"), QStringLiteral("0"));
-    first.press(first.window->Command1);
+    first.press(first.window->alternativeButton);
     first.rest();
     Scene second;
     const char *const odds3[3] = {"1,70", "4,70", "6,00"};
     for (int i = 0; i < 3; ++i)
         second.typeRow(i, 34 + i, QLatin1String(odds3[i]), QStringLiteral("25"), QStringLiteral("0"));
-    second.press(second.window->Command1);
-    second.press(second.window->OnTop1);
+    second.press(second.window->alternativeButton);
+    second.press(second.window->pin);
     second.rest();
     first.report(QStringLiteral("page 5, the copy behind"));
     second.report(QStringLiteral("page 5, the copy in front"));
@@ -651,29 +655,29 @@ void pageTwoCopiesAndPin(const QString &path)
 void pageFixedRows(const QString &path)
 {
     Scene scene;
-    Form1 &w = *scene.window;
+    MainWindow &w = *scene.window;
     // Rows 0, 1 and 4 keep their wanted returns; the others share the rest.
     const char *const wanted[6] = {"25", "30", "0", "0", "15", "0"};
     const bool fixed[6] = {true, true, false, false, true, false};
     for (int i = 0; i < 6; ++i) {
         scene.typeRow(i, ScoreSteps[i], QLatin1String(ScoreOdds[i]), QLatin1String(wanted[i]), QStringLiteral("5"));
         if (fixed[i])
-            scene.press(w.Check1[i]);
-        if (w.Check1[i]->isChecked() != fixed[i])
+            scene.press(w.fixedReturnBoxes[i]);
+        if (w.fixedReturnBoxes[i]->isChecked() != fixed[i])
             fail(QStringLiteral("the tick of row %1 did not take").arg(i));
     }
-    scene.type(w.Text2, QStringLiteral("38"));
-    scene.press(w.Command8);
+    scene.type(w.capitalCell, QStringLiteral("38"));
+    scene.press(w.fixedReturnsButton);
     scene.rest();
     scene.report(QStringLiteral("page 6"));
 
     Page page(LastPageSize, QStringLiteral("Tolvan: κρατήστε σταθερές όποιες επιστροφές θέλετε"));
     const Placed at = placeWindow(page, w, WindowTop);
-    const QRectF returns = page.column(at, w.Label12, w.Text3[0], w.Text3[5]);
-    const QRectF ticks = page.ring(at.rectOf(w.Check1[0], w.Check1[5]));
-    const QRectF commission = page.column(at, w.Label11, w.Text4[0], w.Text4[5]);
-    const QRectF tolvan = page.ring(at.rectOf(w.Command8));
-    const QRectF capital = page.ring(at.rectOf(w.Text2));
+    const QRectF returns = page.column(at, w.wantedReturnHeading, w.wantedReturnCells[0], w.wantedReturnCells[5]);
+    const QRectF ticks = page.ring(at.rectOf(w.fixedReturnBoxes[0], w.fixedReturnBoxes[5]));
+    const QRectF commission = page.column(at, w.commissionHeading, w.commissionCells[0], w.commissionCells[5]);
+    const QRectF tolvan = page.ring(at.rectOf(w.fixedReturnsButton));
+    const QRectF capital = page.ring(at.rectOf(w.capitalCell));
 
     page.label(QPointF(12, TierA), 250,
                QStringLiteral("Γράψτε την επιστροφή που θέλετε στις σειρές που μένουν σταθερές, και 0 στις άλλες"),

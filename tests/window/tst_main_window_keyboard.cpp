@@ -19,7 +19,7 @@
 
 using namespace quorvane;
 
-class TestForm1Keyboard : public QObject {
+class TestMainWindowKeyboard : public QObject {
     Q_OBJECT
 
 private slots:
@@ -49,13 +49,13 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("boxes"); // message boxes the click shows
         const int alt = Qt::AltModifier;
-        QTest::newRow("Alt+A: Alternative") << int(Qt::Key_A) << alt << "Text1(0)" << "Command1" << 1;
-        QTest::newRow("Alt+D: Dutch") << int(Qt::Key_D) << alt << "Text4(5)" << "Command7" << 1;
-        QTest::newRow("Alt+T: Tolvan") << int(Qt::Key_T) << alt << "Text2" << "Command8" << 1;
-        QTest::newRow("Alt+C: Clear asks") << int(Qt::Key_C) << alt << "Text7(3)" << "Command2" << 1;
-        QTest::newRow("Alt+B: About") << int(Qt::Key_B) << alt << "Text8(0)" << "Command3" << 0;
-        QTest::newRow("F1: Help") << int(Qt::Key_F1) << 0 << "Text3(7)" << "Command4" << 0;
-        QTest::newRow("Alt+P: the pin") << int(Qt::Key_P) << alt << "Text1(0)" << "OnTop1" << 0;
+        QTest::newRow("Alt+A: Alternative") << int(Qt::Key_A) << alt << "oddsCells(0)" << "alternativeButton" << 1;
+        QTest::newRow("Alt+D: Dutch") << int(Qt::Key_D) << alt << "commissionCells(5)" << "dutchButton" << 1;
+        QTest::newRow("Alt+T: Tolvan") << int(Qt::Key_T) << alt << "capitalCell" << "fixedReturnsButton" << 1;
+        QTest::newRow("Alt+C: Clear asks") << int(Qt::Key_C) << alt << "profitCells(3)" << "clearButton" << 1;
+        QTest::newRow("Alt+B: About") << int(Qt::Key_B) << alt << "labelCells(0)" << "aboutButton" << 0;
+        QTest::newRow("F1: Help") << int(Qt::Key_F1) << 0 << "wantedReturnCells(7)" << "helpButton" << 0;
+        QTest::newRow("Alt+P: the pin") << int(Qt::Key_P) << alt << "oddsCells(0)" << "pin" << 0;
         // clang-format on
     }
 
@@ -71,7 +71,7 @@ private slots:
         focused->setFocus();
         QObject *target = form().findChild<QObject *>(button);
         QVERIFY(target);
-        QSignalSpy clicks(target, button == u"OnTop1" ? SIGNAL(Click()) : SIGNAL(clicked()));
+        QSignalSpy clicks(target, button == u"pin" ? SIGNAL(Click()) : SIGNAL(clicked()));
         for (int n = 0; n < boxes; ++n)
             m_window->boxes.expect(MessageAnswer::Cancel);
 
@@ -79,9 +79,9 @@ private slots:
 
         QCOMPARE(clicks.size(), 1);
         QCOMPARE(m_window->boxes.shown.size(), boxes);
-        if (button == u"OnTop1")
-            QCOMPARE(form().OnTop1->property("Display").toBool(), true);
-        if (button == u"Command3" || button == u"Command4") {
+        if (button == u"pin")
+            QCOMPARE(form().pin->property("Display").toBool(), true);
+        if (button == u"aboutButton" || button == u"helpButton") {
             // The window that the click opened, over the hidden main window.
             QVERIFY(!form().isVisible());
             QWidget *opened = nullptr;
@@ -90,7 +90,8 @@ private slots:
                     opened = window;
             }
             QVERIFY(opened);
-            QCOMPARE(opened->windowTitle(), button == u"Command3" ? QStringLiteral("About") : QStringLiteral("Help"));
+            QCOMPARE(opened->windowTitle(),
+                     button == u"aboutButton" ? QStringLiteral("About") : QStringLiteral("Help"));
             opened->close();
             QVERIFY(form().isVisible());
         }
@@ -108,15 +109,15 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("reached");
         const int keypad = Qt::KeypadModifier;
-        QTest::newRow("Enter in the odds") << "Text1" << 4 << int(Qt::Key_Return) << 0 << 5;
-        QTest::newRow("keypad Enter in the wanted returns") << "Text3" << 0 << int(Qt::Key_Enter) << keypad << 1;
-        QTest::newRow("Down in the commissions") << "Text4" << 6 << int(Qt::Key_Down) << 0 << 7;
-        QTest::newRow("Down in the labels") << "Text8" << 2 << int(Qt::Key_Down) << 0 << 3;
-        QTest::newRow("Up in the odds") << "Text1" << 5 << int(Qt::Key_Up) << 0 << 4;
-        QTest::newRow("Up in the labels") << "Text8" << 7 << int(Qt::Key_Up) << 0 << 6;
-        QTest::newRow("Enter in the last row stays") << "Text1" << 7 << int(Qt::Key_Return) << 0 << 7;
-        QTest::newRow("Down in the last row stays") << "Text4" << 7 << int(Qt::Key_Down) << 0 << 7;
-        QTest::newRow("Up in the first row stays") << "Text3" << 0 << int(Qt::Key_Up) << 0 << 0;
+        QTest::newRow("Enter in the odds") << "oddsCells" << 4 << int(Qt::Key_Return) << 0 << 5;
+        QTest::newRow("keypad Enter in the wanted returns") << "wantedReturnCells" << 0 << int(Qt::Key_Enter) << keypad << 1;
+        QTest::newRow("Down in the commissions") << "commissionCells" << 6 << int(Qt::Key_Down) << 0 << 7;
+        QTest::newRow("Down in the labels") << "labelCells" << 2 << int(Qt::Key_Down) << 0 << 3;
+        QTest::newRow("Up in the odds") << "oddsCells" << 5 << int(Qt::Key_Up) << 0 << 4;
+        QTest::newRow("Up in the labels") << "labelCells" << 7 << int(Qt::Key_Up) << 0 << 6;
+        QTest::newRow("Enter in the last row stays") << "oddsCells" << 7 << int(Qt::Key_Return) << 0 << 7;
+        QTest::newRow("Down in the last row stays") << "commissionCells" << 7 << int(Qt::Key_Down) << 0 << 7;
+        QTest::newRow("Up in the first row stays") << "wantedReturnCells" << 0 << int(Qt::Key_Up) << 0 << 0;
         // clang-format on
     }
 
@@ -153,14 +154,14 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("keys"); // L and R
         QTest::addColumn<int>("row");      // -1: no row
-        QTest::newRow("odds, right") << "Text1(3)" << "R" << 3;
-        QTest::newRow("label, right twice, left") << "Text8(0)" << "RRL" << 0;
-        QTest::newRow("profit, right") << "Text7(7)" << "R" << 7;
-        QTest::newRow("tick box, right, right") << "Check1(5)" << "RR" << 5;
-        QTest::newRow("wanted return, left at the first entry") << "Text3(2)" << "L" << 2;
-        QTest::newRow("commission, right thrice, left") << "Text4(6)" << "RRRL" << 6;
-        QTest::newRow("the capital: no row") << "Text2" << "RL" << -1;
-        QTest::newRow("a button: no row") << "Command7" << "R" << -1;
+        QTest::newRow("odds, right") << "oddsCells(3)" << "R" << 3;
+        QTest::newRow("label, right twice, left") << "labelCells(0)" << "RRL" << 0;
+        QTest::newRow("profit, right") << "profitCells(7)" << "R" << 7;
+        QTest::newRow("tick box, right, right") << "fixedReturnBoxes(5)" << "RR" << 5;
+        QTest::newRow("wanted return, left at the first entry") << "wantedReturnCells(2)" << "L" << 2;
+        QTest::newRow("commission, right thrice, left") << "commissionCells(6)" << "RRRL" << 6;
+        QTest::newRow("the capital: no row") << "capitalCell" << "RL" << -1;
+        QTest::newRow("a button: no row") << "dutchButton" << "R" << -1;
         // clang-format on
     }
 
@@ -174,7 +175,7 @@ private slots:
         focused->setFocus();
         QStringList expected;
         for (int i = 0; i < RowCount; ++i)
-            expected << form().Text8[i]->text();
+            expected << form().labelCells[i]->text();
 
         for (const QChar key : keys) {
             const bool right = key == u'R';
@@ -185,7 +186,7 @@ private slots:
 
         QStringList labels;
         for (int i = 0; i < RowCount; ++i)
-            labels << form().Text8[i]->text();
+            labels << form().labelCells[i]->text();
         QCOMPARE(labels, expected);
         QCOMPARE(QApplication::focusWidget(), focused);
     }
@@ -197,11 +198,11 @@ private slots:
         QTest::addColumn<QString>("capital");
         QTest::addColumn<QString>("row1"); // odds|wanted return|commission of row 1
         QTest::addColumn<QString>("cell");
-        QTest::newRow("Dutch: capital with letters") << "Command7" << "1o0" << "2||0" << "Text2";
-        QTest::newRow("Alternative: no filled row") << "Command1" << "" << "2||0" << "Text1(0)";
-        QTest::newRow("Alternative: odds with letters") << "Command1" << "" << "2,x|10|0" << "Text1(1)";
-        QTest::newRow("Tolvan: a negative wanted return") << "Command8" << "100" << "2|-10|0" << "Text3(1)";
-        QTest::newRow("Alternative: commission 300") << "Command1" << "" << "2|10|300" << "Text4(1)";
+        QTest::newRow("Dutch: capital with letters") << "dutchButton" << "1o0" << "2||0" << "capitalCell";
+        QTest::newRow("Alternative: no filled row") << "alternativeButton" << "" << "2||0" << "oddsCells(0)";
+        QTest::newRow("Alternative: odds with letters") << "alternativeButton" << "" << "2,x|10|0" << "oddsCells(1)";
+        QTest::newRow("Tolvan: a negative wanted return") << "fixedReturnsButton" << "100" << "2|-10|0" << "wantedReturnCells(1)";
+        QTest::newRow("Alternative: commission 300") << "alternativeButton" << "" << "2|10|300" << "commissionCells(1)";
         // clang-format on
     }
 
@@ -212,11 +213,11 @@ private slots:
         QFETCH(QString, row1);
         QFETCH(QString, cell);
         const QStringList fields = row1.split(u'|');
-        form().Text1[1]->setText(fields[0]);
-        form().Text3[1]->setText(fields[1]);
-        form().Text4[1]->setText(fields[2]);
-        form().Text2->setText(capital);
-        form().Text8[4]->setFocus();
+        form().oddsCells[1]->setText(fields[0]);
+        form().wantedReturnCells[1]->setText(fields[1]);
+        form().commissionCells[1]->setText(fields[2]);
+        form().capitalCell->setText(capital);
+        form().labelCells[4]->setFocus();
         m_window->boxes.expect(MessageAnswer::Ok);
 
         QTest::mouseClick(form().findChild<QPushButton *>(button), Qt::LeftButton);
@@ -232,23 +233,24 @@ private slots:
 
     void copyTableShortcutAndMenu()
     {
-        form().Text1[0]->setText(QStringLiteral("11,5"));
-        form().Text3[0]->setText(QStringLiteral("25"));
-        form().Text1[1]->setText(QStringLiteral("16"));
-        form().Text3[1]->setText(QStringLiteral("25"));
-        QTest::mouseClick(form().Command1, Qt::LeftButton);
+        form().oddsCells[0]->setText(QStringLiteral("11,5"));
+        form().wantedReturnCells[0]->setText(QStringLiteral("25"));
+        form().oddsCells[1]->setText(QStringLiteral("16"));
+        form().wantedReturnCells[1]->setText(QStringLiteral("25"));
+        QTest::mouseClick(form().alternativeButton, Qt::LeftButton);
         const QString table = gridAsTable(form().grid());
         QVERIFY(table.contains(QStringLiteral("\n0-0\t11,5\t25\t0\t2,17\t570,24\n")));
 
         QGuiApplication::clipboard()->clear();
-        form().Text6[3]->setFocus();
-        QTest::keyClick(form().Text6[3], Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        form().stakeCells[3]->setFocus();
+        QTest::keyClick(form().stakeCells[3], Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), table);
 
         // The same from a cell's context menu.
         QGuiApplication::clipboard()->clear();
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), form().Text8[2]->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(form().Text8[2], &menuEvent);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    form().labelCells[2]->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form().labelCells[2], &menuEvent);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QAction *copyTable = menu->findChild<QAction *>(QStringLiteral("copy-table"));
@@ -267,18 +269,18 @@ private slots:
         QTest::addColumn<QStringList>("rows"); // odds|wanted return|commission of rows 0 to 7
         QTest::addColumn<QString>("capital");
         const QString untouched = QStringLiteral("||0");
-        QTest::newRow("a column of three odds into Text1(2)")
-            << "Text1(2)" << "2,1\n3,4\n3,6\n"
+        QTest::newRow("a column of three odds into oddsCells(2)")
+            << "oddsCells(2)" << "2,1\n3,4\n3,6\n"
             << QStringList{untouched, untouched, "2,1||0", "3,4||0", "3,6||0", untouched, untouched, untouched} << "100";
         QTest::newRow("a block of 2 x 3 fields from a spreadsheet")
-            << "Text1(6)" << "2,1\t10\t5\r\n3,4\t20\t0\r\n4\t30\t1\r\n"
+            << "oddsCells(6)" << "2,1\t10\t5\r\n3,4\t20\t0\r\n4\t30\t1\r\n"
             << QStringList{untouched, untouched, untouched, untouched, untouched, untouched, "2,1|10|5", "3,4|20|0"}
             << "100";
-        QTest::newRow("returns and commissions into Text3(0)")
-            << "Text3(0)" << "25\t5\n30\t"
+        QTest::newRow("returns and commissions into wantedReturnCells(0)")
+            << "wantedReturnCells(0)" << "25\t5\n30\t"
             << QStringList{"|25|5", "|30|", untouched, untouched, untouched, untouched, untouched, untouched} << "100";
         QTest::newRow("the capital keeps the first line")
-            << "Text2" << "250\n300"
+            << "capitalCell" << "250\n300"
             << QStringList{untouched, untouched, untouched, untouched, untouched, untouched, untouched, untouched}
             << "250";
         // clang-format on
@@ -299,9 +301,10 @@ private slots:
 
         QStringList shown;
         for (int i = 0; i < RowCount; ++i)
-            shown << form().Text1[i]->text() + u'|' + form().Text3[i]->text() + u'|' + form().Text4[i]->text();
+            shown << form().oddsCells[i]->text() + u'|' + form().wantedReturnCells[i]->text() + u'|'
+                    + form().commissionCells[i]->text();
         QCOMPARE(shown, rows);
-        QCOMPARE(form().Text2->text(), capital);
+        QCOMPARE(form().capitalCell->text(), capital);
     }
 
     // Under a Greek-only keyboard layout Ctrl with the C key types Ctrl+Ψ:
@@ -313,8 +316,8 @@ private slots:
         QTest::addColumn<int>("greekKey");
         QTest::addColumn<int>("place");
         QTest::addColumn<QString>("clipboardBefore");
-        QTest::addColumn<QString>("text");      // Text1(2) after the key
-        QTest::addColumn<QString>("below");     // Text1(3) after the key
+        QTest::addColumn<QString>("text");      // oddsCells(2) after the key
+        QTest::addColumn<QString>("below");     // oddsCells(3) after the key
         QTest::addColumn<QString>("clipboard"); // after the key
         QTest::addColumn<QString>("selected");
         QTest::newRow("Ctrl+A selects all") << 0x0391 << 38 << "" << "11,59" << "" << "" << "11,59";
@@ -334,7 +337,7 @@ private slots:
         QFETCH(QString, below);
         QFETCH(QString, clipboard);
         QFETCH(QString, selected);
-        GridCell *cell = form().Text1[2];
+        GridCell *cell = form().oddsCells[2];
         cell->setFocus();
         cell->setText(QStringLiteral("11,5"));
         cell->insert(QStringLiteral("9"));
@@ -345,7 +348,7 @@ private slots:
         QApplication::sendEvent(cell, &press);
 
         QCOMPARE(cell->text(), text);
-        QCOMPARE(form().Text1[3]->text(), below);
+        QCOMPARE(form().oddsCells[3]->text(), below);
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
         QCOMPARE(cell->selectedText(), selected);
     }
@@ -360,7 +363,8 @@ private slots:
         QTest::addColumn<int>("place");
         const int ctrl = int(Qt::ControlModifier);
         const int ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
-        for (const char *cell : {"Text1(0)", "Text3(4)", "Text4(7)", "Text8(2)", "Text2"}) {
+        for (const char *cell :
+             {"oddsCells(0)", "wantedReturnCells(4)", "commissionCells(7)", "labelCells(2)", "capitalCell"}) {
             QTest::addRow("Ctrl+Y in %s", cell) << cell << int(Qt::Key_Y) << ctrl << 29;
             QTest::addRow("Ctrl+Y under the Greek layout in %s", cell) << cell << 0x03A5 << ctrl << 29;
             QTest::addRow("Ctrl+Shift+Z in %s", cell) << cell << int(Qt::Key_Z) << ctrlShift << 52;
@@ -389,10 +393,10 @@ private slots:
     }
 
 private:
-    Form1 &form() { return *m_window->form; }
+    MainWindow &form() { return *m_window->form; }
 
     std::optional<WindowUnderTest> m_window;
 };
 
-QTEST_MAIN(TestForm1Keyboard)
-#include "tst_form1_keyboard.moc"
+QTEST_MAIN(TestMainWindowKeyboard)
+#include "tst_main_window_keyboard.moc"

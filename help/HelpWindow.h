@@ -22,10 +22,10 @@ class HeldOuterSize;
 // The Help window: six annotated pictures of the main window, one at a time,
 // stepped by "Next". It is made once, on the first opening, and afterwards
 // only hidden and shown; while it is open the main window is hidden.
-class Form2 : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Form2(QWidget *parent = nullptr);
+    explicit HelpWindow(QWidget *parent = nullptr);
 
     // Places the window 600 twips right of and above the main window's
     // corner (never off the top or left of the screen, see placement()),
@@ -55,7 +55,7 @@ public:
 
     // "Next": the page state lives in the button's tag, a text from "0"
     // to "5" (see tag()).
-    QPushButton *const Command1;
+    QPushButton *const alternativeButton;
     // The pages, as the layout names them; images()[0] is Image1.
     QLabel *Image1 = nullptr; // page 1: Dutch for a given capital
     QLabel *Image2 = nullptr; // page 2: Alternative with the same wanted return
@@ -74,7 +74,7 @@ public:
     int shownPage() const;
 
     // Shows the next page as the tag says.
-    void Command1_Click();
+    void clickAlternative();
 
     // The outer size that the window keeps, frame included, in pixels, where
     // the screen has room for it.

@@ -25,8 +25,8 @@ class GridCell;
 class PasteHistory;
 class HeldOuterSize;
 class OnTop;
-class Form2;
-class frmNFScroll;
+class HelpWindow;
+class AboutWindow;
 class AnalysisWindow;
 class ExchangeWindow;
 class BackdropPanel;
@@ -36,14 +36,14 @@ class ScheduledWrites;
 // arrows, Clear, and the saved grid restored at start and written at close.
 // It computes nothing itself: a press copies the cells into a CalculatorGrid,
 // runs the calculation on it and shows the result.
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     // `programFolder` is the folder taken for the program's own when the
     // saved grid's place is chosen (see stateLocation()); empty means the
     // folder of the running executable.
-    explicit Form1(const QString &programFolder = QString(), QWidget *parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(const QString &programFolder = QString(), QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // The cells' texts, ticks and profit colours, kept current after every
     // edit, tick and calculation, so the grid can be saved without reading
@@ -70,41 +70,41 @@ public:
     void setVisible(bool visible) override;
 
     // The controls, named as the layout names them; control arrays by row.
-    std::array<QPushButton *, RowCount> Command5{}; // left arrow: the selection label's entry before
-    std::array<GridCell *, RowCount> Text8{};       // selection label, "0-0" at a first start
-    std::array<QPushButton *, RowCount> Command6{}; // right arrow: the selection label's entry after
-    std::array<GridCell *, RowCount> Text1{};       // odds
-    std::array<GridCell *, RowCount> Text3{};       // wanted return
-    std::array<QCheckBox *, RowCount> Check1{};     // fixed value: "Tolvan" keeps the row's return
-    std::array<GridCell *, RowCount> Text4{};       // commission in percent
-    std::array<GridCell *, RowCount> Text6{};       // stake, read-only
-    std::array<GridCell *, RowCount> Text7{};       // profit or loss in percent, read-only, coloured
-    GridCell *Text2 = nullptr;                      // capital that "Dutch" and "Tolvan" share out
-    GridCell *Text5 = nullptr;                      // required capital, the sum of the stakes, read-only
-    QPushButton *Command1 = nullptr;                // "Alternative"
-    QPushButton *Command2 = nullptr;                // "Clear"
-    QPushButton *Command3 = nullptr;                // "About"
-    QPushButton *Command4 = nullptr;                // "Help"
-    QPushButton *Command7 = nullptr;                // "Dutch"
-    QPushButton *Command8 = nullptr;                // "Tolvan"
-    QLabel *Label1 = nullptr;                       // heading over Text8: "Σημείο"
-    QLabel *Label7 = nullptr;                       // heading over Text1: "Απόδοση"
-    QLabel *Label8 = nullptr;                       // heading over Text7: "Κερδος Ζημια (%)"
-    QLabel *Label9 = nullptr;                       // heading over Text6: "Ποσον Στοιχηματος"
-    QLabel *Label10 = nullptr;                      // beside Text5: "Απαιτούμενο Κεφάλαιο"
-    QLabel *Label11 = nullptr;                      // heading over Text4: "Προμήθεια"
-    QLabel *Label12 = nullptr;                      // heading over Text3: "Ζητούμενη Επιστροφή"
-    QLabel *Label15 = nullptr;                      // the pink strip along the bottom
-    QLabel *Label16 = nullptr;                      // the version and the maker's address on the strip
-    std::array<BackdropPanel *, 1> picText{};       // the blue panel behind Tolvan, Alternative, Dutch, Text2
-    OnTop *OnTop1 = nullptr;                        // the pin: keeps the window on top
+    std::array<QPushButton *, RowCount> leftArrows{};     // left arrow: the selection label's entry before
+    std::array<GridCell *, RowCount> labelCells{};        // selection label, "0-0" at a first start
+    std::array<QPushButton *, RowCount> rightArrows{};    // right arrow: the selection label's entry after
+    std::array<GridCell *, RowCount> oddsCells{};         // odds
+    std::array<GridCell *, RowCount> wantedReturnCells{}; // wanted return
+    std::array<QCheckBox *, RowCount> fixedReturnBoxes{}; // fixed value: "Tolvan" keeps the row's return
+    std::array<GridCell *, RowCount> commissionCells{};   // commission in percent
+    std::array<GridCell *, RowCount> stakeCells{};        // stake, read-only
+    std::array<GridCell *, RowCount> profitCells{};       // profit or loss in percent, read-only, coloured
+    GridCell *capitalCell = nullptr;                      // capital that "Dutch" and "Tolvan" share out
+    GridCell *requiredCapitalCell = nullptr;              // required capital, the sum of the stakes, read-only
+    QPushButton *alternativeButton = nullptr;             // "Alternative"
+    QPushButton *clearButton = nullptr;                   // "Clear"
+    QPushButton *aboutButton = nullptr;                   // "About"
+    QPushButton *helpButton = nullptr;                    // "Help"
+    QPushButton *dutchButton = nullptr;                   // "Dutch"
+    QPushButton *fixedReturnsButton = nullptr;            // "Tolvan"
+    QLabel *labelHeading = nullptr;                       // heading over labelCells: "Σημείο"
+    QLabel *oddsHeading = nullptr;                        // heading over oddsCells: "Απόδοση"
+    QLabel *profitHeading = nullptr;                      // heading over profitCells: "Κερδος Ζημια (%)"
+    QLabel *stakeHeading = nullptr;           // heading over stakeCells: "Ποσον Στοιχηματος"
+    QLabel *requiredCapitalHeading = nullptr; // beside requiredCapitalCell: "Απαιτούμενο Κεφάλαιο"
+    QLabel *commissionHeading = nullptr;      // heading over commissionCells: "Προμήθεια"
+    QLabel *wantedReturnHeading = nullptr;    // heading over wantedReturnCells: "Ζητούμενη Επιστροφή"
+    QLabel *bottomStrip = nullptr;            // the pink strip along the bottom
+    QLabel *versionStrip = nullptr;           // the version and the maker's address on the strip
+    std::array<BackdropPanel *, 1> backdropPanels{}; // the blue panel behind Tolvan, Alternative, Dutch, capitalCell
+    OnTop *pin = nullptr;                            // the pin: keeps the window on top
 
     // What the buttons and the window's keys do (the table of buttons in
-    // Form1.cpp names them).
-    void Command1_Click(); // "Alternative": stakes for the wanted returns
-    void Command7_Click(); // "Dutch": the capital shared out over the rows
-    void Command8_Click(); // "Tolvan": the ticked rows keep their returns, the rest as Dutch
-    void Command2_Click(); // "Clear": empties the grid after asking
+    // MainWindow.cpp names them).
+    void clickAlternative();  // "Alternative": stakes for the wanted returns
+    void clickDutch();        // "Dutch": the capital shared out over the rows
+    void clickFixedReturns(); // "Tolvan": the ticked rows keep their returns, the rest as Dutch
+    void clickClear();        // "Clear": empties the grid after asking
     void openAbout();
     void openHelp();
     void clickPin();
@@ -130,9 +130,9 @@ private:
 
     // Start: the saved grid read from its place beside the program or in the
     // user's data folder.
-    void Arxi();
+    void restoreGrid();
     // End: the grid saved (a failure shown), then the program ended, once.
-    void Ejodos();
+    void saveAndQuit();
     std::optional<QString> saveGrid();
     // Every change of the grid is on disk within a second (ScheduledWrites);
     // a failure there is said once on standard error and the close reports
@@ -169,8 +169,8 @@ private:
     // screen in its normal state at its held size; empty before that.
     std::optional<QRect> m_normalPlace;
     // Created at their first opening, then only hidden and shown.
-    std::unique_ptr<frmNFScroll> m_about;
-    std::unique_ptr<Form2> m_help;
+    std::unique_ptr<AboutWindow> m_about;
+    std::unique_ptr<HelpWindow> m_help;
 
     // The stake step of the presses, chosen in the analysis window and
     // named in the bottom strip when it is not as typed.

@@ -20,7 +20,7 @@
 using namespace quorvane;
 using namespace quorvane::testing;
 
-class TestForm1Clipboard : public QObject {
+class TestMainWindowClipboard : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,10 +54,11 @@ private slots:
         QTest::addColumn<int>("redoModifiers");
         const int ctrl = Qt::ControlModifier;
         const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-        QTest::newRow("undo in the target, Ctrl+Y") << "Text1(2)" << int(Qt::Key_Z) << ctrl << int(Qt::Key_Y) << ctrl;
-        QTest::newRow("undo in a cell below") << "Text1(3)" << int(Qt::Key_Z) << ctrl << int(Qt::Key_Y) << ctrl;
+        QTest::newRow("undo in the target, Ctrl+Y")
+            << "oddsCells(2)" << int(Qt::Key_Z) << ctrl << int(Qt::Key_Y) << ctrl;
+        QTest::newRow("undo in a cell below") << "oddsCells(3)" << int(Qt::Key_Z) << ctrl << int(Qt::Key_Y) << ctrl;
         QTest::newRow("undo in a commission, Ctrl+Shift+Z")
-            << "Text4(3)" << int(Qt::Key_Z) << ctrl << int(Qt::Key_Z) << ctrlShift;
+            << "commissionCells(3)" << int(Qt::Key_Z) << ctrl << int(Qt::Key_Z) << ctrlShift;
     }
 
     void blockReplacesAndUndoesAsOne()
@@ -67,12 +68,12 @@ private slots:
         QFETCH(int, undoModifiers);
         QFETCH(int, redoKey);
         QFETCH(int, redoModifiers);
-        GridCell *target = form().Text1[2];
+        GridCell *target = form().oddsCells[2];
         target->setFocus();
         QTest::keyClicks(target, inLocale(QStringLiteral("3,6")));
         target->setCursorPosition(1);
-        QTest::keyClicks(form().Text4[3], QStringLiteral("2"));
-        form().Text3[2]->setText(QStringLiteral("5"));
+        QTest::keyClicks(form().commissionCells[3], QStringLiteral("2"));
+        form().wantedReturnCells[2]->setText(QStringLiteral("5"));
         const QStringList before = rows();
         QCOMPARE(before.mid(2, 2), inLocale(QStringList{"3,6|5|0", "||02"}));
         QGuiApplication::clipboard()->setText(inLocale(QStringLiteral("4,2\t10\t1\n2,5\t\t5\n")));
@@ -94,36 +95,37 @@ private slots:
         // Typed after the paste, a cell undoes its own typing first; then
         // the paste is one step again, and after it each cell's own history
         // goes on: the odds typed before the paste.
-        form().Text3[2]->end(false);
-        QTest::keyClicks(form().Text3[2], QStringLiteral("7"));
-        QTest::keyClick(form().Text3[2], Qt::Key_Z, Qt::ControlModifier);
+        form().wantedReturnCells[2]->end(false);
+        QTest::keyClicks(form().wantedReturnCells[2], QStringLiteral("7"));
+        QTest::keyClick(form().wantedReturnCells[2], Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(rows(), pasted);
-        QTest::keyClick(form().Text4[3], Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(form().commissionCells[3], Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(rows(), before);
-        QTest::keyClick(form().Text1[2], Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(form().Text1[2]->text(), QString());
+        QTest::keyClick(form().oddsCells[2], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form().oddsCells[2]->text(), QString());
         QCOMPARE(rows().mid(3), before.mid(3));
     }
 
     // The undo of a paste through the cell's context menu is the same step.
     void menuUndoTakesThePasteBack()
     {
-        form().Text1[0]->setText(QStringLiteral("9"));
-        form().Text1[0]->setFocus();
+        form().oddsCells[0]->setText(QStringLiteral("9"));
+        form().oddsCells[0]->setFocus();
         QGuiApplication::clipboard()->setText(QStringLiteral("2\n3"));
-        QTest::keyClick(form().Text1[0], Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form().Text1[1]->text(), QStringLiteral("3"));
+        QTest::keyClick(form().oddsCells[0], Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form().oddsCells[1]->text(), QStringLiteral("3"));
 
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), form().Text1[1]->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(form().Text1[1], &menuEvent);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    form().oddsCells[1]->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form().oddsCells[1], &menuEvent);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QAction *undo = menu->findChild<QAction *>(QStringLiteral("edit-undo"));
         QVERIFY(undo);
         undo->trigger();
         menu->close();
-        QCOMPARE(form().Text1[0]->text(), QStringLiteral("9"));
-        QCOMPARE(form().Text1[1]->text(), QString());
+        QCOMPARE(form().oddsCells[0]->text(), QStringLiteral("9"));
+        QCOMPARE(form().oddsCells[1]->text(), QString());
     }
 
     // What does not fit is left out and told in a tooltip at the cell;
@@ -132,17 +134,17 @@ private slots:
     {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("clipboard");
-        QTest::addColumn<QString>("lastOdds"); // Text1(7) after the paste
+        QTest::addColumn<QString>("lastOdds"); // oddsCells(7) after the paste
         QTest::addColumn<QString>("note");
-        QTest::newRow("eleven lines from row 0") << "Text1(0)"
+        QTest::newRow("eleven lines from row 0") << "oddsCells(0)"
                                                  << "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n"
                                                  << "8"
                                                  << "Δεν χώρεσαν και έμειναν έξω: 3 γραμμές";
-        QTest::newRow("two lines into the last row, four fields") << "Text1(7)"
+        QTest::newRow("two lines into the last row, four fields") << "oddsCells(7)"
                                                                   << "1\t2\t3\t4\n5"
                                                                   << "1"
                                                                   << "Δεν χώρεσαν και έμειναν έξω: 1 γραμμή, 1 πεδίο";
-        QTest::newRow("everything fits") << "Text1(6)"
+        QTest::newRow("everything fits") << "oddsCells(6)"
                                          << "1\n2"
                                          << "2"
                                          << "";
@@ -160,7 +162,7 @@ private slots:
 
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
 
-        QCOMPARE(form().Text1[7]->text(), lastOdds);
+        QCOMPARE(form().oddsCells[7]->text(), lastOdds);
         QCOMPARE(QToolTip::text(), note);
         QCOMPARE(m_window->boxes.shown.size(), 0);
     }
@@ -174,21 +176,21 @@ private slots:
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("after");
         // clang-format off
-        QTest::newRow("odds") << "Text1(0)" << "" << "2.10" << "2,10";
-        QTest::newRow("wanted return") << "Text3(4)" << "" << "12.75" << "12,75";
-        QTest::newRow("commission, at the cursor") << "Text4(7)" << "" << "1.5" << "1,5";
-        QTest::newRow("capital, the first line") << "Text2" << "" << "250.5\n3" << "250,5";
-        QTest::newRow("grouped stays") << "Text1(1)" << "" << "1.000,5" << "1.000,5";
-        QTest::newRow("two marks stay") << "Text3(1)" << "" << "2.1.0" << "2.1.0";
-        QTest::newRow("a thousand or not stays") << "Text1(1)" << "" << "1.000" << "1.000";
-        QTest::newRow("a label stays") << "Text8(0)" << "" << "2.10" << "2.10";
-        QTest::newRow("the user's own mark") << "Text1(0)" << "" << "2,10" << "2,10";
-        QTest::newRow("a trailing blank") << "Text1(0)" << "" << "3.40 " << "3,40";
-        QTest::newRow("a blank before") << "Text3(4)" << "" << " 3.40" << "3,40";
-        QTest::newRow("euro before") << "Text1(2)" << "" << "€2.10" << "2,10";
-        QTest::newRow("euro after") << "Text4(1)" << "" << "2.10€" << "2,10";
-        QTest::newRow("dollar before") << "Text1(3)" << "" << "$2.10" << "2,10";
-        QTest::newRow("a label keeps blanks and sign") << "Text8(0)" << "" << "€2.10 " << "€2.10 ";
+        QTest::newRow("odds") << "oddsCells(0)" << "" << "2.10" << "2,10";
+        QTest::newRow("wanted return") << "wantedReturnCells(4)" << "" << "12.75" << "12,75";
+        QTest::newRow("commission, at the cursor") << "commissionCells(7)" << "" << "1.5" << "1,5";
+        QTest::newRow("capital, the first line") << "capitalCell" << "" << "250.5\n3" << "250,5";
+        QTest::newRow("grouped stays") << "oddsCells(1)" << "" << "1.000,5" << "1.000,5";
+        QTest::newRow("two marks stay") << "wantedReturnCells(1)" << "" << "2.1.0" << "2.1.0";
+        QTest::newRow("a thousand or not stays") << "oddsCells(1)" << "" << "1.000" << "1.000";
+        QTest::newRow("a label stays") << "labelCells(0)" << "" << "2.10" << "2.10";
+        QTest::newRow("the user's own mark") << "oddsCells(0)" << "" << "2,10" << "2,10";
+        QTest::newRow("a trailing blank") << "oddsCells(0)" << "" << "3.40 " << "3,40";
+        QTest::newRow("a blank before") << "wantedReturnCells(4)" << "" << " 3.40" << "3,40";
+        QTest::newRow("euro before") << "oddsCells(2)" << "" << "€2.10" << "2,10";
+        QTest::newRow("euro after") << "commissionCells(1)" << "" << "2.10€" << "2,10";
+        QTest::newRow("dollar before") << "oddsCells(3)" << "" << "$2.10" << "2,10";
+        QTest::newRow("a label keeps blanks and sign") << "labelCells(0)" << "" << "€2.10 " << "€2.10 ";
         // clang-format on
     }
 
@@ -221,54 +223,55 @@ private slots:
         const QStringList inputs = inLocale(QStringList{"11,5|54,5|5", "16|25|0", "3,25|10|2,5", "4|4|0", "2|20|0",
                                                         "9|5|1,25", "151|1000|0", "1,01|3|0"});
         for (int i = 0; i < RowCount; ++i) {
-            form().Text8[i]->setText(labels[i]);
+            form().labelCells[i]->setText(labels[i]);
             const QStringList cells = inputs[i].split(u'|');
-            form().Text1[i]->setText(cells[0]);
-            form().Text3[i]->setText(cells[1]);
-            form().Text4[i]->setText(cells[2]);
+            form().oddsCells[i]->setText(cells[0]);
+            form().wantedReturnCells[i]->setText(cells[1]);
+            form().commissionCells[i]->setText(cells[2]);
         }
-        QTest::mouseClick(form().Command1, Qt::LeftButton);
-        QVERIFY(!form().Text5->text().isEmpty());
-        form().Text1[0]->setFocus();
-        QTest::keyClick(form().Text1[0], Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::mouseClick(form().alternativeButton, Qt::LeftButton);
+        QVERIFY(!form().requiredCapitalCell->text().isEmpty());
+        form().oddsCells[0]->setFocus();
+        QTest::keyClick(form().oddsCells[0], Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QString table = QGuiApplication::clipboard()->text();
         QCOMPARE(table, gridAsTable(form().grid()));
 
         // An empty grid, as "Clear" leaves it.
         m_window->boxes.expect(MessageAnswer::Ok);
-        QTest::mouseClick(form().Command2, Qt::LeftButton);
+        QTest::mouseClick(form().clearButton, Qt::LeftButton);
         for (int i = 0; i < RowCount; ++i)
-            form().Text8[i]->clear();
+            form().labelCells[i]->clear();
         QCOMPARE(rows(), QStringList(RowCount, QStringLiteral("||")));
 
-        form().Text8[0]->setFocus();
-        QTest::keyClick(form().Text8[0], Qt::Key_V, Qt::ControlModifier);
+        form().labelCells[0]->setFocus();
+        QTest::keyClick(form().labelCells[0], Qt::Key_V, Qt::ControlModifier);
 
         QStringList shownLabels;
         for (int i = 0; i < RowCount; ++i)
-            shownLabels << form().Text8[i]->text();
+            shownLabels << form().labelCells[i]->text();
         QCOMPARE(shownLabels, labels);
         QCOMPARE(rows(), inputs);
-        QCOMPARE(form().Text2->text(), QString());
+        QCOMPARE(form().capitalCell->text(), QString());
         for (int i = 0; i < RowCount; ++i)
-            QCOMPARE(form().Text6[i]->text(), QString());
+            QCOMPARE(form().stakeCells[i]->text(), QString());
         QCOMPARE(QToolTip::text(), QString());
     }
 
 private:
-    Form1 &form() { return *m_window->form; }
+    MainWindow &form() { return *m_window->form; }
 
     // "odds|wanted return|commission" of every row.
     QStringList rows()
     {
         QStringList shown;
         for (int i = 0; i < RowCount; ++i)
-            shown << form().Text1[i]->text() + u'|' + form().Text3[i]->text() + u'|' + form().Text4[i]->text();
+            shown << form().oddsCells[i]->text() + u'|' + form().wantedReturnCells[i]->text() + u'|'
+                    + form().commissionCells[i]->text();
         return shown;
     }
 
     std::optional<WindowUnderTest> m_window;
 };
 
-QTEST_MAIN(TestForm1Clipboard)
-#include "tst_form1_clipboard.moc"
+QTEST_MAIN(TestMainWindowClipboard)
+#include "tst_main_window_clipboard.moc"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "about/mdlDeclarations2.h"
+#include "about/CreditsScrollerState.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +14,7 @@ namespace quorvane {
 class PicturePanel;
 
 // The credits scroller's routines. They keep their state in the program-level
-// variables of mdlDeclarations2 and work on whichever panel they are given.
+// variables of CreditsScrollerState and work on whichever panel they are given.
 
 // Alignment codes of DrawLine and the routines above it; any other code is
 // drawn flush left.

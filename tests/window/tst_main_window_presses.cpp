@@ -38,30 +38,30 @@ QColor textOf(const QWidget *w)
 }
 
 // What the cells show, read from the widgets themselves.
-CalculatorGrid cellsOf(const Form1 &form)
+CalculatorGrid cellsOf(const MainWindow &form)
 {
     CalculatorGrid cells;
     for (int i = 0; i < RowCount; ++i) {
-        cells.Text8[i] = form.Text8[i]->text();
-        cells.Text1[i] = form.Text1[i]->text();
-        cells.Text3[i] = form.Text3[i]->text();
-        cells.Check1[i] = form.Check1[i]->isChecked();
-        cells.Text4[i] = form.Text4[i]->text();
-        cells.Text6[i] = form.Text6[i]->text();
-        cells.Text7[i] = form.Text7[i]->text();
-        const QColor base = baseOf(form.Text7[i]);
-        cells.Text7Colour[i] = base == Green ? ProfitColour::Gain
-            : base == Red                    ? ProfitColour::Loss
-                                             : ProfitColour::Cleared;
+        cells.labelCells[i] = form.labelCells[i]->text();
+        cells.oddsCells[i] = form.oddsCells[i]->text();
+        cells.wantedReturnCells[i] = form.wantedReturnCells[i]->text();
+        cells.fixedReturnBoxes[i] = form.fixedReturnBoxes[i]->isChecked();
+        cells.commissionCells[i] = form.commissionCells[i]->text();
+        cells.stakeCells[i] = form.stakeCells[i]->text();
+        cells.profitCells[i] = form.profitCells[i]->text();
+        const QColor base = baseOf(form.profitCells[i]);
+        cells.profitCellColours[i] = base == Green ? ProfitColour::Gain
+            : base == Red                          ? ProfitColour::Loss
+                                                   : ProfitColour::Cleared;
     }
-    cells.Text2 = form.Text2->text();
-    cells.Text5 = form.Text5->text();
+    cells.capitalCell = form.capitalCell->text();
+    cells.requiredCapitalCell = form.requiredCapitalCell->text();
     return cells;
 }
 
 } // namespace
 
-class TestForm1Presses : public QObject {
+class TestMainWindowPresses : public QObject {
     Q_OBJECT
 
 private slots:
@@ -81,63 +81,63 @@ private slots:
     // Odds 11,5 and 16, wanted return 25 each, commissions empty.
     void alternativeOnTwoRows()
     {
-        Form1 &form = this->form();
-        form.Text1[0]->setText(inLocale(QStringLiteral("11,5")));
-        form.Text1[1]->setText(QStringLiteral("16"));
-        form.Text3[0]->setText(QStringLiteral("25"));
-        form.Text3[1]->setText(QStringLiteral("25"));
-        form.Text4[0]->clear();
-        form.Text4[1]->clear();
-        form.Check1[1]->setChecked(true);
+        MainWindow &form = this->form();
+        form.oddsCells[0]->setText(inLocale(QStringLiteral("11,5")));
+        form.oddsCells[1]->setText(QStringLiteral("16"));
+        form.wantedReturnCells[0]->setText(QStringLiteral("25"));
+        form.wantedReturnCells[1]->setText(QStringLiteral("25"));
+        form.commissionCells[0]->clear();
+        form.commissionCells[1]->clear();
+        form.fixedReturnBoxes[1]->setChecked(true);
 
-        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QTest::mouseClick(form.alternativeButton, Qt::LeftButton);
 
-        QCOMPARE(form.Text6[0]->text(), inLocale(QStringLiteral("2,17")));
-        QCOMPARE(form.Text6[1]->text(), inLocale(QStringLiteral("1,56")));
-        QCOMPARE(form.Text5->text(), inLocale(QStringLiteral("3,73")));
+        QCOMPARE(form.stakeCells[0]->text(), inLocale(QStringLiteral("2,17")));
+        QCOMPARE(form.stakeCells[1]->text(), inLocale(QStringLiteral("1,56")));
+        QCOMPARE(form.requiredCapitalCell->text(), inLocale(QStringLiteral("3,73")));
         for (int i : {0, 1}) {
-            QCOMPARE(form.Text7[i]->text(), inLocale(QStringLiteral("570,24")));
-            QCOMPARE(baseOf(form.Text7[i]), Green);
-            QCOMPARE(textOf(form.Text7[i]), QColor(1, 0, 0));
-            QCOMPARE(form.Text4[i]->text(), QStringLiteral("0"));
+            QCOMPARE(form.profitCells[i]->text(), inLocale(QStringLiteral("570,24")));
+            QCOMPARE(baseOf(form.profitCells[i]), Green);
+            QCOMPARE(textOf(form.profitCells[i]), QColor(1, 0, 0));
+            QCOMPARE(form.commissionCells[i]->text(), QStringLiteral("0"));
         }
-        QCOMPARE(baseOf(form.Text7[2]), White);
-        QCOMPARE(form.Text2->text(), QString());
-        QVERIFY(!form.Check1[1]->isChecked());
+        QCOMPARE(baseOf(form.profitCells[2]), White);
+        QCOMPARE(form.capitalCell->text(), QString());
+        QVERIFY(!form.fixedReturnBoxes[1]->isChecked());
         QVERIFY(boxes().shown.isEmpty());
     }
 
     void lossIsShownRedOnYellow()
     {
-        Form1 &form = this->form();
+        MainWindow &form = this->form();
         // Stakes 5 and 4 for a capital of 9: row 1 returns 8, a loss.
-        form.Text1[0]->setText(QStringLiteral("2"));
-        form.Text3[0]->setText(QStringLiteral("10"));
-        form.Text1[1]->setText(QStringLiteral("2"));
-        form.Text3[1]->setText(QStringLiteral("8"));
-        QTest::mouseClick(form.Command1, Qt::LeftButton);
-        QCOMPARE(form.Text7[0]->text(), inLocale(QStringLiteral("11,11")));
-        QCOMPARE(baseOf(form.Text7[0]), Green);
-        QCOMPARE(form.Text7[1]->text(), inLocale(QStringLiteral("-11,11")));
-        QCOMPARE(baseOf(form.Text7[1]), Red);
-        QCOMPARE(textOf(form.Text7[1]), QColor(255, 255, 0));
+        form.oddsCells[0]->setText(QStringLiteral("2"));
+        form.wantedReturnCells[0]->setText(QStringLiteral("10"));
+        form.oddsCells[1]->setText(QStringLiteral("2"));
+        form.wantedReturnCells[1]->setText(QStringLiteral("8"));
+        QTest::mouseClick(form.alternativeButton, Qt::LeftButton);
+        QCOMPARE(form.profitCells[0]->text(), inLocale(QStringLiteral("11,11")));
+        QCOMPARE(baseOf(form.profitCells[0]), Green);
+        QCOMPARE(form.profitCells[1]->text(), inLocale(QStringLiteral("-11,11")));
+        QCOMPARE(baseOf(form.profitCells[1]), Red);
+        QCOMPARE(textOf(form.profitCells[1]), QColor(255, 255, 0));
     }
 
     void dutchWritesReturns()
     {
-        Form1 &form = this->form();
-        form.Text2->setText(QStringLiteral("100"));
-        form.Text1[0]->setText(inLocale(QStringLiteral("1,5")));
-        form.Text1[1]->setText(QStringLiteral("4"));
-        form.Text3[5]->setText(QStringLiteral("77"));
-        QTest::mouseClick(form.Command7, Qt::LeftButton);
-        QCOMPARE(form.Text6[0]->text(), inLocale(QStringLiteral("72,72")));
-        QCOMPARE(form.Text6[1]->text(), inLocale(QStringLiteral("27,27")));
-        QCOMPARE(form.Text5->text(), inLocale(QStringLiteral("99,99")));
-        QCOMPARE(form.Text3[0]->text(), inLocale(QStringLiteral("109,08")));
-        QCOMPARE(form.Text3[5]->text(), QStringLiteral("0"));
-        QCOMPARE(form.Text2->text(), QStringLiteral("100"));
-        QCOMPARE(form.Text7[1]->text(), inLocale(QStringLiteral("9,09")));
+        MainWindow &form = this->form();
+        form.capitalCell->setText(QStringLiteral("100"));
+        form.oddsCells[0]->setText(inLocale(QStringLiteral("1,5")));
+        form.oddsCells[1]->setText(QStringLiteral("4"));
+        form.wantedReturnCells[5]->setText(QStringLiteral("77"));
+        QTest::mouseClick(form.dutchButton, Qt::LeftButton);
+        QCOMPARE(form.stakeCells[0]->text(), inLocale(QStringLiteral("72,72")));
+        QCOMPARE(form.stakeCells[1]->text(), inLocale(QStringLiteral("27,27")));
+        QCOMPARE(form.requiredCapitalCell->text(), inLocale(QStringLiteral("99,99")));
+        QCOMPARE(form.wantedReturnCells[0]->text(), inLocale(QStringLiteral("109,08")));
+        QCOMPARE(form.wantedReturnCells[5]->text(), QStringLiteral("0"));
+        QCOMPARE(form.capitalCell->text(), QStringLiteral("100"));
+        QCOMPARE(form.profitCells[1]->text(), inLocale(QStringLiteral("9,09")));
     }
 
     void inputErrorMessages_data()
@@ -153,16 +153,16 @@ private slots:
         const QString mark = decimalSeparator();
         const QString other = mark == u"," ? QStringLiteral(".") : QStringLiteral(",");
         const QString markNote = u'\n' + DecimalMarkNote(mark);
-        QTest::newRow("Alternative without a filled row") << "Command1" << "100" << promptA() << "2" << "";
-        QTest::newRow("Dutch with an empty capital") << "Command7" << "" << promptB() << "2" << "";
-        QTest::newRow("Tolvan with a negative capital") << "Command8" << "-10" << promptB() << "2" << "";
+        QTest::newRow("Alternative without a filled row") << "alternativeButton" << "100" << promptA() << "2" << "";
+        QTest::newRow("Dutch with an empty capital") << "dutchButton" << "" << promptB() << "2" << "";
+        QTest::newRow("Tolvan with a negative capital") << "fixedReturnsButton" << "-10" << promptB() << "2" << "";
         QTest::newRow("Alternative, odds with the other mark")
-            << "Command1" << "100" << promptA() + markNote << "2" + other + "10" << "10";
+            << "alternativeButton" << "100" << promptA() + markNote << "2" + other + "10" << "10";
         QTest::newRow("Dutch, a capital with the other mark")
-            << "Command7" << "10" + other + "5" << promptB() + markNote << "2" << "10";
-        QTest::newRow("Alternative, odds with two marks") << "Command1" << "100" << promptA() << "2.1,0" << "10";
+            << "dutchButton" << "10" + other + "5" << promptB() + markNote << "2" << "10";
+        QTest::newRow("Alternative, odds with two marks") << "alternativeButton" << "100" << promptA() << "2.1,0" << "10";
         QTest::newRow("Alternative, negative odds with the other mark")
-            << "Command1" << "100" << promptA() << "-2" + other + "10" << "10";
+            << "alternativeButton" << "100" << promptA() << "-2" + other + "10" << "10";
         // clang-format on
     }
 
@@ -174,11 +174,11 @@ private slots:
         QFETCH(QString, prompt);
         QFETCH(QString, odds);
         QFETCH(QString, wanted);
-        Form1 &form = this->form();
-        form.Text6[3]->setText(inLocale(QStringLiteral("9,99")));
-        form.Text1[0]->setText(odds);
-        form.Text3[0]->setText(wanted);
-        form.Text2->setText(capital);
+        MainWindow &form = this->form();
+        form.stakeCells[3]->setText(inLocale(QStringLiteral("9,99")));
+        form.oddsCells[0]->setText(odds);
+        form.wantedReturnCells[0]->setText(wanted);
+        form.capitalCell->setText(capital);
         boxes().expect(MessageAnswer::Ok);
 
         QTest::mouseClick(form.findChild<QPushButton *>(button), Qt::LeftButton);
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(box.request.title, QStringLiteral(" ΛΑΘΟΣ"));
         QCOMPARE(box.request.prompt, prompt);
         QCOMPARE(box.request.buttons, MessageButtons::Ok);
-        QCOMPARE(box.gridBehind.Text6[3], QString());
+        QCOMPARE(box.gridBehind.stakeCells[3], QString());
     }
 
     // Capital 5 with rows 0, 1 and 4 ticked: the fixed stakes exceed it. The
@@ -200,21 +200,21 @@ private slots:
 
     void noResultMessageComesAfterTheReset()
     {
-        Form1 &form = this->form();
+        MainWindow &form = this->form();
         const char *odds[] = {"11,5", "16", "7,2", "8,4", "13", "13"};
         const char *returns[] = {"25", "30", "50", "50", "15", "50"};
         for (int i = 0; i < 6; ++i) {
-            form.Text1[i]->setText(inLocale(QString::fromUtf8(odds[i])));
-            form.Text3[i]->setText(QString::fromUtf8(returns[i]));
-            form.Text4[i]->setText(QStringLiteral("5"));
+            form.oddsCells[i]->setText(inLocale(QString::fromUtf8(odds[i])));
+            form.wantedReturnCells[i]->setText(QString::fromUtf8(returns[i]));
+            form.commissionCells[i]->setText(QStringLiteral("5"));
         }
         for (int i : {0, 1, 4})
-            form.Check1[i]->setChecked(true);
-        form.Text2->setText(QStringLiteral("5"));
-        form.Text6[7]->setText(QStringLiteral("1"));
+            form.fixedReturnBoxes[i]->setChecked(true);
+        form.capitalCell->setText(QStringLiteral("5"));
+        form.stakeCells[7]->setText(QStringLiteral("1"));
         boxes().expect(MessageAnswer::Ok);
 
-        QTest::mouseClick(form.Command8, Qt::LeftButton);
+        QTest::mouseClick(form.fixedReturnsButton, Qt::LeftButton);
 
         QCOMPARE(boxes().shown.size(), 1);
         const auto &box = boxes().shown.first();
@@ -222,23 +222,23 @@ private slots:
         QCOMPARE(box.request.prompt, promptNoResult());
         const CalculatorGrid &behind = box.gridBehind;
         for (int i = 0; i < RowCount; ++i) {
-            QCOMPARE(behind.Text6[i], QString());
-            QCOMPARE(behind.Text7[i], QString());
-            QCOMPARE(behind.Text7Colour[i], ProfitColour::Cleared);
+            QCOMPARE(behind.stakeCells[i], QString());
+            QCOMPARE(behind.profitCells[i], QString());
+            QCOMPARE(behind.profitCellColours[i], ProfitColour::Cleared);
         }
-        QCOMPARE(behind.Text2, QStringLiteral("5"));
-        QCOMPARE(behind.Text5, QString());
-        QVERIFY(behind.Check1[0] && behind.Check1[1] && behind.Check1[4]);
+        QCOMPARE(behind.capitalCell, QStringLiteral("5"));
+        QCOMPARE(behind.requiredCapitalCell, QString());
+        QVERIFY(behind.fixedReturnBoxes[0] && behind.fixedReturnBoxes[1] && behind.fixedReturnBoxes[4]);
         QCOMPARE(form.grid(), behind);
     }
 
     void clearAsksAndOkEmpties()
     {
-        Form1 &form = this->form();
+        MainWindow &form = this->form();
         fillForClear(form);
         boxes().expect(MessageAnswer::Ok);
 
-        QTest::mouseClick(form.Command2, Qt::LeftButton);
+        QTest::mouseClick(form.clearButton, Qt::LeftButton);
 
         QCOMPARE(boxes().shown.size(), 1);
         const MessageBoxRequest &request = boxes().shown.first().request;
@@ -253,11 +253,11 @@ private slots:
 
     void clearCancelledChangesNothing()
     {
-        Form1 &form = this->form();
+        MainWindow &form = this->form();
         fillForClear(form);
         const CalculatorGrid before = form.grid();
         boxes().expect(MessageAnswer::Cancel);
-        QTest::mouseClick(form.Command2, Qt::LeftButton);
+        QTest::mouseClick(form.clearButton, Qt::LeftButton);
         QCOMPARE(boxes().shown.size(), 1);
         QCOMPARE(form.grid(), before);
     }
@@ -265,7 +265,7 @@ private slots:
     // The real box: Enter at once presses Cancel, its default.
     void clearEnterAtOnceCancels()
     {
-        Form1 &form = this->form();
+        MainWindow &form = this->form();
         fillForClear(form);
         const CalculatorGrid before = form.grid();
         QString title;
@@ -275,7 +275,7 @@ private slots:
             hadIcon = box->icon() != QMessageBox::NoIcon;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
-        QTest::mouseClick(form.Command2, Qt::LeftButton);
+        QTest::mouseClick(form.clearButton, Qt::LeftButton);
         scriptMessageBoxesAgain();
         QCOMPARE(title, QStringLiteral(" ΚΑΘΑΡΙΣΜΑ ΔΕΔΟΜΕΝΩΝ"));
         QVERIFY(!hadIcon);
@@ -285,7 +285,7 @@ private slots:
     // The real box as a keyboard user answers it: Tab to OK, Space.
     void clearOkByKeyboard()
     {
-        Form1 &form = this->form();
+        MainWindow &form = this->form();
         fillForClear(form);
         QString focusedOnTab;
         answerRealBox([&](QMessageBox *) {
@@ -295,7 +295,7 @@ private slots:
                 : QString();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         });
-        QTest::mouseClick(form.Command2, Qt::LeftButton);
+        QTest::mouseClick(form.clearButton, Qt::LeftButton);
         scriptMessageBoxesAgain();
         QCOMPARE(focusedOnTab, QStringLiteral("OK"));
         checkCleared(form);
@@ -321,13 +321,13 @@ private slots:
         QFETCH(bool, forward);
         QFETCH(QString, label);
         QFETCH(QString, stepped);
-        Form1 &form = this->form();
+        MainWindow &form = this->form();
         fillForClear(form);
-        form.Text8[3]->setText(label);
+        form.labelCells[3]->setText(label);
         CalculatorGrid expected = form.grid();
-        expected.Text8[3] = stepped;
+        expected.labelCells[3] = stepped;
 
-        QTest::mouseClick(forward ? form.Command6[3] : form.Command5[3], Qt::LeftButton);
+        QTest::mouseClick(forward ? form.rightArrows[3] : form.leftArrows[3], Qt::LeftButton);
 
         QCOMPARE(form.grid(), expected);
         QVERIFY(boxes().shown.isEmpty());
@@ -337,19 +337,19 @@ private slots:
     // next start shows the same cells, colours and ticks.
     void closeSavesAndTheNextStartRestores()
     {
-        Form1 &form = this->form();
-        form.Text1[0]->setText(inLocale(QStringLiteral("11,5")));
-        form.Text3[0]->setText(inLocale(QStringLiteral("54,5")));
-        form.Text4[0]->setText(QStringLiteral("5"));
-        form.Text1[1]->setText(QStringLiteral("2"));
-        form.Text3[1]->setText(QStringLiteral("100"));
-        QTest::mouseClick(form.Command1, Qt::LeftButton);
-        QCOMPARE(form.Text7[0]->text(), inLocale(QStringLiteral("-0,83")));
-        form.Check1[0]->setChecked(true);
-        form.Text8[0]->setText(QStringLiteral("3-1"));
-        form.Text2->setText(QStringLiteral("38"));
+        MainWindow &form = this->form();
+        form.oddsCells[0]->setText(inLocale(QStringLiteral("11,5")));
+        form.wantedReturnCells[0]->setText(inLocale(QStringLiteral("54,5")));
+        form.commissionCells[0]->setText(QStringLiteral("5"));
+        form.oddsCells[1]->setText(QStringLiteral("2"));
+        form.wantedReturnCells[1]->setText(QStringLiteral("100"));
+        QTest::mouseClick(form.alternativeButton, Qt::LeftButton);
+        QCOMPARE(form.profitCells[0]->text(), inLocale(QStringLiteral("-0,83")));
+        form.fixedReturnBoxes[0]->setChecked(true);
+        form.labelCells[0]->setText(QStringLiteral("3-1"));
+        form.capitalCell->setText(QStringLiteral("38"));
         const CalculatorGrid saved = form.grid();
-        QCOMPARE(saved.Text7Colour[0], ProfitColour::Loss);
+        QCOMPARE(saved.profitCellColours[0], ProfitColour::Loss);
 
         QVERIFY(form.close());
         form.close(); // a second close neither saves nor ends again
@@ -358,8 +358,8 @@ private slots:
 
         m_window->open();
         QCOMPARE(m_window->form->grid(), saved);
-        QCOMPARE(baseOf(m_window->form->Text7[0]), Red);
-        QCOMPARE(textOf(m_window->form->Text7[0]), QColor(255, 255, 0));
+        QCOMPARE(baseOf(m_window->form->profitCells[0]), Red);
+        QCOMPARE(textOf(m_window->form->profitCells[0]), QColor(255, 255, 0));
     }
 
     // A grid that cannot be saved (a folder took its name since the start):
@@ -408,47 +408,47 @@ private slots:
     void gridFollowsEveryChange()
     {
         QFETCH(QString, step);
-        Form1 &form = this->form();
+        MainWindow &form = this->form();
         fillForClear(form);
         QCOMPARE(form.grid(), cellsOf(form));
         const CalculatorGrid before = form.grid();
 
         if (step == u"type odds") {
-            QTest::keyClicks(form.Text1[2], inLocale(QStringLiteral("7,5")));
+            QTest::keyClicks(form.oddsCells[2], inLocale(QStringLiteral("7,5")));
         } else if (step == u"backspace") {
-            form.Text3[0]->end(false);
-            QTest::keyClick(form.Text3[0], Qt::Key_Backspace);
+            form.wantedReturnCells[0]->end(false);
+            QTest::keyClick(form.wantedReturnCells[0], Qt::Key_Backspace);
         } else if (step == u"undo") {
-            QTest::keyClicks(form.Text4[3], QStringLiteral("9"));
-            form.Text8[1]->setText(QStringLiteral("2-2"));
-            QTest::keyClick(form.Text4[3], Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClicks(form.commissionCells[3], QStringLiteral("9"));
+            form.labelCells[1]->setText(QStringLiteral("2-2"));
+            QTest::keyClick(form.commissionCells[3], Qt::Key_Z, Qt::ControlModifier);
         } else if (step == u"paste with a line break") {
             QGuiApplication::clipboard()->setText(QStringLiteral("12\n34"));
-            form.Text1[6]->setFocus();
-            QTest::keyClick(form.Text1[6], Qt::Key_V, Qt::ControlModifier);
+            form.oddsCells[6]->setFocus();
+            QTest::keyClick(form.oddsCells[6], Qt::Key_V, Qt::ControlModifier);
         } else if (step == u"cut the capital") {
-            form.Text2->selectAll();
-            QTest::keyClick(form.Text2, Qt::Key_X, Qt::ControlModifier);
+            form.capitalCell->selectAll();
+            QTest::keyClick(form.capitalCell, Qt::Key_X, Qt::ControlModifier);
         } else if (step == u"tick by click") {
-            QTest::mouseClick(form.Check1[3], Qt::LeftButton);
+            QTest::mouseClick(form.fixedReturnBoxes[3], Qt::LeftButton);
         } else if (step == u"untick by Space") {
-            QTest::keyClick(form.Check1[1], Qt::Key_Space);
+            QTest::keyClick(form.fixedReturnBoxes[1], Qt::Key_Space);
         } else if (step == u"Alternative") {
-            form.Text1[0]->setText(inLocale(QStringLiteral("1,2")));
-            QTest::mouseClick(form.Command1, Qt::LeftButton);
+            form.oddsCells[0]->setText(inLocale(QStringLiteral("1,2")));
+            QTest::mouseClick(form.alternativeButton, Qt::LeftButton);
         } else if (step == u"Dutch") {
-            form.Text2->setText(QStringLiteral("50"));
-            QTest::mouseClick(form.Command7, Qt::LeftButton);
+            form.capitalCell->setText(QStringLiteral("50"));
+            QTest::mouseClick(form.dutchButton, Qt::LeftButton);
         } else if (step == u"Tolvan") {
-            form.Text2->setText(QStringLiteral("500"));
-            QTest::mouseClick(form.Command8, Qt::LeftButton);
+            form.capitalCell->setText(QStringLiteral("500"));
+            QTest::mouseClick(form.fixedReturnsButton, Qt::LeftButton);
         } else if (step == u"Clear") {
             boxes().expect(MessageAnswer::Ok);
-            QTest::mouseClick(form.Command2, Qt::LeftButton);
+            QTest::mouseClick(form.clearButton, Qt::LeftButton);
         } else if (step == u"arrow forward") {
-            QTest::mouseClick(form.Command6[1], Qt::LeftButton);
+            QTest::mouseClick(form.rightArrows[1], Qt::LeftButton);
         } else if (step == u"arrow back") {
-            QTest::mouseClick(form.Command5[1], Qt::LeftButton);
+            QTest::mouseClick(form.leftArrows[1], Qt::LeftButton);
         }
 
         QVERIFY2(form.grid() != before, "the step changed nothing");
@@ -459,9 +459,9 @@ private slots:
     // grid kept in the core, even with every cell destroyed.
     void saveWithoutWindowNeedsNoWidget()
     {
-        Form1 &form = this->form();
+        MainWindow &form = this->form();
         fillForClear(form);
-        QTest::keyClicks(form.Text1[7], QStringLiteral("3"));
+        QTest::keyClicks(form.oddsCells[7], QStringLiteral("3"));
         const CalculatorGrid shown = cellsOf(form);
         qDeleteAll(form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
 
@@ -475,19 +475,19 @@ private slots:
     // After the close has saved, nothing is written again.
     void saveWithoutWindowAfterTheCloseKeepsTheClosedGrid()
     {
-        Form1 &form = this->form();
-        form.Text1[0]->setText(QStringLiteral("2"));
+        MainWindow &form = this->form();
+        form.oddsCells[0]->setText(QStringLiteral("2"));
         QVERIFY(form.close());
         const QString path = stateFilePath(m_window->folder.path());
         const QByteArray saved = fileOf(path);
-        form.Text1[0]->setText(QStringLiteral("3"));
+        form.oddsCells[0]->setText(QStringLiteral("3"));
         form.saveWithoutWindow();
         QCOMPARE(fileOf(path), saved);
         QCOMPARE(m_window->programEnds, 1);
     }
 
 private:
-    Form1 &form() { return *m_window->form; }
+    MainWindow &form() { return *m_window->form; }
     ScriptedMessageBoxes &boxes() { return m_window->boxes; }
 
     static QByteArray fileOf(const QString &path)
@@ -496,30 +496,31 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    static void fillForClear(Form1 &form)
+    static void fillForClear(MainWindow &form)
     {
         for (int i = 0; i < RowCount; ++i) {
-            form.Text1[i]->setText(inLocale(QStringLiteral("%1,5").arg(i + 2)));
-            form.Text3[i]->setText(QStringLiteral("25"));
-            form.Text4[i]->setText(QStringLiteral("5"));
+            form.oddsCells[i]->setText(inLocale(QStringLiteral("%1,5").arg(i + 2)));
+            form.wantedReturnCells[i]->setText(QStringLiteral("25"));
+            form.commissionCells[i]->setText(QStringLiteral("5"));
         }
-        form.Text8[1]->setText(QStringLiteral("1-1"));
-        QTest::mouseClick(form.Command1, Qt::LeftButton);
-        form.Check1[1]->setChecked(true);
-        form.Text2->setText(QStringLiteral("38"));
+        form.labelCells[1]->setText(QStringLiteral("1-1"));
+        QTest::mouseClick(form.alternativeButton, Qt::LeftButton);
+        form.fixedReturnBoxes[1]->setChecked(true);
+        form.capitalCell->setText(QStringLiteral("38"));
     }
 
-    static void checkCleared(Form1 &form)
+    static void checkCleared(MainWindow &form)
     {
         for (int i = 0; i < RowCount; ++i) {
-            for (GridCell *cell : {form.Text1[i], form.Text3[i], form.Text4[i], form.Text6[i], form.Text7[i]})
+            for (GridCell *cell : {form.oddsCells[i], form.wantedReturnCells[i], form.commissionCells[i],
+                                   form.stakeCells[i], form.profitCells[i]})
                 QCOMPARE(cell->text(), QString());
-            QCOMPARE(baseOf(form.Text7[i]), White);
+            QCOMPARE(baseOf(form.profitCells[i]), White);
         }
-        QCOMPARE(form.Text2->text(), QString());
-        QCOMPARE(form.Text5->text(), QString());
-        QCOMPARE(form.Text8[1]->text(), QStringLiteral("1-1"));
-        QVERIFY(form.Check1[1]->isChecked());
+        QCOMPARE(form.capitalCell->text(), QString());
+        QCOMPARE(form.requiredCapitalCell->text(), QString());
+        QCOMPARE(form.labelCells[1]->text(), QStringLiteral("1-1"));
+        QVERIFY(form.fixedReturnBoxes[1]->isChecked());
     }
 
     // Lets the next message box be the real one and answers it from inside
@@ -542,5 +543,5 @@ private:
     std::optional<WindowUnderTest> m_window;
 };
 
-QTEST_MAIN(TestForm1Presses)
-#include "tst_form1_presses.moc"
+QTEST_MAIN(TestMainWindowPresses)
+#include "tst_main_window_presses.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help/Form2.h"
+#include "help/HelpWindow.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -8,11 +8,11 @@
 
 #include <memory>
 
-using quorvane::Form2;
+using quorvane::HelpWindow;
 
 // The Help window under a real window manager, which draws a frame around it:
 // the outer size, frame included, is what stays fixed.
-class TestForm2X11 : public QObject {
+class TestHelpWindowX11 : public QObject {
     Q_OBJECT
 
 private slots:
@@ -28,32 +28,32 @@ private:
     bool waitForOuterSize();
 
     std::unique_ptr<QWidget> m_main;
-    std::unique_ptr<Form2> m_help;
+    std::unique_ptr<HelpWindow> m_help;
 };
 
-void TestForm2X11::init()
+void TestHelpWindowX11::init()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X server with a window manager");
     m_main = std::make_unique<QWidget>();
     m_main->resize(530, 320);
-    m_help = std::make_unique<Form2>();
+    m_help = std::make_unique<HelpWindow>();
 }
 
-void TestForm2X11::cleanup()
+void TestHelpWindowX11::cleanup()
 {
     m_help.reset();
     m_main.reset();
 }
 
-bool TestForm2X11::waitForOuterSize()
+bool TestHelpWindowX11::waitForOuterSize()
 {
     // The frame arrives some time after the window is mapped.
-    return QTest::qWaitFor([this] { return m_help->frameGeometry().size() == Form2::outerSize(); },
+    return QTest::qWaitFor([this] { return m_help->frameGeometry().size() == HelpWindow::outerSize(); },
                            WindowManagerWaitMs);
 }
 
-void TestForm2X11::outerSizeWithFrame_data()
+void TestHelpWindowX11::outerSizeWithFrame_data()
 {
     // How the size is attacked after the window is shown: by the program
     // itself, or by another client asking the window manager.
@@ -66,7 +66,7 @@ void TestForm2X11::outerSizeWithFrame_data()
     QTest::newRow("other client asks smaller") << "xdotool" << QSize(400, 300);
 }
 
-void TestForm2X11::outerSizeWithFrame()
+void TestHelpWindowX11::outerSizeWithFrame()
 {
     QFETCH(QString, how);
     QFETCH(QSize, attempt);
@@ -80,8 +80,8 @@ void TestForm2X11::outerSizeWithFrame()
                             .arg(m_help->frameGeometry().width())
                             .arg(m_help->frameGeometry().height())));
     // With a frame the client area is smaller than the outer size.
-    QVERIFY(m_help->size().width() <= Form2::outerSize().width());
-    QVERIFY(m_help->size().height() < Form2::outerSize().height());
+    QVERIFY(m_help->size().width() <= HelpWindow::outerSize().width());
+    QVERIFY(m_help->size().height() < HelpWindow::outerSize().height());
 
     if (how == QLatin1String("program")) {
         m_help->setMinimumSize(0, 0);
@@ -97,7 +97,7 @@ void TestForm2X11::outerSizeWithFrame()
     QVERIFY(waitForOuterSize());
 }
 
-void TestForm2X11::placementWithFrame_data()
+void TestHelpWindowX11::placementWithFrame_data()
 {
     QTest::addColumn<QPoint>("mainCorner");
     QTest::addColumn<QPoint>("helpCorner");
@@ -108,7 +108,7 @@ void TestForm2X11::placementWithFrame_data()
     QTest::newRow("too far right: left just enough") << QPoint(600, 100) << QPoint(458, 60);
 }
 
-void TestForm2X11::placementWithFrame()
+void TestHelpWindowX11::placementWithFrame()
 {
     QFETCH(QPoint, mainCorner);
     QFETCH(QPoint, helpCorner);
@@ -126,5 +126,5 @@ void TestForm2X11::placementWithFrame()
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get(), WindowManagerWaitMs));
 }
 
-QTEST_MAIN(TestForm2X11)
-#include "tst_form2_x11.moc"
+QTEST_MAIN(TestHelpWindowX11)
+#include "tst_help_window_x11.moc"

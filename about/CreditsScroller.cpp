@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "about/modNoFlickScroll.h"
+#include "about/CreditsScroller.h"
 
 #include "about/PicturePanel.h"
 #include "ui/Twips.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "about/mdlDeclarations2.h"
+#include "about/CreditsScrollerState.h"
 
 namespace quorvane {
 

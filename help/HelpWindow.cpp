@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help/Form2.h"
+#include "help/HelpWindow.h"
 
 #include "calculator/placement/CompanionWindow.h"
 #include "calculator/placement/HeldOuterSize.h"
@@ -32,15 +32,16 @@ constexpr int OffsetTwips = 600;
 constexpr const char *TagProperty = "Tag";
 
 struct ImageLayout {
-    QLabel *Form2::*image;
+    QLabel *HelpWindow::*image;
     const char *name;
     int widthTwips;
 };
 
 // Back to front: Image6 lies behind the others, Image5 in front of them.
 const ImageLayout ImageLayouts[] = {
-    {&Form2::Image6, "Image6", 12330}, {&Form2::Image1, "Image1", 12450}, {&Form2::Image2, "Image2", 12450},
-    {&Form2::Image3, "Image3", 12450}, {&Form2::Image4, "Image4", 12450}, {&Form2::Image5, "Image5", 12450},
+    {&HelpWindow::Image6, "Image6", 12330}, {&HelpWindow::Image1, "Image1", 12450},
+    {&HelpWindow::Image2, "Image2", 12450}, {&HelpWindow::Image3, "Image3", 12450},
+    {&HelpWindow::Image4, "Image4", 12450}, {&HelpWindow::Image5, "Image5", 12450},
 };
 constexpr int ImageHeightTwips = 11250;
 constexpr TwipRect NextRect{11280, 240, 735, 255};
@@ -60,7 +61,7 @@ const Step Steps[] = {
 
 } // namespace
 
-FittedWindow Form2::fitPages(QPoint wantedCorner, QSize contents, QSize page, QMargins frame, const QRect &area)
+FittedWindow HelpWindow::fitPages(QPoint wantedCorner, QSize contents, QSize page, QMargins frame, const QRect &area)
 {
     const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     const QSize room = area.size() - frameSize;
@@ -86,11 +87,11 @@ FittedWindow Form2::fitPages(QPoint wantedCorner, QSize contents, QSize page, QM
     return fit;
 }
 
-Form2::Form2(QWidget *parent)
+HelpWindow::HelpWindow(QWidget *parent)
     : QWidget(parent, CompanionWindow::Flags)
-    , Command1(new QPushButton(HelpNextCaption()))
+    , alternativeButton(new QPushButton(HelpNextCaption()))
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(HelpTitle());
 
     for (const ImageLayout &layout : ImageLayouts) {
@@ -105,14 +106,14 @@ Form2::Form2(QWidget *parent)
         m_pictures[page - 1] = QPixmap::fromImage(readPicture(pagePath(page)));
 
     // In front of the pictures, over their top-right part.
-    Command1->setParent(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    QPalette buttonColours = Command1->palette();
+    alternativeButton->setParent(this);
+    alternativeButton->setObjectName(QStringLiteral("alternativeButton"));
+    QPalette buttonColours = alternativeButton->palette();
     buttonColours.setColor(QPalette::Button, QColor(0, 255, 255));
-    Command1->setPalette(buttonColours);
-    Command1->setFocusPolicy(Qt::StrongFocus);
-    Command1->raise();
-    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    alternativeButton->setPalette(buttonColours);
+    alternativeButton->setFocusPolicy(Qt::StrongFocus);
+    alternativeButton->raise();
+    connect(alternativeButton, &QPushButton::clicked, this, &HelpWindow::clickAlternative);
     setTag(QString());
 
     showOnly(1);
@@ -135,12 +136,12 @@ Form2::Form2(QWidget *parent)
     m_companion = new CompanionWindow(this, [this] { showOnly(1); });
 }
 
-QSize Form2::outerSize()
+QSize HelpWindow::outerSize()
 {
     return twipsToPixels(OuterSize);
 }
 
-QSize Form2::pageSize()
+QSize HelpWindow::pageSize()
 {
     static const QSize largest = [] {
         QSize size;
@@ -151,22 +152,22 @@ QSize Form2::pageSize()
     return largest;
 }
 
-QString Form2::pagePath(int page)
+QString HelpWindow::pagePath(int page)
 {
     return QStringLiteral(":/help/page%1.png").arg(page);
 }
 
-QString Form2::tag() const
+QString HelpWindow::tag() const
 {
-    return Command1->property(TagProperty).toString();
+    return alternativeButton->property(TagProperty).toString();
 }
 
-void Form2::setTag(const QString &tag)
+void HelpWindow::setTag(const QString &tag)
 {
-    Command1->setProperty(TagProperty, tag);
+    alternativeButton->setProperty(TagProperty, tag);
 }
 
-int Form2::shownPage() const
+int HelpWindow::shownPage() const
 {
     int shown = 0;
     for (int page = 1; page <= 6; ++page) {
@@ -179,19 +180,19 @@ int Form2::shownPage() const
     return shown;
 }
 
-QPoint Form2::openingCorner(QPoint mainCorner)
+QPoint HelpWindow::openingCorner(QPoint mainCorner)
 {
     // pos() of a window is the corner of its frame.
     const int offset = twipsToPixels(OffsetTwips);
     return QPoint(std::max(0, mainCorner.x() + offset), std::max(0, mainCorner.y() - offset));
 }
 
-FittedWindow Form2::placement(QPoint mainCorner, QMargins frame, const QRect &area)
+FittedWindow HelpWindow::placement(QPoint mainCorner, QMargins frame, const QRect &area)
 {
     return fitPages(openingCorner(mainCorner), outerSize().shrunkBy(frame), pageSize(), frame, area);
 }
 
-void Form2::openFrom(QWidget *mainWindow)
+void HelpWindow::openFrom(QWidget *mainWindow)
 {
     if (mainWindow) {
         m_area = mainWindow->screen()->availableGeometry();
@@ -203,7 +204,7 @@ void Form2::openFrom(QWidget *mainWindow)
     m_companion->openFrom(mainWindow);
 }
 
-void Form2::fit(const FittedWindow &fitted, QMargins frame)
+void HelpWindow::fit(const FittedWindow &fitted, QMargins frame)
 {
     m_fittedFrame = frame;
     showAtScale(fitted.scale);
@@ -211,7 +212,7 @@ void Form2::fit(const FittedWindow &fitted, QMargins frame)
     placeFrame(this, fitted.outer, frame);
 }
 
-void Form2::showAtScale(double scale)
+void HelpWindow::showAtScale(double scale)
 {
     if (scale == m_scale && !m_images[0]->pixmap().isNull())
         return;
@@ -240,10 +241,10 @@ void Form2::showAtScale(double scale)
     // corner keeps its place on the page.
     const QRect next = twipsToPixels(NextRect);
     const int right = scaled(next.left() + next.width());
-    Command1->setGeometry(right - next.width(), scaled(next.top()), next.width(), next.height());
+    alternativeButton->setGeometry(right - next.width(), scaled(next.top()), next.width(), next.height());
 }
 
-void Form2::Command1_Click()
+void HelpWindow::clickAlternative()
 {
     const QString before = tag();
     const auto step = std::find_if(std::begin(Steps), std::end(Steps),
@@ -254,13 +255,13 @@ void Form2::Command1_Click()
     setTag(QLatin1String(step->after));
 }
 
-void Form2::showOnly(int page)
+void HelpWindow::showOnly(int page)
 {
     for (int p = 1; p <= 6; ++p)
         m_images[p - 1]->setVisible(p == page);
 }
 
-void Form2::paintEvent(QPaintEvent *event)
+void HelpWindow::paintEvent(QPaintEvent *event)
 {
     // Where the client area reaches past the page (a frame thinner than a
     // classic one leaves more room), the page's edge goes on to the window's

@@ -35,14 +35,14 @@ bool nativeWindowKeptOnTop(const QWidget &window)
     return window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-void clickPin(Form1 &form)
+void clickPin(MainWindow &form)
 {
-    QTest::mouseClick(form.OnTop1, Qt::LeftButton, {}, QPoint(7, 7));
+    QTest::mouseClick(form.pin, Qt::LeftButton, {}, QPoint(7, 7));
 }
 
 } // namespace
 
-class TestForm1Windows : public QObject {
+class TestMainWindowWindows : public QObject {
     Q_OBJECT
 
 private slots:
@@ -65,10 +65,10 @@ private slots:
 
     void pinStartsRedAndLeft()
     {
-        QCOMPARE(m_form->OnTop1->geometry(), QRect(0, 0, 15, 15));
-        QCOMPARE(m_form->OnTop1->toolTip(), QStringLiteral("On Top"));
-        QCOMPARE(m_form->OnTop1->property("Display").toBool(), false);
-        QCOMPARE(m_form->OnTop1->property("DisplayColor").toUInt(), 255u);
+        QCOMPARE(m_form->pin->geometry(), QRect(0, 0, 15, 15));
+        QCOMPARE(m_form->pin->toolTip(), QStringLiteral("On Top"));
+        QCOMPARE(m_form->pin->property("Display").toBool(), false);
+        QCOMPARE(m_form->pin->property("DisplayColor").toUInt(), 255u);
         QVERIFY(!keptOnTop(*m_form));
     }
 
@@ -85,17 +85,17 @@ private slots:
     {
         QFETCH(int, clicks);
         QFETCH(bool, onTop);
-        m_form->Text1[2]->setFocus();
-        m_form->Text1[2]->setText(QStringLiteral("4,5"));
+        m_form->oddsCells[2]->setFocus();
+        m_form->oddsCells[2]->setText(QStringLiteral("4,5"));
         const QRect before = m_form->geometry();
         for (int k = 0; k < clicks; ++k)
             clickPin(*m_form);
-        QCOMPARE(m_form->OnTop1->property("Display").toBool(), onTop);
+        QCOMPARE(m_form->pin->property("Display").toBool(), onTop);
         QCOMPARE(keptOnTop(*m_form), onTop);
         QCOMPARE(nativeWindowKeptOnTop(*m_form), onTop);
         QVERIFY(m_form->isVisible());
         QCOMPARE(m_form->geometry(), before);
-        QCOMPARE(m_form->Text1[2]->text(), QStringLiteral("4,5"));
+        QCOMPARE(m_form->oddsCells[2]->text(), QStringLiteral("4,5"));
     }
 
     void secondaryWindowHidesMainWindow_data()
@@ -104,10 +104,10 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("pinned");
-        QTest::newRow("About") << "Command3" << "About" << false;
-        QTest::newRow("About while on top") << "Command3" << "About" << true;
-        QTest::newRow("Help") << "Command4" << "Help" << false;
-        QTest::newRow("Help while on top") << "Command4" << "Help" << true;
+        QTest::newRow("About") << "aboutButton" << "About" << false;
+        QTest::newRow("About while on top") << "aboutButton" << "About" << true;
+        QTest::newRow("Help") << "helpButton" << "Help" << false;
+        QTest::newRow("Help while on top") << "helpButton" << "Help" << true;
         // clang-format on
     }
 
@@ -130,7 +130,7 @@ private slots:
             secondary->close();
             QVERIFY(!secondary->isVisible());
             QVERIFY(m_form->isVisible());
-            QCOMPARE(m_form->OnTop1->property("Display").toBool(), pinned);
+            QCOMPARE(m_form->pin->property("Display").toBool(), pinned);
             QCOMPARE(keptOnTop(*m_form), pinned);
             QCOMPARE(nativeWindowKeptOnTop(*m_form), pinned);
             // Created once, then only hidden and shown again.
@@ -176,13 +176,13 @@ private:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("title");
-        QTest::newRow("About") << u"Command3"_s << u"About"_s;
-        QTest::newRow("Help") << u"Command4"_s << u"Help"_s;
+        QTest::newRow("About") << u"aboutButton"_s << u"About"_s;
+        QTest::newRow("Help") << u"helpButton"_s << u"Help"_s;
     }
 
     std::optional<WindowUnderTest> m_window;
-    Form1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
 };
 
-QTEST_MAIN(TestForm1Windows)
-#include "tst_form1_windows.moc"
+QTEST_MAIN(TestMainWindowWindows)
+#include "tst_main_window_windows.moc"

@@ -25,7 +25,7 @@ using namespace quorvane;
 
 namespace {
 
-QWidget *control(Form1 &form, const QString &name)
+QWidget *control(MainWindow &form, const QString &name)
 {
     return form.findChild<QWidget *>(name);
 }
@@ -37,7 +37,7 @@ QColor baseOf(const QWidget *w)
 
 } // namespace
 
-class TestForm1Layout : public QObject {
+class TestMainWindowLayout : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,18 +54,19 @@ private slots:
 
     void firstStartShowsDefaults()
     {
-        Form1 &form = *m_window->form;
+        MainWindow &form = *m_window->form;
         for (int i = 0; i < RowCount; ++i) {
-            QCOMPARE(form.Text8[i]->text(), QStringLiteral("0-0"));
-            QCOMPARE(form.Text4[i]->text(), QStringLiteral("0"));
-            for (GridCell *empty : {form.Text1[i], form.Text3[i], form.Text6[i], form.Text7[i]})
+            QCOMPARE(form.labelCells[i]->text(), QStringLiteral("0-0"));
+            QCOMPARE(form.commissionCells[i]->text(), QStringLiteral("0"));
+            for (GridCell *empty :
+                 {form.oddsCells[i], form.wantedReturnCells[i], form.stakeCells[i], form.profitCells[i]})
                 QCOMPARE(empty->text(), QString());
-            QVERIFY(!form.Check1[i]->isChecked());
-            QCOMPARE(baseOf(form.Text7[i]), QColor(Qt::white));
+            QVERIFY(!form.fixedReturnBoxes[i]->isChecked());
+            QCOMPARE(baseOf(form.profitCells[i]), QColor(Qt::white));
         }
-        QCOMPARE(form.Text2->text(), QStringLiteral("100"));
-        QCOMPARE(form.Text5->text(), QString());
-        QCOMPARE(form.focusWidget(), form.Text1[0]);
+        QCOMPARE(form.capitalCell->text(), QStringLiteral("100"));
+        QCOMPARE(form.requiredCapitalCell->text(), QString());
+        QCOMPARE(form.focusWidget(), form.oddsCells[0]);
     }
 
     void geometryInTwips_data()
@@ -75,36 +76,36 @@ private slots:
         auto row = [](const char *name, int l, int t, int w, int h) {
             QTest::newRow(name) << QString::fromLatin1(name) << QRect(l, t, w, h);
         };
-        row("Command5(0)", 240, 480, 255, 255);
-        row("Text8(0)", 480, 480, 495, 285);
-        row("Command6(0)", 960, 480, 255, 255);
-        row("Text1(0)", 1440, 480, 735, 285);
-        row("Text3(1)", 2400, 840, 735, 285);
-        row("Check1(2)", 3240, 1200, 255, 255);
-        row("Text4(3)", 3720, 1560, 735, 285);
-        row("Text6(4)", 4800, 1920, 735, 285);
-        row("Text7(5)", 6840, 2280, 735, 285);
-        row("Text1(6)", 1440, 2640, 735, 285);
-        row("Command6(7)", 960, 3000, 255, 255);
-        row("Text7(7)", 6840, 3000, 735, 285);
-        row("Text2", 5880, 2760, 615, 285);
-        row("Text5", 6720, 3480, 855, 285);
-        row("Command8", 5760, 720, 855, 375);
-        row("Command1", 5760, 1560, 855, 495);
-        row("Command7", 5760, 2400, 855, 255);
-        row("Command3", 240, 3480, 735, 255);
-        row("Command4", 1080, 3480, 735, 255);
-        row("Command2", 3120, 3480, 855, 255);
-        row("Label1", 480, 240, 615, 255);
-        row("Label7", 1440, 240, 735, 255);
-        row("Label12", 2400, 80, 855, 495);
-        row("Label11", 3720, 240, 855, 255);
-        row("Label9", 4800, 75, 1095, 375);
-        row("Label8", 6840, 80, 735, 375);
-        row("Label10", 4920, 3480, 1815, 255);
-        row("Label15", -240, 3880, 8055, 495);
-        row("Label16", 240, 4005, 7095, 255);
-        row("picText(0)", 5640, 480, 1095, 2775);
+        row("leftArrows(0)", 240, 480, 255, 255);
+        row("labelCells(0)", 480, 480, 495, 285);
+        row("rightArrows(0)", 960, 480, 255, 255);
+        row("oddsCells(0)", 1440, 480, 735, 285);
+        row("wantedReturnCells(1)", 2400, 840, 735, 285);
+        row("fixedReturnBoxes(2)", 3240, 1200, 255, 255);
+        row("commissionCells(3)", 3720, 1560, 735, 285);
+        row("stakeCells(4)", 4800, 1920, 735, 285);
+        row("profitCells(5)", 6840, 2280, 735, 285);
+        row("oddsCells(6)", 1440, 2640, 735, 285);
+        row("rightArrows(7)", 960, 3000, 255, 255);
+        row("profitCells(7)", 6840, 3000, 735, 285);
+        row("capitalCell", 5880, 2760, 615, 285);
+        row("requiredCapitalCell", 6720, 3480, 855, 285);
+        row("fixedReturnsButton", 5760, 720, 855, 375);
+        row("alternativeButton", 5760, 1560, 855, 495);
+        row("dutchButton", 5760, 2400, 855, 255);
+        row("aboutButton", 240, 3480, 735, 255);
+        row("helpButton", 1080, 3480, 735, 255);
+        row("clearButton", 3120, 3480, 855, 255);
+        row("labelHeading", 480, 240, 615, 255);
+        row("oddsHeading", 1440, 240, 735, 255);
+        row("wantedReturnHeading", 2400, 80, 855, 495);
+        row("commissionHeading", 3720, 240, 855, 255);
+        row("stakeHeading", 4800, 75, 1095, 375);
+        row("profitHeading", 6840, 80, 735, 375);
+        row("requiredCapitalHeading", 4920, 3480, 1815, 255);
+        row("bottomStrip", -240, 3880, 8055, 495);
+        row("versionStrip", 240, 4005, 7095, 255);
+        row("backdropPanels(0)", 5640, 480, 1095, 2775);
     }
 
     void geometryInTwips()
@@ -123,19 +124,19 @@ private slots:
     {
         QTest::addColumn<QPoint>("twips");
         QTest::addColumn<QString>("inFront");
-        QTest::newRow("left arrow over its label cell") << QPoint(480, 600) << "Command5(0)";
-        QTest::newRow("left arrow over the last label") << QPoint(480, 3100) << "Command5(7)";
-        QTest::newRow("label cell right of the left arrow") << QPoint(495, 600) << "Text8(0)";
-        QTest::newRow("right arrow over its label cell") << QPoint(965, 600) << "Command6(0)";
-        QTest::newRow("right arrow over the last label") << QPoint(965, 3100) << "Command6(7)";
-        QTest::newRow("Tolvan over the panel") << QPoint(6000, 900) << "Command8";
-        QTest::newRow("Alternative over the panel") << QPoint(6000, 1800) << "Command1";
-        QTest::newRow("Dutch over the panel") << QPoint(6000, 2500) << "Command7";
-        QTest::newRow("capital over the panel") << QPoint(6000, 2900) << "Text2";
-        QTest::newRow("panel itself") << QPoint(5700, 2000) << "picText(0)";
-        QTest::newRow("return cell over its heading") << QPoint(2600, 540) << "Text3(0)";
-        QTest::newRow("version strip over the pink strip") << QPoint(300, 4100) << "Label16";
-        QTest::newRow("pink strip at the left edge") << QPoint(100, 4100) << "Label15";
+        QTest::newRow("left arrow over its label cell") << QPoint(480, 600) << "leftArrows(0)";
+        QTest::newRow("left arrow over the last label") << QPoint(480, 3100) << "leftArrows(7)";
+        QTest::newRow("label cell right of the left arrow") << QPoint(495, 600) << "labelCells(0)";
+        QTest::newRow("right arrow over its label cell") << QPoint(965, 600) << "rightArrows(0)";
+        QTest::newRow("right arrow over the last label") << QPoint(965, 3100) << "rightArrows(7)";
+        QTest::newRow("Tolvan over the panel") << QPoint(6000, 900) << "fixedReturnsButton";
+        QTest::newRow("Alternative over the panel") << QPoint(6000, 1800) << "alternativeButton";
+        QTest::newRow("Dutch over the panel") << QPoint(6000, 2500) << "dutchButton";
+        QTest::newRow("capital over the panel") << QPoint(6000, 2900) << "capitalCell";
+        QTest::newRow("panel itself") << QPoint(5700, 2000) << "backdropPanels(0)";
+        QTest::newRow("return cell over its heading") << QPoint(2600, 540) << "wantedReturnCells(0)";
+        QTest::newRow("version strip over the pink strip") << QPoint(300, 4100) << "versionStrip";
+        QTest::newRow("pink strip at the left edge") << QPoint(100, 4100) << "bottomStrip";
     }
 
     void stacking()
@@ -154,21 +155,21 @@ private slots:
         QTest::addColumn<QColor>("colour");
         const auto base = QPalette::Base;
         const auto button = QPalette::Button;
-        QTest::newRow("Text8 grey") << "Text8(5)" << base << QColor(192, 192, 192);
-        QTest::newRow("Text1 light cyan") << "Text1(0)" << base << QColor(128, 255, 255);
-        QTest::newRow("Text3 light green") << "Text3(7)" << base << QColor(192, 255, 192);
-        QTest::newRow("Text4 white") << "Text4(2)" << base << QColor(255, 255, 255);
-        QTest::newRow("Text6 pink") << "Text6(3)" << base << QColor(255, 192, 192);
-        QTest::newRow("Text2 white") << "Text2" << base << QColor(255, 255, 255);
-        QTest::newRow("Text5 green") << "Text5" << base << QColor(0, 255, 0);
-        QTest::newRow("Tolvan cyan") << "Command8" << button << QColor(0, 255, 255);
-        QTest::newRow("Alternative green") << "Command1" << button << QColor(0, 255, 0);
-        QTest::newRow("Dutch grey") << "Command7" << button << QColor(192, 192, 192);
-        QTest::newRow("About violet") << "Command3" << button << QColor(255, 128, 255);
-        QTest::newRow("Help dark grey") << "Command4" << button << QColor(128, 128, 128);
-        QTest::newRow("Clear red") << "Command2" << button << QColor(255, 0, 0);
-        QTest::newRow("bottom strip") << "Label15" << QPalette::Window << QColor(255, 192, 192);
-        QTest::newRow("version strip") << "Label16" << QPalette::Window << QColor(255, 192, 192);
+        QTest::newRow("labelCells grey") << "labelCells(5)" << base << QColor(192, 192, 192);
+        QTest::newRow("oddsCells light cyan") << "oddsCells(0)" << base << QColor(128, 255, 255);
+        QTest::newRow("wantedReturnCells light green") << "wantedReturnCells(7)" << base << QColor(192, 255, 192);
+        QTest::newRow("commissionCells white") << "commissionCells(2)" << base << QColor(255, 255, 255);
+        QTest::newRow("stakeCells pink") << "stakeCells(3)" << base << QColor(255, 192, 192);
+        QTest::newRow("capitalCell white") << "capitalCell" << base << QColor(255, 255, 255);
+        QTest::newRow("requiredCapitalCell green") << "requiredCapitalCell" << base << QColor(0, 255, 0);
+        QTest::newRow("Tolvan cyan") << "fixedReturnsButton" << button << QColor(0, 255, 255);
+        QTest::newRow("Alternative green") << "alternativeButton" << button << QColor(0, 255, 0);
+        QTest::newRow("Dutch grey") << "dutchButton" << button << QColor(192, 192, 192);
+        QTest::newRow("About violet") << "aboutButton" << button << QColor(255, 128, 255);
+        QTest::newRow("Help dark grey") << "helpButton" << button << QColor(128, 128, 128);
+        QTest::newRow("Clear red") << "clearButton" << button << QColor(255, 0, 0);
+        QTest::newRow("bottom strip") << "bottomStrip" << QPalette::Window << QColor(255, 192, 192);
+        QTest::newRow("version strip") << "versionStrip" << QPalette::Window << QColor(255, 192, 192);
     }
 
     void colours()
@@ -204,7 +205,7 @@ private slots:
 
     void panelShowsEvenSteelBlue()
     {
-        const QImage image = m_window->form->picText[0]->grab().toImage();
+        const QImage image = m_window->form->backdropPanels[0]->grab().toImage();
         const QColor corner = image.pixelColor(1, 1);
         const QColor far = image.pixelColor(image.width() - 2, image.height() - 2);
         QVERIFY2(corner.blue() > corner.red() + 60, "steel blue");
@@ -216,8 +217,8 @@ private slots:
 
     void arrowsShowTheirPictures()
     {
-        const QImage left = m_window->form->Command5[0]->grab().toImage();
-        const QImage right = m_window->form->Command6[0]->grab().toImage();
+        const QImage left = m_window->form->leftArrows[0]->grab().toImage();
+        const QImage right = m_window->form->rightArrows[0]->grab().toImage();
         const QPoint middle(left.width() / 2, left.height() / 2);
         auto isDiscBlue = [](QColor c) { return c.blue() > 100 && c.red() < 40 && c.green() < 100; };
         auto isNearWhite = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; };
@@ -238,7 +239,7 @@ private slots:
 
     void captionAndIcon()
     {
-        Form1 &form = *m_window->form;
+        MainWindow &form = *m_window->form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorvane  {Tolvan Ferlin  (1 στα 8 σημεία)}"));
         QVERIFY(!form.windowIcon().isNull());
         QCOMPARE(form.windowIcon().pixmap(QSize(16, 16)).size(), QSize(16, 16));
@@ -250,27 +251,27 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tooltip");
-        QTest::newRow("Command8") << "Command8" << "Tolvan" << "Ειδική επιλογή Dutching Tolvan";
-        QTest::newRow("Command1") << "Command1" << "Alternative" << "Quorvane";
-        QTest::newRow("Command7") << "Command7" << "Dutch" << "Dutch για X κεφαλαιο";
-        QTest::newRow("Command3") << "Command3" << "About" << "Περί";
-        QTest::newRow("Command4") << "Command4" << "Help" << "Βοήθεια";
-        QTest::newRow("Command2") << "Command2" << "Clear" << "Καθάρισμα ολων";
-        QTest::newRow("Label1") << "Label1" << "Σημείο" << "Σκόρ, 1-Χ-2, Over, Under";
-        QTest::newRow("Label7") << "Label7" << "Απόδοση" << "η απόδοση του σημείου";
-        QTest::newRow("Label12") << "Label12" << "Ζητούμενη Επιστροφή" << "ζητούμενη επιστροφή χρημάτων";
-        QTest::newRow("Label11") << "Label11" << "Προμήθεια" << "αν υπάρχει αλλιώς 0";
-        QTest::newRow("Label9") << "Label9" << "Ποσον       Στοιχηματος" << "το ποσόν που θα παίξουμε";
-        QTest::newRow("Label8") << "Label8" << "Κερδος    Ζημια (%)" << "καθαρό κέρδος ή ζημία";
-        QTest::newRow("Label10") << "Label10" << "Απαιτούμενο Κεφάλαιο" << QString();
-        QTest::newRow("Label15") << "Label15" << QString() << QString();
-        QTest::newRow("Label16") << "Label16"
+        QTest::newRow("fixedReturnsButton") << "fixedReturnsButton" << "Tolvan" << "Ειδική επιλογή Dutching Tolvan";
+        QTest::newRow("alternativeButton") << "alternativeButton" << "Alternative" << "Quorvane";
+        QTest::newRow("dutchButton") << "dutchButton" << "Dutch" << "Dutch για X κεφαλαιο";
+        QTest::newRow("aboutButton") << "aboutButton" << "About" << "Περί";
+        QTest::newRow("helpButton") << "helpButton" << "Help" << "Βοήθεια";
+        QTest::newRow("clearButton") << "clearButton" << "Clear" << "Καθάρισμα ολων";
+        QTest::newRow("labelHeading") << "labelHeading" << "Σημείο" << "Σκόρ, 1-Χ-2, Over, Under";
+        QTest::newRow("oddsHeading") << "oddsHeading" << "Απόδοση" << "η απόδοση του σημείου";
+        QTest::newRow("wantedReturnHeading") << "wantedReturnHeading" << "Ζητούμενη Επιστροφή" << "ζητούμενη επιστροφή χρημάτων";
+        QTest::newRow("commissionHeading") << "commissionHeading" << "Προμήθεια" << "αν υπάρχει αλλιώς 0";
+        QTest::newRow("stakeHeading") << "stakeHeading" << "Ποσον       Στοιχηματος" << "το ποσόν που θα παίξουμε";
+        QTest::newRow("profitHeading") << "profitHeading" << "Κερδος    Ζημια (%)" << "καθαρό κέρδος ή ζημία";
+        QTest::newRow("requiredCapitalHeading") << "requiredCapitalHeading" << "Απαιτούμενο Κεφάλαιο" << QString();
+        QTest::newRow("bottomStrip") << "bottomStrip" << QString() << QString();
+        QTest::newRow("versionStrip") << "versionStrip"
                                  << QStringLiteral("ver ") + QLatin1String(build::Version) + QString(42, u' ') + QStringLiteral("Δωρεάν προσφορά του   ")
                                         + QStringLiteral("www.example.com")
                                  << QString();
-        QTest::newRow("Check1(4)") << "Check1(4)" << QString() << "Τσεκαρισμένο = Σταθερη τιμή";
-        QTest::newRow("Command5(2)") << "Command5(2)" << QString() << QString();
-        QTest::newRow("Command6(6)") << "Command6(6)" << QString() << QString();
+        QTest::newRow("fixedReturnBoxes(4)") << "fixedReturnBoxes(4)" << QString() << "Τσεκαρισμένο = Σταθερη τιμή";
+        QTest::newRow("leftArrows(2)") << "leftArrows(2)" << QString() << QString();
+        QTest::newRow("rightArrows(6)") << "rightArrows(6)" << QString() << QString();
         // clang-format on
     }
 
@@ -295,20 +296,20 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("typable");
         for (int i : {0, 7}) {
-            for (const char *name : {"Text8", "Text1", "Text3", "Text4"})
+            for (const char *name : {"labelCells", "oddsCells", "wantedReturnCells", "commissionCells"})
                 QTest::addRow("%s(%d)", name, i) << QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i) << true;
-            for (const char *name : {"Text6", "Text7"})
+            for (const char *name : {"stakeCells", "profitCells"})
                 QTest::addRow("%s(%d)", name, i) << QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i) << false;
         }
-        QTest::newRow("Text2") << "Text2" << true;
-        QTest::newRow("Text5") << "Text5" << false;
+        QTest::newRow("capitalCell") << "capitalCell" << true;
+        QTest::newRow("requiredCapitalCell") << "requiredCapitalCell" << false;
     }
 
     void typingChangesOnlyInputCells()
     {
         QFETCH(QString, name);
         QFETCH(bool, typable);
-        Form1 &form = *m_window->form;
+        MainWindow &form = *m_window->form;
         auto *cell = form.findChild<GridCell *>(name);
         QVERIFY(cell);
         cell->setText(QStringLiteral("7,5"));
@@ -325,12 +326,12 @@ private slots:
 
     void hoverOverAlternativeShowsItsTooltip()
     {
-        Form1 &form = *m_window->form;
+        MainWindow &form = *m_window->form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QPoint inside = form.Command1->rect().center();
-        QHelpEvent hover(QEvent::ToolTip, inside, form.Command1->mapToGlobal(inside));
-        QApplication::sendEvent(form.Command1, &hover);
+        const QPoint inside = form.alternativeButton->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, inside, form.alternativeButton->mapToGlobal(inside));
+        QApplication::sendEvent(form.alternativeButton, &hover);
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringLiteral("Quorvane"));
         QToolTip::hideText();
@@ -351,20 +352,20 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("lines");
-        QTest::newRow("Label1") << "Label1" << 1;
-        QTest::newRow("Label7") << "Label7" << 1;
-        QTest::newRow("Label12") << "Label12" << 2;
-        QTest::newRow("Label11") << "Label11" << 1;
-        QTest::newRow("Label9") << "Label9" << 2;
-        QTest::newRow("Label8") << "Label8" << 2;
-        QTest::newRow("Label10") << "Label10" << 1;
-        QTest::newRow("Label16") << "Label16" << 1;
-        QTest::newRow("Command8") << "Command8" << 1;
-        QTest::newRow("Command1") << "Command1" << 0;
-        QTest::newRow("Command7") << "Command7" << 1;
-        QTest::newRow("Command3") << "Command3" << 1;
-        QTest::newRow("Command4") << "Command4" << 1;
-        QTest::newRow("Command2") << "Command2" << 1;
+        QTest::newRow("labelHeading") << "labelHeading" << 1;
+        QTest::newRow("oddsHeading") << "oddsHeading" << 1;
+        QTest::newRow("wantedReturnHeading") << "wantedReturnHeading" << 2;
+        QTest::newRow("commissionHeading") << "commissionHeading" << 1;
+        QTest::newRow("stakeHeading") << "stakeHeading" << 2;
+        QTest::newRow("profitHeading") << "profitHeading" << 2;
+        QTest::newRow("requiredCapitalHeading") << "requiredCapitalHeading" << 1;
+        QTest::newRow("versionStrip") << "versionStrip" << 1;
+        QTest::newRow("fixedReturnsButton") << "fixedReturnsButton" << 1;
+        QTest::newRow("alternativeButton") << "alternativeButton" << 0;
+        QTest::newRow("dutchButton") << "dutchButton" << 1;
+        QTest::newRow("aboutButton") << "aboutButton" << 1;
+        QTest::newRow("helpButton") << "helpButton" << 1;
+        QTest::newRow("clearButton") << "clearButton" << 1;
     }
 
     void captionsFit()
@@ -404,7 +405,8 @@ private slots:
     void captionsBreakOnlyAtBlanks_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *name : {"Label1", "Label7", "Label12", "Label11", "Label9", "Label8", "Label10", "Label16"})
+        for (const char *name : {"labelHeading", "oddsHeading", "wantedReturnHeading", "commissionHeading",
+                                 "stakeHeading", "profitHeading", "requiredCapitalHeading", "versionStrip"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -418,47 +420,47 @@ private slots:
             QVERIFY2(metrics.horizontalAdvance(word) <= label->width(), qPrintable(word));
     }
 
-    // Tab from Text1(0) visits the controls in TabIndex order; the buttons
+    // Tab from oddsCells(0) visits the controls in TabIndex order; the buttons
     // that are no Tab stops are passed by, and the cycle comes back.
     void tabCycle()
     {
-        Form1 &form = *m_window->form;
+        MainWindow &form = *m_window->form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.Text1[0]->setFocus();
-        QCOMPARE(QApplication::focusWidget(), form.Text1[0]);
+        form.oddsCells[0]->setFocus();
+        QCOMPARE(QApplication::focusWidget(), form.oddsCells[0]);
 
         QStringList expected;
         auto rows = [&expected](const char *name, int from, int to) {
             for (int i = from; i <= to; ++i)
                 expected << QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
         };
-        rows("Text1", 1, 4);
-        rows("Text3", 0, 4);
-        rows("Text4", 0, 4);
-        expected << "Text5";
-        rows("Text6", 0, 4);
-        rows("Text7", 0, 4);
+        rows("oddsCells", 1, 4);
+        rows("wantedReturnCells", 0, 4);
+        rows("commissionCells", 0, 4);
+        expected << "requiredCapitalCell";
+        rows("stakeCells", 0, 4);
+        rows("profitCells", 0, 4);
         for (int i : {5, 6}) {
-            for (const char *name : {"Text1", "Text3", "Text4", "Text6", "Text7"})
+            for (const char *name : {"oddsCells", "wantedReturnCells", "commissionCells", "stakeCells", "profitCells"})
                 rows(name, i, i);
         }
-        expected << "Command4";
-        rows("Text8", 0, 6);
-        rows("Command6", 0, 6);
-        expected << "Text1(7)"
-                 << "Text8(7)"
-                 << "Command6(7)"
-                 << "Text3(7)"
-                 << "Text4(7)"
-                 << "Text6(7)"
-                 << "Text7(7)"
-                 << "Command7"
-                 << "Text2"
-                 << "picText(0)"
-                 << "Command8";
-        rows("Check1", 0, 7);
-        expected << "Text1(0)";
+        expected << "helpButton";
+        rows("labelCells", 0, 6);
+        rows("rightArrows", 0, 6);
+        expected << "oddsCells(7)"
+                 << "labelCells(7)"
+                 << "rightArrows(7)"
+                 << "wantedReturnCells(7)"
+                 << "commissionCells(7)"
+                 << "stakeCells(7)"
+                 << "profitCells(7)"
+                 << "dutchButton"
+                 << "capitalCell"
+                 << "backdropPanels(0)"
+                 << "fixedReturnsButton";
+        rows("fixedReturnBoxes", 0, 7);
+        expected << "oddsCells(0)";
 
         QStringList visited;
         for (qsizetype k = 0; k < expected.size(); ++k) {
@@ -474,18 +476,18 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("boxes"); // message boxes the click shows
-        QTest::newRow("Command1") << "Command1" << 0;
-        QTest::newRow("Command2") << "Command2" << 1;
-        QTest::newRow("Command3") << "Command3" << 0;
-        QTest::newRow("Command5(0)") << "Command5(0)" << 0;
-        QTest::newRow("Command5(7)") << "Command5(7)" << 0;
+        QTest::newRow("alternativeButton") << "alternativeButton" << 0;
+        QTest::newRow("clearButton") << "clearButton" << 1;
+        QTest::newRow("aboutButton") << "aboutButton" << 0;
+        QTest::newRow("leftArrows(0)") << "leftArrows(0)" << 0;
+        QTest::newRow("leftArrows(7)") << "leftArrows(7)" << 0;
     }
 
     void buttonsOutOfTheTabOrderStillTakeAClick()
     {
         QFETCH(QString, name);
         QFETCH(int, boxes);
-        Form1 &form = *m_window->form;
+        MainWindow &form = *m_window->form;
         auto *button = form.findChild<QPushButton *>(name);
         QVERIFY(button);
         QCOMPARE(button->focusPolicy(), Qt::ClickFocus);
@@ -493,8 +495,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         // A row that "Alternative" can calculate, so its click ends without
         // a message and leaves the focus where the click put it.
-        form.Text1[0]->setText(QStringLiteral("2"));
-        form.Text3[0]->setText(QStringLiteral("10"));
+        form.oddsCells[0]->setText(QStringLiteral("2"));
+        form.wantedReturnCells[0]->setText(QStringLiteral("10"));
         QSignalSpy clicks(button, &QPushButton::clicked);
         for (int n = 0; n < boxes; ++n)
             m_window->boxes.expect(MessageAnswer::Cancel);
@@ -510,7 +512,7 @@ private slots:
 
     void outerSizeIsHeld()
     {
-        Form1 &form = *m_window->form;
+        MainWindow &form = *m_window->form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QSize held(twipsToPixels(7950), twipsToPixels(4800));
@@ -523,7 +525,7 @@ private slots:
 
     void maximisingKeepsTheLayout()
     {
-        Form1 &form = *m_window->form;
+        MainWindow &form = *m_window->form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QList<QRect> before;
@@ -543,7 +545,7 @@ private slots:
 
     void minimisingLeavesTheSizeAlone()
     {
-        Form1 &form = *m_window->form;
+        MainWindow &form = *m_window->form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.showMinimized();
@@ -556,5 +558,5 @@ private:
     std::optional<WindowUnderTest> m_window;
 };
 
-QTEST_MAIN(TestForm1Layout)
-#include "tst_form1_layout.moc"
+QTEST_MAIN(TestMainWindowLayout)
+#include "tst_main_window_layout.moc"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calculator/Form1.h"
+#include "calculator/MainWindow.h"
 
-#include "about/frmNFScroll.h"
+#include "about/AboutWindow.h"
 #include "calculator/AccessibleNames.h"
 #include "calculator/AnalysisWindow.h"
 #include "calculator/BackdropPanel.h"
@@ -20,7 +20,7 @@
 #include "calculator/placement/HeldOuterSize.h"
 #include "calculator/placement/WindowFrame.h"
 #include "calculator/placement/X11Window.h"
-#include "help/Form2.h"
+#include "help/HelpWindow.h"
 #include "pin/KeepOnTop.h"
 #include "pin/OnTop.h"
 #include "pin/OnTopOffer.h"
@@ -71,7 +71,7 @@ const QColor WindowBackground(224, 224, 224);
 using Row = std::array<int, RowCount>;
 
 struct LabelLayout {
-    QLabel *Form1::*label;
+    QLabel *MainWindow::*label;
     const char *name;
     QString caption;
     TwipRect rect;
@@ -83,13 +83,13 @@ struct LabelLayout {
 // these rows alone. A key clicks the button, so it does exactly what a
 // click does.
 struct ButtonRow {
-    QPushButton *Form1::*button;
+    QPushButton *MainWindow::*button;
     const char *name;
     QString (*caption)(); // looked up as the button is made, in the user's language
     TwipRect rect;
     QColor background;
     QString (*tooltip)();
-    void (Form1::*action)();
+    void (MainWindow::*action)();
     KeyChord keys;
     int tabIndex;
     bool tabStop; // a button that is no Tab stop keeps its place, but Tab passes it by
@@ -98,12 +98,12 @@ struct ButtonRow {
 // A key of the window that presses no button of the table.
 struct ShortcutRow {
     KeyChord keys;
-    void (Form1::*action)();
+    void (MainWindow::*action)();
 };
 
 // A column of cells: its controls, the grid's texts they show, and its place.
 struct CellColumn {
-    std::array<GridCell *, RowCount> Form1::*cells;
+    std::array<GridCell *, RowCount> MainWindow::*cells;
     std::array<QString, RowCount> CalculatorGrid::*texts;
     const char *name;
     int left;
@@ -115,55 +115,55 @@ struct CellColumn {
 
 // clang-format off
 const CellColumn CellColumns[] = {
-    {&Form1::Text8, &CalculatorGrid::Text8, "Text8", 480, 495, QColor(192, 192, 192), false,
+    {&MainWindow::labelCells, &CalculatorGrid::labelCells, "labelCells", 480, 495, QColor(192, 192, 192), false,
      {49, 50, 51, 52, 53, 54, 55, 71}},
-    {&Form1::Text1, &CalculatorGrid::Text1, "Text1", 1440, 735, QColor(128, 255, 255), false,
+    {&MainWindow::oddsCells, &CalculatorGrid::oddsCells, "oddsCells", 1440, 735, QColor(128, 255, 255), false,
      {1, 2, 3, 4, 5, 33, 38, 70}},
-    {&Form1::Text3, &CalculatorGrid::Text3, "Text3", 2400, 735, QColor(192, 255, 192), false,
+    {&MainWindow::wantedReturnCells, &CalculatorGrid::wantedReturnCells, "wantedReturnCells", 2400, 735, QColor(192, 255, 192), false,
      {8, 9, 10, 11, 12, 34, 39, 74}},
-    {&Form1::Text4, &CalculatorGrid::Text4, "Text4", 3720, 735, QColor(), false, {14, 15, 16, 17, 18, 35, 40, 75}},
-    {&Form1::Text6, &CalculatorGrid::Text6, "Text6", 4800, 735, QColor(255, 192, 192), true,
+    {&MainWindow::commissionCells, &CalculatorGrid::commissionCells, "commissionCells", 3720, 735, QColor(), false, {14, 15, 16, 17, 18, 35, 40, 75}},
+    {&MainWindow::stakeCells, &CalculatorGrid::stakeCells, "stakeCells", 4800, 735, QColor(255, 192, 192), true,
      {22, 23, 24, 25, 26, 36, 41, 76}},
-    {&Form1::Text7, &CalculatorGrid::Text7, "Text7", 6840, 735, QColor(), true, {27, 28, 29, 30, 31, 37, 42, 77}},
+    {&MainWindow::profitCells, &CalculatorGrid::profitCells, "profitCells", 6840, 735, QColor(), true, {27, 28, 29, 30, 31, 37, 42, 77}},
 };
 
 constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
 
 const ButtonRow ButtonRows[] = {
-    {&Form1::Command8, "Command8", &TolvanCaption, {5760, 720, 855, 375}, QColor(0, 255, 255),
-     &TolvanTip, &Form1::Command8_Click, {Alt, Qt::Key_T}, 82, true},
-    {&Form1::Command1, "Command1", &AlternativeCaption, {5760, 1560, 855, 495}, QColor(0, 255, 0),
-     &AlternativeTip, &Form1::Command1_Click, {Alt, Qt::Key_A}, 80, false},
-    {&Form1::Command7, "Command7", &DutchCaption, {5760, 2400, 855, 255}, QColor(192, 192, 192),
-     &DutchTip, &Form1::Command7_Click, {Alt, Qt::Key_D}, 78, true},
-    {&Form1::Command3, "Command3", &AboutCaption, {240, 3480, 735, 255}, QColor(255, 128, 255),
-     &AboutTip, &Form1::openAbout, {Alt, Qt::Key_B}, 44, false},
-    {&Form1::Command4, "Command4", &HelpCaption, {1080, 3480, 735, 255}, QColor(128, 128, 128),
-     &HelpTip, &Form1::openHelp, {Qt::NoModifier, Qt::Key_F1}, 48, true},
-    {&Form1::Command2, "Command2", &ClearCaption, {3120, 3480, 855, 255}, QColor(255, 0, 0),
-     &ClearTip, &Form1::Command2_Click, {Alt, Qt::Key_C}, 43, false},
+    {&MainWindow::fixedReturnsButton, "fixedReturnsButton", &TolvanCaption, {5760, 720, 855, 375}, QColor(0, 255, 255),
+     &TolvanTip, &MainWindow::clickFixedReturns, {Alt, Qt::Key_T}, 82, true},
+    {&MainWindow::alternativeButton, "alternativeButton", &AlternativeCaption, {5760, 1560, 855, 495}, QColor(0, 255, 0),
+     &AlternativeTip, &MainWindow::clickAlternative, {Alt, Qt::Key_A}, 80, false},
+    {&MainWindow::dutchButton, "dutchButton", &DutchCaption, {5760, 2400, 855, 255}, QColor(192, 192, 192),
+     &DutchTip, &MainWindow::clickDutch, {Alt, Qt::Key_D}, 78, true},
+    {&MainWindow::aboutButton, "aboutButton", &AboutCaption, {240, 3480, 735, 255}, QColor(255, 128, 255),
+     &AboutTip, &MainWindow::openAbout, {Alt, Qt::Key_B}, 44, false},
+    {&MainWindow::helpButton, "helpButton", &HelpCaption, {1080, 3480, 735, 255}, QColor(128, 128, 128),
+     &HelpTip, &MainWindow::openHelp, {Qt::NoModifier, Qt::Key_F1}, 48, true},
+    {&MainWindow::clearButton, "clearButton", &ClearCaption, {3120, 3480, 855, 255}, QColor(255, 0, 0),
+     &ClearTip, &MainWindow::clickClear, {Alt, Qt::Key_C}, 43, false},
 };
 
 // The arrow buttons are no Tab stops: Alt with an arrow key presses the one
 // of the row that has the focus, whichever of its controls that is.
 const ShortcutRow ShortcutRows[] = {
-    {{Alt, Qt::Key_P}, &Form1::clickPin},
-    {{Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C}, &Form1::copyTable},
-    {{Alt, Qt::Key_Left}, &Form1::clickLeftArrowOfFocusedRow},
-    {{Alt, Qt::Key_Right}, &Form1::clickRightArrowOfFocusedRow},
-    {{Alt, Qt::Key_N}, &Form1::toggleAnalysis},
-    {{Alt, Qt::Key_X}, &Form1::toggleExchange},
+    {{Alt, Qt::Key_P}, &MainWindow::clickPin},
+    {{Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C}, &MainWindow::copyTable},
+    {{Alt, Qt::Key_Left}, &MainWindow::clickLeftArrowOfFocusedRow},
+    {{Alt, Qt::Key_Right}, &MainWindow::clickRightArrowOfFocusedRow},
+    {{Alt, Qt::Key_N}, &MainWindow::toggleAnalysis},
+    {{Alt, Qt::Key_X}, &MainWindow::toggleExchange},
 };
 // clang-format on
 
 // The TabIndex of the controls outside the tables.
-const Row Command5TabIndex = {56, 58, 59, 60, 61, 62, 63, 72};
-const Row Command6TabIndex = {57, 64, 65, 66, 67, 68, 69, 73};
-const Row Check1TabIndex = {83, 84, 85, 86, 87, 88, 89, 90};
-constexpr int Text5TabIndex = 20;
-constexpr int Text2TabIndex = 79;
-constexpr int picTextTabIndex = 81;
-constexpr int OnTop1TabIndex = 47;
+const Row leftArrowsTabIndex = {56, 58, 59, 60, 61, 62, 63, 72};
+const Row rightArrowsTabIndex = {57, 64, 65, 66, 67, 68, 69, 73};
+const Row fixedReturnBoxesTabIndex = {83, 84, 85, 86, 87, 88, 89, 90};
+constexpr int requiredCapitalCellTabIndex = 20;
+constexpr int capitalCellTabIndex = 79;
+constexpr int backdropPanelsTabIndex = 81;
+constexpr int pinTabIndex = 47;
 
 QString indexedName(const char *name, int index)
 {
@@ -178,7 +178,7 @@ QPalette withColour(QPalette palette, QPalette::ColorRole role, const QColor &co
 
 } // namespace
 
-Form1::Form1(const QString &programFolder, QWidget *parent)
+MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
     : QWidget(parent)
     , m_programFolderChoice(programFolder)
     , m_programEnd([] { QCoreApplication::exit(0); })
@@ -196,9 +196,10 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     // The panel shows its picture cut at its edges: only that part is kept.
     const QRect panelArea = twipsToPixels(TwipRect{5640, 480, 1095, 2775});
     const QImage panelPicture = readPicture(QStringLiteral(":/calculator/panel.png"));
-    picText[0] = new BackdropPanel(QPixmap::fromImage(panelPicture.copy(QRect(QPoint(0, 0), panelArea.size()))), this);
-    picText[0]->setObjectName(QStringLiteral("picText(0)"));
-    picText[0]->setGeometry(panelArea);
+    backdropPanels[0]
+        = new BackdropPanel(QPixmap::fromImage(panelPicture.copy(QRect(QPoint(0, 0), panelArea.size()))), this);
+    backdropPanels[0]->setObjectName(QStringLiteral("backdropPanels(0)"));
+    backdropPanels[0]->setGeometry(panelArea);
     buildGrid();
     buildButtons();
     buildPin();
@@ -208,28 +209,28 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     bindCellsToGrid();
 
     showGrid(CalculatorGrid());
-    Arxi();
+    restoreGrid();
     buildAnalysis();
     buildExchange();
-    Text1[0]->setFocus();
+    oddsCells[0]->setFocus();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::buildLabels()
+void MainWindow::buildLabels()
 {
     // clang-format off
     const LabelLayout labels[] = {
-        {&Form1::Label15, "Label15", QString(), {-240, 3880, 8055, 495}, QString()},
-        {&Form1::Label16, "Label16", VersionStrip(), {240, 4005, 7095, 255}, QString()},
-        {&Form1::Label1, "Label1", LabelHeading(), {480, 240, 615, 255}, LabelHeadingTip()},
-        {&Form1::Label7, "Label7", OddsHeading(), {1440, 240, 735, 255}, OddsHeadingTip()},
-        {&Form1::Label12, "Label12", WantedReturnHeading(), {2400, 80, 855, 495},
+        {&MainWindow::bottomStrip, "bottomStrip", QString(), {-240, 3880, 8055, 495}, QString()},
+        {&MainWindow::versionStrip, "versionStrip", VersionStrip(), {240, 4005, 7095, 255}, QString()},
+        {&MainWindow::labelHeading, "labelHeading", LabelHeading(), {480, 240, 615, 255}, LabelHeadingTip()},
+        {&MainWindow::oddsHeading, "oddsHeading", OddsHeading(), {1440, 240, 735, 255}, OddsHeadingTip()},
+        {&MainWindow::wantedReturnHeading, "wantedReturnHeading", WantedReturnHeading(), {2400, 80, 855, 495},
          WantedReturnHeadingTip()},
-        {&Form1::Label11, "Label11", CommissionHeading(), {3720, 240, 855, 255}, CommissionHeadingTip()},
-        {&Form1::Label9, "Label9", StakeHeading(), {4800, 75, 1095, 375}, StakeHeadingTip()},
-        {&Form1::Label8, "Label8", ProfitHeading(), {6840, 80, 735, 375}, ProfitHeadingTip()},
-        {&Form1::Label10, "Label10", RequiredCapitalHeading(), {4920, 3480, 1815, 255}, QString()},
+        {&MainWindow::commissionHeading, "commissionHeading", CommissionHeading(), {3720, 240, 855, 255}, CommissionHeadingTip()},
+        {&MainWindow::stakeHeading, "stakeHeading", StakeHeading(), {4800, 75, 1095, 375}, StakeHeadingTip()},
+        {&MainWindow::profitHeading, "profitHeading", ProfitHeading(), {6840, 80, 735, 375}, ProfitHeadingTip()},
+        {&MainWindow::requiredCapitalHeading, "requiredCapitalHeading", RequiredCapitalHeading(), {4920, 3480, 1815, 255}, QString()},
     };
     // clang-format on
     const QColor stripBackground(255, 192, 192);
@@ -243,13 +244,13 @@ void Form1::buildLabels()
         label->setGeometry(twipsToPixels(layout.rect));
         this->*layout.label = label;
     }
-    for (QLabel *strip : {Label15, Label16}) {
+    for (QLabel *strip : {bottomStrip, versionStrip}) {
         strip->setPalette(withColour(strip->palette(), QPalette::Window, stripBackground));
         strip->setAutoFillBackground(true);
     }
 }
 
-void Form1::buildGrid()
+void MainWindow::buildGrid()
 {
     const QIcon arrowLeft(QPixmap::fromImage(readPicture(QStringLiteral(":/calculator/arrow-left.png"))));
     const QIcon arrowRight(QPixmap::fromImage(readPicture(QStringLiteral(":/calculator/arrow-right.png"))));
@@ -272,41 +273,41 @@ void Form1::buildGrid()
                 cell->setPalette(withColour(cell->palette(), QPalette::Base, column.background));
             (this->*column.cells)[i] = cell;
         }
-        if (column.cells == &Form1::Text8) {
+        if (column.cells == &MainWindow::labelCells) {
             // Both arrows lie in front of their label cell, which they
             // overlap by 15 twips on either side.
             for (int i = 0; i < RowCount; ++i) {
-                Command5[i] = makeArrow(arrowLeft, "Command5", i, 240);
-                Command5[i]->setFocusPolicy(Qt::ClickFocus);
-                connect(Command5[i], &QPushButton::clicked, this,
-                        [this, i] { Text8[i]->setText(selectionStepBack(Text8[i]->text())); });
-                Command6[i] = makeArrow(arrowRight, "Command6", i, 960);
-                connect(Command6[i], &QPushButton::clicked, this,
-                        [this, i] { Text8[i]->setText(selectionStepForward(Text8[i]->text())); });
+                leftArrows[i] = makeArrow(arrowLeft, "leftArrows", i, 240);
+                leftArrows[i]->setFocusPolicy(Qt::ClickFocus);
+                connect(leftArrows[i], &QPushButton::clicked, this,
+                        [this, i] { labelCells[i]->setText(selectionStepBack(labelCells[i]->text())); });
+                rightArrows[i] = makeArrow(arrowRight, "rightArrows", i, 960);
+                connect(rightArrows[i], &QPushButton::clicked, this,
+                        [this, i] { labelCells[i]->setText(selectionStepForward(labelCells[i]->text())); });
             }
         }
-        if (column.cells == &Form1::Text3) {
+        if (column.cells == &MainWindow::wantedReturnCells) {
             for (int i = 0; i < RowCount; ++i) {
                 auto *box = new QCheckBox(this);
-                box->setObjectName(indexedName("Check1", i));
+                box->setObjectName(indexedName("fixedReturnBoxes", i));
                 box->setToolTip(FixedValueTip());
                 box->setGeometry(twipsToPixels(TwipRect{3240, rowTop(i), BoxSize, BoxSize}));
-                Check1[i] = box;
+                fixedReturnBoxes[i] = box;
             }
         }
     }
 
-    Text2 = new GridCell(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(twipsToPixels(TwipRect{5880, 2760, 615, CellHeight}));
-    Text5 = new GridCell(this);
-    Text5->setObjectName(QStringLiteral("Text5"));
-    Text5->setGeometry(twipsToPixels(TwipRect{6720, 3480, 855, CellHeight}));
-    Text5->setReadOnly(true);
-    Text5->setPalette(withColour(Text5->palette(), QPalette::Base, QColor(0, 255, 0)));
+    capitalCell = new GridCell(this);
+    capitalCell->setObjectName(QStringLiteral("capitalCell"));
+    capitalCell->setGeometry(twipsToPixels(TwipRect{5880, 2760, 615, CellHeight}));
+    requiredCapitalCell = new GridCell(this);
+    requiredCapitalCell->setObjectName(QStringLiteral("requiredCapitalCell"));
+    requiredCapitalCell->setGeometry(twipsToPixels(TwipRect{6720, 3480, 855, CellHeight}));
+    requiredCapitalCell->setReadOnly(true);
+    requiredCapitalCell->setPalette(withColour(requiredCapitalCell->palette(), QPalette::Base, QColor(0, 255, 0)));
 }
 
-void Form1::buildButtons()
+void MainWindow::buildButtons()
 {
     for (const ButtonRow &row : ButtonRows) {
         auto *button = new QPushButton(row.caption(), this);
@@ -320,7 +321,7 @@ void Form1::buildButtons()
     }
 }
 
-void Form1::setTabOrderFromLayout()
+void MainWindow::setTabOrderFromLayout()
 {
     // Every control that can take the focus, at its TabIndex; the buttons
     // that are no Tab stops keep their places but Tab passes them by.
@@ -330,22 +331,22 @@ void Form1::setTabOrderFromLayout()
             order.emplace_back(column.tabIndex[i], (this->*column.cells)[i]);
     }
     for (int i = 0; i < RowCount; ++i) {
-        order.emplace_back(Command5TabIndex[i], Command5[i]);
-        order.emplace_back(Command6TabIndex[i], Command6[i]);
-        order.emplace_back(Check1TabIndex[i], Check1[i]);
+        order.emplace_back(leftArrowsTabIndex[i], leftArrows[i]);
+        order.emplace_back(rightArrowsTabIndex[i], rightArrows[i]);
+        order.emplace_back(fixedReturnBoxesTabIndex[i], fixedReturnBoxes[i]);
     }
     for (const ButtonRow &row : ButtonRows)
         order.emplace_back(row.tabIndex, this->*row.button);
-    order.emplace_back(Text5TabIndex, Text5);
-    order.emplace_back(Text2TabIndex, Text2);
-    order.emplace_back(picTextTabIndex, picText[0]);
-    order.emplace_back(OnTop1TabIndex, OnTop1);
+    order.emplace_back(requiredCapitalCellTabIndex, requiredCapitalCell);
+    order.emplace_back(capitalCellTabIndex, capitalCell);
+    order.emplace_back(backdropPanelsTabIndex, backdropPanels[0]);
+    order.emplace_back(pinTabIndex, pin);
     std::sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (std::size_t k = 1; k < order.size(); ++k)
         setTabOrder(order[k - 1].second, order[k].second);
 }
 
-void Form1::bindCellsToGrid()
+void MainWindow::bindCellsToGrid()
 {
     // Every change of a cell, by the user or by the program, reaches the
     // grid at once; a widget never has to be read to know what it shows.
@@ -358,16 +359,16 @@ void Form1::bindCellsToGrid()
     for (int i = 0; i < RowCount; ++i) {
         for (const CellColumn &column : CellColumns)
             bind((this->*column.cells)[i], (m_grid.*column.texts)[i]);
-        connect(Check1[i], &QCheckBox::toggled, this, [this, i](bool ticked) {
-            m_grid.Check1[i] = ticked;
+        connect(fixedReturnBoxes[i], &QCheckBox::toggled, this, [this, i](bool ticked) {
+            m_grid.fixedReturnBoxes[i] = ticked;
             gridChanged();
         });
     }
-    bind(Text2, m_grid.Text2);
-    bind(Text5, m_grid.Text5);
+    bind(capitalCell, m_grid.capitalCell);
+    bind(requiredCapitalCell, m_grid.requiredCapitalCell);
 }
 
-void Form1::showGrid(const CalculatorGrid &grid)
+void MainWindow::showGrid(const CalculatorGrid &grid)
 {
     // Only changed texts are set, so an untouched cell keeps its cursor,
     // selection and undo history.
@@ -378,30 +379,30 @@ void Form1::showGrid(const CalculatorGrid &grid)
     for (int i = 0; i < RowCount; ++i) {
         for (const CellColumn &column : CellColumns)
             show((this->*column.cells)[i], (grid.*column.texts)[i]);
-        Check1[i]->setChecked(grid.Check1[i]);
-        setProfitColour(i, grid.Text7Colour[i]);
+        fixedReturnBoxes[i]->setChecked(grid.fixedReturnBoxes[i]);
+        setProfitColour(i, grid.profitCellColours[i]);
     }
-    show(Text2, grid.Text2);
-    show(Text5, grid.Text5);
+    show(capitalCell, grid.capitalCell);
+    show(requiredCapitalCell, grid.requiredCapitalCell);
 }
 
-void Form1::setProfitColour(int row, ProfitColour colour)
+void MainWindow::setProfitColour(int row, ProfitColour colour)
 {
-    if (m_grid.Text7Colour[row] != colour) {
-        m_grid.Text7Colour[row] = colour;
+    if (m_grid.profitCellColours[row] != colour) {
+        m_grid.profitCellColours[row] = colour;
         gridChanged();
     }
     const ProfitColours colours = profitColours(colour);
-    Text7[row]->setColours(colours.background, colours.text);
-    describeProfitColour(Text7[row], colour);
+    profitCells[row]->setColours(colours.background, colours.text);
+    describeProfitColour(profitCells[row], colour);
 }
 
-void Form1::setProgramEnd(std::function<void()> programEnd)
+void MainWindow::setProgramEnd(std::function<void()> programEnd)
 {
     m_programEnd = std::move(programEnd);
 }
 
-void Form1::Arxi()
+void MainWindow::restoreGrid()
 {
     const QString programFolder
         = m_programFolderChoice.isEmpty() ? programFolderPath() : asFolderPath(m_programFolderChoice);
@@ -420,7 +421,7 @@ void Form1::Arxi()
     }
 }
 
-void Form1::Ejodos()
+void MainWindow::saveAndQuit()
 {
     if (m_ended)
         return;
@@ -433,18 +434,18 @@ void Form1::Ejodos()
         m_programEnd();
 }
 
-std::optional<QString> Form1::saveGrid()
+std::optional<QString> MainWindow::saveGrid()
 {
     return m_savedGrid.save(m_grid);
 }
 
-void Form1::gridChanged()
+void MainWindow::gridChanged()
 {
     if (m_keptChanges)
         m_keptChanges->changed();
 }
 
-void Form1::keepGrid()
+void MainWindow::keepGrid()
 {
     if (m_ended)
         return;
@@ -466,7 +467,7 @@ void Form1::keepGrid()
     m_keptFile = std::move(file);
 }
 
-void Form1::comeForward()
+void MainWindow::comeForward()
 {
     // The window that takes the user's input: a box over the main window, or
     // the window shown in its stead (About, Help).
@@ -494,7 +495,7 @@ void Form1::comeForward()
         x11::askWindowManager(x11::Window(target->winId()), x11::atom("_NET_ACTIVE_WINDOW"), {2, 0, 0, 0, 0});
 }
 
-void Form1::saveWithoutWindow()
+void MainWindow::saveWithoutWindow()
 {
     if (m_ended)
         return;
@@ -508,13 +509,13 @@ void Form1::saveWithoutWindow()
     }
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
-    Ejodos();
+    saveAndQuit();
     event->accept();
 }
 
-void Form1::press(PressResult (*calculation)(CalculatorGrid &, const StakeStep &))
+void MainWindow::press(PressResult (*calculation)(CalculatorGrid &, const StakeStep &))
 {
     m_lastPress = calculation;
     CalculatorGrid cells = grid();
@@ -533,7 +534,7 @@ void Form1::press(PressResult (*calculation)(CalculatorGrid &, const StakeStep &
     }
 }
 
-void Form1::showOutcomeMessage(PressOutcome outcome, bool otherDecimalMark)
+void MainWindow::showOutcomeMessage(PressOutcome outcome, bool otherDecimalMark)
 {
     QString prompt;
     switch (outcome) {
@@ -554,22 +555,22 @@ void Form1::showOutcomeMessage(PressOutcome outcome, bool otherDecimalMark)
     showMessageBox(this, {ErrorTitle(), prompt, MessageButtons::Ok, MessageAnswer::Ok});
 }
 
-void Form1::Command1_Click()
+void MainWindow::clickAlternative()
 {
     press(&pressAlternative);
 }
 
-void Form1::Command7_Click()
+void MainWindow::clickDutch()
 {
     press(&pressDutch);
 }
 
-void Form1::Command8_Click()
+void MainWindow::clickFixedReturns()
 {
-    press(&pressTolvan);
+    press(&pressFixedReturns);
 }
 
-void Form1::Command2_Click()
+void MainWindow::clickClear()
 {
     const MessageAnswer answer
         = showMessageBox(this, {ClearTitle(), promptClear(), MessageButtons::OkCancel, MessageAnswer::Cancel});
@@ -580,33 +581,33 @@ void Form1::Command2_Click()
     showGrid(cells);
 }
 
-GridCell *Form1::inputCell(InputCell cell) const
+GridCell *MainWindow::inputCell(InputCell cell) const
 {
     switch (cell.column) {
     case InputColumn::Capital:
         break;
     case InputColumn::Odds:
-        return Text1[cell.row];
+        return oddsCells[cell.row];
     case InputColumn::WantedReturn:
-        return Text3[cell.row];
+        return wantedReturnCells[cell.row];
     case InputColumn::Commission:
-        return Text4[cell.row];
+        return commissionCells[cell.row];
     case InputColumn::Label:
-        return Text8[cell.row];
+        return labelCells[cell.row];
     }
-    return Text2;
+    return capitalCell;
 }
 
-void Form1::buildClipboardAndShortcuts()
+void MainWindow::buildClipboardAndShortcuts()
 {
     // A pasted block in the label, odds, wanted-return or commission column
     // fills the cells below and to the right, as one step of undo.
     m_pasteHistory = new PasteHistory(this);
-    const std::pair<std::array<GridCell *, RowCount> Form1::*, InputColumn> spreading[] = {
-        {&Form1::Text8, InputColumn::Label},
-        {&Form1::Text1, InputColumn::Odds},
-        {&Form1::Text3, InputColumn::WantedReturn},
-        {&Form1::Text4, InputColumn::Commission},
+    const std::pair<std::array<GridCell *, RowCount> MainWindow::*, InputColumn> spreading[] = {
+        {&MainWindow::labelCells, InputColumn::Label},
+        {&MainWindow::oddsCells, InputColumn::Odds},
+        {&MainWindow::wantedReturnCells, InputColumn::WantedReturn},
+        {&MainWindow::commissionCells, InputColumn::Commission},
     };
     for (const auto &[cells, column] : spreading) {
         for (int i = 0; i < RowCount; ++i) {
@@ -618,11 +619,11 @@ void Form1::buildClipboardAndShortcuts()
                     [this, target = InputCell{column, i}](const QString &text) { pasteBlock(target, text); });
         }
     }
-    Text2->setTakesNumbers(true);
+    capitalCell->setTakesNumbers(true);
     for (GridCell *cell : findChildren<GridCell *>()) {
-        connect(cell, &GridCell::copyTableRequested, this, &Form1::copyTable);
-        connect(cell, &GridCell::analysisRequested, this, &Form1::toggleAnalysis);
-        connect(cell, &GridCell::exchangeRequested, this, &Form1::toggleExchange);
+        connect(cell, &GridCell::copyTableRequested, this, &MainWindow::copyTable);
+        connect(cell, &GridCell::analysisRequested, this, &MainWindow::toggleAnalysis);
+        connect(cell, &GridCell::exchangeRequested, this, &MainWindow::toggleExchange);
     }
 
     // A column is typed row after row with Enter or the arrow keys; the Tab
@@ -653,50 +654,51 @@ void Form1::buildClipboardAndShortcuts()
     keepShortcutsAfterDeadKeys();
 }
 
-void Form1::addMainShortcutsTo(QWidget *window)
+void MainWindow::addMainShortcutsTo(QWidget *window)
 {
     // The buttons' keys and the others, but Alt+N: the window has its own.
     auto *keys = new KeyPlaceShortcuts(window);
     for (const ButtonRow &row : ButtonRows)
         keys->add(row.keys, [button = this->*row.button] { button->click(); });
     for (const ShortcutRow &row : ShortcutRows) {
-        if (row.action != &Form1::toggleAnalysis)
+        if (row.action != &MainWindow::toggleAnalysis)
             keys->add(row.keys, [this, action = row.action] { (this->*action)(); });
     }
 }
 
-void Form1::clickPin()
+void MainWindow::clickPin()
 {
-    emit OnTop1->Click();
+    emit pin->Click();
 }
 
-void Form1::clickLeftArrowOfFocusedRow()
+void MainWindow::clickLeftArrowOfFocusedRow()
 {
-    clickArrowOfFocusedRow(Command5);
+    clickArrowOfFocusedRow(leftArrows);
 }
 
-void Form1::clickRightArrowOfFocusedRow()
+void MainWindow::clickRightArrowOfFocusedRow()
 {
-    clickArrowOfFocusedRow(Command6);
+    clickArrowOfFocusedRow(rightArrows);
 }
 
-void Form1::clickArrowOfFocusedRow(const std::array<QPushButton *, RowCount> &arrows)
+void MainWindow::clickArrowOfFocusedRow(const std::array<QPushButton *, RowCount> &arrows)
 {
     const QWidget *focused = QApplication::focusWidget();
     for (int i = 0; i < RowCount; ++i) {
         const QWidget *row[]
-            = {Command5[i], Text8[i], Command6[i], Text1[i], Text3[i], Check1[i], Text4[i], Text6[i], Text7[i]};
+            = {leftArrows[i],       labelCells[i],      rightArrows[i], oddsCells[i],  wantedReturnCells[i],
+               fixedReturnBoxes[i], commissionCells[i], stakeCells[i],  profitCells[i]};
         if (std::find(std::begin(row), std::end(row), focused) != std::end(row))
             arrows[i]->click();
     }
 }
 
-void Form1::copyTable()
+void MainWindow::copyTable()
 {
     QGuiApplication::clipboard()->setText(gridAsTable(grid(), m_step));
 }
 
-void Form1::pasteBlock(InputCell target, const QString &text)
+void MainWindow::pasteBlock(InputCell target, const QString &text)
 {
     const PastePlan plan = spreadPaste(target, text);
     std::vector<PasteHistory::Fill> fills;
@@ -709,33 +711,33 @@ void Form1::pasteBlock(InputCell target, const QString &text)
         QToolTip::showText(targetCell->mapToGlobal(QPoint(0, targetCell->height())), note, targetCell);
 }
 
-void Form1::buildPin()
+void MainWindow::buildPin()
 {
     // The pin starts red and pointing left at every start: its stored
     // properties say so, and its state is never saved.
-    OnTop1 = new OnTop(OnTopProperties::form1Stored(), this);
-    OnTop1->setObjectName(QStringLiteral("OnTop1"));
-    OnTop1->setGeometry(twipsToPixels(TwipRect{0, 0, 225, 225}));
-    OnTop1->setToolTip(PinTip());
-    fitPinToDesktop(OnTop1);
-    connect(OnTop1, &OnTop::Click, this, [this] { answerPinClick(OnTop1, this); });
+    pin = new OnTop(OnTopProperties::mainWindowStored(), this);
+    pin->setObjectName(QStringLiteral("pin"));
+    pin->setGeometry(twipsToPixels(TwipRect{0, 0, 225, 225}));
+    pin->setToolTip(PinTip());
+    fitPinToDesktop(pin);
+    connect(pin, &OnTop::Click, this, [this] { answerPinClick(pin, this); });
 }
 
-void Form1::openAbout()
+void MainWindow::openAbout()
 {
     if (!m_about)
-        m_about = std::make_unique<frmNFScroll>();
+        m_about = std::make_unique<AboutWindow>();
     m_about->openFrom(this);
 }
 
-void Form1::openHelp()
+void MainWindow::openHelp()
 {
     if (!m_help)
-        m_help = std::make_unique<Form2>();
+        m_help = std::make_unique<HelpWindow>();
     m_help->openFrom(this);
 }
 
-void Form1::setVisible(bool visible)
+void MainWindow::setVisible(bool visible)
 {
     // A window shown again counts as a new one for the window manager, which
     // would place it afresh; it goes back to its own place instead. The
@@ -745,19 +747,19 @@ void Form1::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-void Form1::resizeEvent(QResizeEvent *event)
+void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     rememberNormalPlace();
 }
 
-void Form1::moveEvent(QMoveEvent *event)
+void MainWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
     rememberNormalPlace();
 }
 
-void Form1::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
@@ -775,7 +777,7 @@ void Form1::changeEvent(QEvent *event)
     m_outerSize->hold();
 }
 
-void Form1::rememberNormalPlace()
+void MainWindow::rememberNormalPlace()
 {
     if (m_outerSize->standsAtHeldSize())
         m_normalPlace = geometry();

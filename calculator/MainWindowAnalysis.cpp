@@ -3,7 +3,7 @@
 
 #include "calculator/AnalysisSettings.h"
 #include "calculator/AnalysisWindow.h"
-#include "calculator/Form1.h"
+#include "calculator/MainWindow.h"
 #include "ui/Twips.h"
 #include "ui/UiTexts.h"
 
@@ -36,7 +36,7 @@ void showStepOn(QLabel *strip, const QLabel *versionStrip, const StakeStep &step
 
 } // namespace
 
-void Form1::buildAnalysis()
+void MainWindow::buildAnalysis()
 {
     // The step in force is named on the bottom strip, in the gap after the
     // version, so the main window tells it without opening anything.
@@ -45,10 +45,10 @@ void Form1::buildAnalysis()
     m_stepStrip->setTextFormat(Qt::PlainText);
     m_stepStrip->setWordWrap(true);
     m_stepStrip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_stepStrip->setPalette(Label16->palette());
+    m_stepStrip->setPalette(versionStrip->palette());
     m_stepStrip->setAutoFillBackground(true);
     m_step = readStakeStep();
-    showStepOn(m_stepStrip, Label16, m_step);
+    showStepOn(m_stepStrip, versionStrip, m_step);
 
     // Open at the last close: open again beside the main window once the
     // window manager has placed it.
@@ -58,21 +58,21 @@ void Form1::buildAnalysis()
     }
 }
 
-void Form1::createAnalysis()
+void MainWindow::createAnalysis()
 {
     if (!m_analysis) {
         // A window of its own, not a child: the main window's controls stay
         // the controls of its layout.
         m_analysis = std::make_unique<AnalysisWindow>([this] { return grid(); }, m_step);
         m_analysis->followChangesOf(this);
-        connect(m_analysis.get(), &AnalysisWindow::stepChosen, this, &Form1::chooseStep);
-        connect(m_analysis.get(), &AnalysisWindow::toggleRequested, this, &Form1::toggleAnalysis);
+        connect(m_analysis.get(), &AnalysisWindow::stepChosen, this, &MainWindow::chooseStep);
+        connect(m_analysis.get(), &AnalysisWindow::toggleRequested, this, &MainWindow::toggleAnalysis);
         connect(m_analysis.get(), &AnalysisWindow::closedByUser, this, [] { writeAnalysisOpen(false); });
         addMainShortcutsTo(m_analysis.get());
     }
 }
 
-void Form1::toggleAnalysis()
+void MainWindow::toggleAnalysis()
 {
     if (m_analysis && m_analysis->isVisible()) {
         m_analysis->hide();
@@ -84,15 +84,15 @@ void Form1::toggleAnalysis()
     writeAnalysisOpen(true);
 }
 
-void Form1::chooseStep(const StakeStep &step)
+void MainWindow::chooseStep(const StakeStep &step)
 {
     m_step = step;
     writeStakeStep(step);
-    showStepOn(m_stepStrip, Label16, step);
+    showStepOn(m_stepStrip, versionStrip, step);
     // Stakes shown are stakes of the step named: the last press runs again
     // with the new step, silent when it succeeds.
     const CalculatorGrid shown = grid();
-    if (m_lastPress && std::ranges::any_of(shown.Text6, [](const QString &stake) { return !stake.isEmpty(); }))
+    if (m_lastPress && std::ranges::any_of(shown.stakeCells, [](const QString &stake) { return !stake.isEmpty(); }))
         press(m_lastPress);
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help/Form2.h"
+#include "help/HelpWindow.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -10,10 +10,10 @@
 
 #include <memory>
 
-using quorvane::Form2;
+using quorvane::HelpWindow;
 
 // The Help window against a plain window standing in for the main window.
-class TestForm2 : public QObject {
+class TestHelpWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -47,10 +47,10 @@ private:
     void checkOnlyPageShown(int page);
 
     std::unique_ptr<QWidget> m_main;
-    std::unique_ptr<Form2> m_help;
+    std::unique_ptr<HelpWindow> m_help;
 };
 
-void TestForm2::init()
+void TestHelpWindow::init()
 {
     m_main = std::make_unique<QWidget>();
     m_main->setWindowTitle(QStringLiteral("main"));
@@ -61,22 +61,22 @@ void TestForm2::init()
     m_main->move(200, 300);
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-    m_help = std::make_unique<Form2>();
+    m_help = std::make_unique<HelpWindow>();
 }
 
-void TestForm2::cleanup()
+void TestHelpWindow::cleanup()
 {
     m_help.reset();
     m_main.reset();
 }
 
-void TestForm2::pressNext(int times)
+void TestHelpWindow::pressNext(int times)
 {
     for (int k = 0; k < times; ++k)
-        QTest::mouseClick(m_help->Command1, Qt::LeftButton);
+        QTest::mouseClick(m_help->alternativeButton, Qt::LeftButton);
 }
 
-void TestForm2::checkOnlyPageShown(int page)
+void TestHelpWindow::checkOnlyPageShown(int page)
 {
     for (int p = 1; p <= 6; ++p) {
         QLabel *image = m_help->images()[p - 1];
@@ -86,7 +86,7 @@ void TestForm2::checkOnlyPageShown(int page)
     QCOMPARE(m_help->shownPage(), page);
 }
 
-void TestForm2::nextSteps_data()
+void TestHelpWindow::nextSteps_data()
 {
     QTest::addColumn<int>("presses");
     QTest::addColumn<int>("page");
@@ -102,7 +102,7 @@ void TestForm2::nextSteps_data()
     QTest::newRow("twelve presses, two full rounds") << 12 << 1 << "1";
 }
 
-void TestForm2::nextSteps()
+void TestHelpWindow::nextSteps()
 {
     QFETCH(int, presses);
     QFETCH(int, page);
@@ -114,7 +114,7 @@ void TestForm2::nextSteps()
     QCOMPARE(m_help->tag(), tag);
 }
 
-void TestForm2::tagTable_data()
+void TestHelpWindow::tagTable_data()
 {
     // The window is on page 3 (tag "3") when the tag is replaced.
     QTest::addColumn<QString>("before");
@@ -134,7 +134,7 @@ void TestForm2::tagTable_data()
     QTest::newRow("minus one") << "-1" << 3 << "-1";
 }
 
-void TestForm2::tagTable()
+void TestHelpWindow::tagTable()
 {
     QFETCH(QString, before);
     QFETCH(int, page);
@@ -148,7 +148,7 @@ void TestForm2::tagTable()
     QCOMPARE(m_help->tag(), after);
 }
 
-void TestForm2::closeAndReopen_data()
+void TestHelpWindow::closeAndReopen_data()
 {
     QTest::addColumn<int>("presses");
     QTest::addColumn<QString>("tagAfterClose");
@@ -158,11 +158,11 @@ void TestForm2::closeAndReopen_data()
     QTest::newRow("closed on page 6") << 5 << "0";
 }
 
-void TestForm2::closeAndReopen()
+void TestHelpWindow::closeAndReopen()
 {
     QFETCH(int, presses);
     QFETCH(QString, tagAfterClose);
-    QPointer<Form2> help(m_help.get());
+    QPointer<HelpWindow> help(m_help.get());
     m_help->openFrom(m_main.get());
     QVERIFY(QTest::qWaitForWindowExposed(m_help.get()));
     pressNext(presses);
@@ -182,26 +182,26 @@ void TestForm2::closeAndReopen()
     checkOnlyPageShown(2);
 }
 
-void TestForm2::nextButtonInFront_data()
+void TestHelpWindow::nextButtonInFront_data()
 {
     QTest::addColumn<int>("presses");
     for (int presses = 0; presses < 6; ++presses)
         QTest::newRow(qPrintable(QStringLiteral("page %1").arg(presses + 1))) << presses;
 }
 
-void TestForm2::nextButtonInFront()
+void TestHelpWindow::nextButtonInFront()
 {
     QFETCH(int, presses);
     m_help->openFrom(m_main.get());
     pressNext(presses);
-    QCOMPARE(m_help->Command1->geometry(), QRect(752, 16, 49, 17));
-    QCOMPARE(m_help->Command1->text(), QStringLiteral("Next"));
-    QCOMPARE(m_help->childAt(m_help->Command1->geometry().center()), m_help->Command1);
+    QCOMPARE(m_help->alternativeButton->geometry(), QRect(752, 16, 49, 17));
+    QCOMPARE(m_help->alternativeButton->text(), QStringLiteral("Next"));
+    QCOMPARE(m_help->childAt(m_help->alternativeButton->geometry().center()), m_help->alternativeButton);
     // The shown picture fills the rest of the window from its corner.
     QCOMPARE(m_help->childAt(QPoint(700, 30)), m_help->images()[m_help->shownPage() - 1]);
 }
 
-void TestForm2::placement_data()
+void TestHelpWindow::placement_data()
 {
     // Pixels: 600 twips are 40 pixels.
     QTest::addColumn<QPoint>("mainCorner");
@@ -216,7 +216,7 @@ void TestForm2::placement_data()
     QTest::newRow("both clamped") << QPoint(-500, 10) << QPoint(0, 0);
 }
 
-void TestForm2::placement()
+void TestHelpWindow::placement()
 {
     QFETCH(QPoint, mainCorner);
     QFETCH(QPoint, helpCorner);
@@ -227,7 +227,7 @@ void TestForm2::placement()
     QCOMPARE(m_help->frameGeometry().topLeft(), helpCorner);
 }
 
-void TestForm2::outerSizeHeld_data()
+void TestHelpWindow::outerSizeHeld_data()
 {
     QTest::addColumn<QSize>("attempt");
     QTest::addColumn<bool>("liftLimits");
@@ -239,7 +239,7 @@ void TestForm2::outerSizeHeld_data()
     QTest::newRow("only narrower with limits lifted") << QSize(500, 776) << true;
 }
 
-void TestForm2::outerSizeHeld()
+void TestHelpWindow::outerSizeHeld()
 {
     QFETCH(QSize, attempt);
     QFETCH(bool, liftLimits);
@@ -258,14 +258,14 @@ void TestForm2::outerSizeHeld()
     QCOMPARE(m_help->maximumSize(), m_help->size());
 }
 
-void TestForm2::mainWindowHiddenWhileOpen_data()
+void TestHelpWindow::mainWindowHiddenWhileOpen_data()
 {
     QTest::addColumn<bool>("onTop");
     QTest::newRow("main window stacks normally") << false;
     QTest::newRow("main window on top") << true;
 }
 
-void TestForm2::mainWindowHiddenWhileOpen()
+void TestHelpWindow::mainWindowHiddenWhileOpen()
 {
     QFETCH(bool, onTop);
     m_main->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
@@ -286,7 +286,7 @@ void TestForm2::mainWindowHiddenWhileOpen()
     QCOMPARE(m_main->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
 }
 
-void TestForm2::embeddedPages_data()
+void TestHelpWindow::embeddedPages_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QSize>("size");
@@ -298,11 +298,11 @@ void TestForm2::embeddedPages_data()
     QTest::newRow("page 6") << 6 << QSize(822, 750);
 }
 
-void TestForm2::embeddedPages()
+void TestHelpWindow::embeddedPages()
 {
     QFETCH(int, page);
     QFETCH(QSize, size);
-    const QPixmap picture(Form2::pagePath(page));
+    const QPixmap picture(HelpWindow::pagePath(page));
     QCOMPARE(picture.size(), size);
     // Shown at its natural size from the window's corner.
     QLabel *image = m_help->images()[page - 1];
@@ -310,7 +310,7 @@ void TestForm2::embeddedPages()
     QCOMPARE(image->pixmap().toImage(), picture.toImage());
 }
 
-void TestForm2::placementRule_data()
+void TestHelpWindow::placementRule_data()
 {
     // The available area of a screen of `screen` pixels at a scale factor,
     // less a panel along its top; in the program's pixels.
@@ -364,31 +364,31 @@ void TestForm2::placementRule_data()
         << area(large, 2) << QMargins() << QPoint(300, 300) << QRect(79, 0, 561, 512) << 512.0 / 750;
 }
 
-void TestForm2::placementRule()
+void TestHelpWindow::placementRule()
 {
     QFETCH(QRect, area);
     QFETCH(QMargins, frame);
     QFETCH(QPoint, mainCorner);
     QFETCH(QRect, outer);
     QFETCH(double, scale);
-    const quorvane::FittedWindow fitted = Form2::placement(mainCorner, frame, area);
+    const quorvane::FittedWindow fitted = HelpWindow::placement(mainCorner, frame, area);
     QCOMPARE(fitted.outer, outer);
     QVERIFY(area.contains(fitted.outer));
     QVERIFY2(qAbs(fitted.scale - scale) < 1e-9, qPrintable(QString::number(fitted.scale, 'g', 12)));
     QCOMPARE(fitted.outer.size(), fitted.client.grownBy(frame));
-    const QSize contents = Form2::outerSize().shrunkBy(frame);
+    const QSize contents = HelpWindow::outerSize().shrunkBy(frame);
     if (scale == 1) {
         // The client area cut only by the room.
         QCOMPARE(fitted.client, contents.boundedTo(area.size().shrunkBy(frame)));
         return;
     }
     // What the full-size window shows of the pages, in proportion, to the pixel.
-    const QSize shown = contents.boundedTo(Form2::pageSize());
+    const QSize shown = contents.boundedTo(HelpWindow::pageSize());
     QVERIFY(qAbs(fitted.client.width() - shown.width() * scale) <= 1);
     QVERIFY(qAbs(fitted.client.height() - shown.height() * scale) <= 1);
 }
 
-void TestForm2::fitsALowScreen()
+void TestHelpWindow::fitsALowScreen()
 {
     // The laptop screen, right of the desk screen, is too low for the window.
     const QRect laptop = QGuiApplication::screens().at(1)->availableGeometry();
@@ -406,22 +406,22 @@ void TestForm2::fitsALowScreen()
     QVERIFY2(qAbs(scale - double(laptop.height() - frameHeight) / 750) < 1e-9, qPrintable(QString::number(scale)));
     for (int page = 1; page <= 6; ++page) {
         // Each page shrunk as a whole, shown from the corner.
-        const QSize natural = QPixmap(Form2::pagePath(page)).size();
+        const QSize natural = QPixmap(HelpWindow::pagePath(page)).size();
         const QSize shown(qRound(natural.width() * scale), qRound(natural.height() * scale));
         QLabel *image = m_help->images()[page - 1];
         QCOMPARE(image->geometry(), QRect(QPoint(0, 0), shown));
         QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), shown);
     }
     // The client area shows what the full-size window shows, scaled.
-    const QSize fullClient
-        = (Form2::outerSize() - (m_help->frameGeometry().size() - m_help->size())).boundedTo(Form2::pageSize());
+    const QSize fullClient = (HelpWindow::outerSize() - (m_help->frameGeometry().size() - m_help->size()))
+                                 .boundedTo(HelpWindow::pageSize());
     QVERIFY(qAbs(m_help->width() - fullClient.width() * scale) <= 1);
     QVERIFY(qAbs(m_help->height() - fullClient.height() * scale) <= 1);
 
     // "Next" keeps its size, lies wholly in the window and still turns pages.
-    QCOMPARE(m_help->Command1->size(), QSize(49, 17));
-    QVERIFY(m_help->rect().contains(m_help->Command1->geometry()));
-    QCOMPARE(m_help->childAt(m_help->Command1->geometry().center()), m_help->Command1);
+    QCOMPARE(m_help->alternativeButton->size(), QSize(49, 17));
+    QVERIFY(m_help->rect().contains(m_help->alternativeButton->geometry()));
+    QCOMPARE(m_help->childAt(m_help->alternativeButton->geometry().center()), m_help->alternativeButton);
     pressNext(1);
     checkOnlyPageShown(2);
 
@@ -432,11 +432,11 @@ void TestForm2::fitsALowScreen()
     QVERIFY(QTest::qWaitForWindowExposed(m_help.get()));
     QCOMPARE(m_help->pageScale(), 1.0);
     QCOMPARE(m_help->frameGeometry(), QRect(240, 260, 822, 776));
-    QCOMPARE(m_help->Command1->geometry(), QRect(752, 16, 49, 17));
-    QCOMPARE(m_help->images()[0]->pixmap().toImage(), QPixmap(Form2::pagePath(1)).toImage());
+    QCOMPARE(m_help->alternativeButton->geometry(), QRect(752, 16, 49, 17));
+    QCOMPARE(m_help->images()[0]->pixmap().toImage(), QPixmap(HelpWindow::pagePath(1)).toImage());
 }
 
-void TestForm2::pagesReachTheBottomEdge_data()
+void TestHelpWindow::pagesReachTheBottomEdge_data()
 {
     QTest::addColumn<int>("page");
     QTest::newRow("page 1") << 1;
@@ -445,7 +445,7 @@ void TestForm2::pagesReachTheBottomEdge_data()
 
 // The offscreen frame is thinner than a classic one, so the client area is
 // higher than the pages' 750 rows: their last row goes on to the bottom edge.
-void TestForm2::pagesReachTheBottomEdge()
+void TestHelpWindow::pagesReachTheBottomEdge()
 {
     QFETCH(int, page);
     m_help->openFrom(m_main.get());
@@ -453,7 +453,7 @@ void TestForm2::pagesReachTheBottomEdge()
     pressNext(page - 1);
     checkOnlyPageShown(page);
     QVERIFY(m_help->height() > 750);
-    const QImage picture = QImage(Form2::pagePath(page)).convertToFormat(QImage::Format_RGB32);
+    const QImage picture = QImage(HelpWindow::pagePath(page)).convertToFormat(QImage::Format_RGB32);
     const QImage shown = m_help->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (int y : {750, m_help->height() - 1}) {
         for (int x = 0; x < qMin(shown.width(), picture.width()); ++x)
@@ -461,5 +461,5 @@ void TestForm2::pagesReachTheBottomEdge()
     }
 }
 
-QTEST_MAIN(TestForm2)
-#include "tst_form2.moc"
+QTEST_MAIN(TestHelpWindow)
+#include "tst_help_window.moc"

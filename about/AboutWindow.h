@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "about/mdlDeclarations2.h"
+#include "about/CreditsScrollerState.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -21,10 +21,10 @@ class PicturePanel;
 // credits move on while it is hidden, as if its timer ran on: the steps that
 // fell due meanwhile are taken at once when it shows again, so that the
 // hidden window never wakes the program.
-class frmNFScroll : public QWidget {
+class AboutWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmNFScroll(QWidget *parent = nullptr);
+    explicit AboutWindow(QWidget *parent = nullptr);
 
     // Places the window 600 twips right of and below the main window's
     // corner (moved just enough to lie wholly within the available area of
@@ -33,20 +33,20 @@ public:
     void openFrom(QWidget *mainWindow);
 
     // Makes the credits the scroller's text.
-    void xScroll();
+    void advanceScroll();
     // The credits: 25 lines joined and ended by CR LF, the last one empty.
     static QString creditsText();
 
-    // One tick of timScroll: sets the scroller up once the panel is on
+    // One tick of scrollTimer: sets the scroller up once the panel is on
     // screen, then steps it when more than 60 ms have passed since the last
     // step, and, while the window is shown, sets the timer for the next step.
-    void timScroll_Timer();
+    void scrollTick();
 
     // Milliseconds from a monotonic clock; tests and benchmarks may set their own.
     void setClock(std::function<qint64()> clock);
 
-    PicturePanel *const picText; // the clouds picture that the credits rise over
-    QTimer *const timScroll;     // paces the steps of the credits
+    PicturePanel *const creditsPanel; // the clouds picture that the credits rise over
+    QTimer *const scrollTimer;        // paces the steps of the credits
 
     // The panel's inner area in pixels, as the scroller was set up with.
     const PixelRect &scrollRect() const { return ScrollRect; }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "about/AboutWindow.h"
+#include "about/CreditsScroller.h"
+#include "about/CreditsScrollerState.h"
 #include "about/PicturePanel.h"
-#include "about/frmNFScroll.h"
-#include "about/mdlDeclarations2.h"
-#include "about/modNoFlickScroll.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -45,18 +45,18 @@ private:
     void tickAt(qint64 ms)
     {
         m_now = ms;
-        m_about->timScroll_Timer();
+        m_about->scrollTick();
     }
     // Steps taken since the set-up, from the position (no wrap in these tests).
     int stepsTaken() const
     {
-        return ScrollPosSet ? (RoundToInt(InnerHeightTwips(m_about->picText)) - ScrollPos) / 15 : 0;
+        return ScrollPosSet ? (RoundToInt(InnerHeightTwips(m_about->creditsPanel)) - ScrollPos) / 15 : 0;
     }
     // The panel: 313 x 137 pixels, grown to the client area where that is larger.
     QRect panelArea() const { return QRect(QPoint(0, 0), QSize(313, 137).expandedTo(m_about->size())); }
 
     std::unique_ptr<QWidget> m_main;
-    std::unique_ptr<frmNFScroll> m_about;
+    std::unique_ptr<AboutWindow> m_about;
     qint64 m_now = 0;
 };
 
@@ -69,7 +69,7 @@ void AboutWindowTest::init()
     m_main->resize(530, 320);
     m_main->move(100, 80);
     m_main->show();
-    m_about = std::make_unique<frmNFScroll>();
+    m_about = std::make_unique<AboutWindow>();
     m_about->setClock([this] { return m_now; });
 }
 
@@ -134,7 +134,7 @@ void AboutWindowTest::heldOuterSize()
     m_about->setGeometry(QRect(m_about->pos(), attempt));
     QCoreApplication::processEvents();
     QCOMPARE(m_about->frameGeometry().size(), QSize(317, 165));
-    QCOMPARE(m_about->picText->geometry(), panelArea());
+    QCOMPARE(m_about->creditsPanel->geometry(), panelArea());
 }
 
 // A frame thinner than a classic one (here the offscreen platform's) leaves a
@@ -144,10 +144,10 @@ void AboutWindowTest::panelCoversTheClientArea()
 {
     m_about->openFrom(m_main.get());
     QVERIFY(m_about->height() > 137);
-    QVERIFY(m_about->picText->geometry().contains(m_about->rect()));
+    QVERIFY(m_about->creditsPanel->geometry().contains(m_about->rect()));
 
     const QImage shown = m_about->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown, m_about->picText->renderPicture(m_about->rect()));
+    QCOMPARE(shown, m_about->creditsPanel->renderPicture(m_about->rect()));
 
     // The scroller's bottom edge is the client area's: line 0 starts there.
     tickAt(0);
@@ -169,7 +169,7 @@ void AboutWindowTest::closeHidesAndBringsBackTheMainWindow()
     m_main->setWindowFlag(Qt::WindowStaysOnTopHint);
     m_main->show();
     const Qt::WindowFlags mainFlags = m_main->windowFlags();
-    QPointer<frmNFScroll> about = m_about.get();
+    QPointer<AboutWindow> about = m_about.get();
 
     m_about->openFrom(m_main.get());
     tickAt(0);
@@ -184,7 +184,7 @@ void AboutWindowTest::closeHidesAndBringsBackTheMainWindow()
     QCOMPARE(ScrollLines, QStringList{QString()});
     QCOMPARE(int(ScrollLastLine), 0);
     // Hidden, the window has nothing to draw and no timer to wake the program.
-    QVERIFY(!m_about->timScroll->isActive());
+    QVERIFY(!m_about->scrollTimer->isActive());
 }
 
 void AboutWindowTest::reopeningContinuesFromThePosition()
@@ -242,8 +242,8 @@ void AboutWindowTest::pacing()
         tickAt(t);
     QCOMPARE(stepsTaken(), steps);
     // The timer is set for the moment the next step falls due.
-    QVERIFY(m_about->timScroll->isActive());
-    QCOMPARE(m_about->timScroll->interval(), nextTickIn);
+    QVERIFY(m_about->scrollTimer->isActive());
+    QCOMPARE(m_about->scrollTimer->interval(), nextTickIn);
 }
 
 void AboutWindowTest::setUpWaitsUntilTheWindowIsShown()
@@ -263,8 +263,8 @@ void AboutWindowTest::setUpWaitsUntilTheWindowIsShown()
     QCOMPARE(m_about->lastTick(), qint64(1000));
     tickAt(1061);
     // The first frame is the clouds alone, not a black panel.
-    const QImage sky = m_about->picText->picture().copy(panelArea()).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(m_about->picText->shownImage(), sky);
+    const QImage sky = m_about->creditsPanel->picture().copy(panelArea()).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(m_about->creditsPanel->shownImage(), sky);
 }
 
 void AboutWindowTest::reopeningShowsTheCurrentPosition()
@@ -273,16 +273,16 @@ void AboutWindowTest::reopeningShowsTheCurrentPosition()
     tickAt(0);
     for (int i = 1; i <= 40; ++i)
         tickAt(61 * i);
-    const QImage whenClosed = m_about->picText->shownImage();
+    const QImage whenClosed = m_about->creditsPanel->shownImage();
     m_about->close();
 
     m_now = 61 * 60;
     m_about->openFrom(m_main.get());
-    const QImage reopened = m_about->picText->shownImage();
+    const QImage reopened = m_about->creditsPanel->shownImage();
     QVERIFY(reopened != whenClosed);
     // What the next step draws first is the frame at the same position.
     tickAt(61 * 61);
-    QCOMPARE(m_about->picText->shownImage(), reopened);
+    QCOMPARE(m_about->creditsPanel->shownImage(), reopened);
 }
 
 void AboutWindowTest::reopeningMatchesATimerThatRanOn_data()
@@ -330,7 +330,7 @@ void AboutWindowTest::reopeningMatchesATimerThatRanOn()
     // shows, and shows 500 ms later.
     const auto run = [&](bool timerRanOn) {
         ResetScrollState();
-        m_about = std::make_unique<frmNFScroll>();
+        m_about = std::make_unique<AboutWindow>();
         m_about->setClock([this] { return m_now; });
         m_about->openFrom(m_main.get());
         tickAt(0);
@@ -341,21 +341,21 @@ void AboutWindowTest::reopeningMatchesATimerThatRanOn()
             for (qint64 t = closedAt + 1; t <= closedAt + pause; ++t)
                 tickAt(t);
         } else {
-            [&] { QVERIFY(!m_about->timScroll->isActive()); }();
+            [&] { QVERIFY(!m_about->scrollTimer->isActive()); }();
             m_now = closedAt + pause;
         }
         m_about->openFrom(m_main.get());
         std::array<Seen, 2> seen;
-        seen[0] = {ScrollPos, ScrollPosSet, m_about->lastTick(), m_about->picText->shownImage()};
+        seen[0] = {ScrollPos, ScrollPosSet, m_about->lastTick(), m_about->creditsPanel->shownImage()};
         if (!timerRanOn) {
             [&] {
-                QVERIFY(m_about->timScroll->isActive());
-                QCOMPARE(m_about->timScroll->interval(), int(m_about->lastTick() + 61 - m_now));
+                QVERIFY(m_about->scrollTimer->isActive());
+                QCOMPARE(m_about->scrollTimer->interval(), int(m_about->lastTick() + 61 - m_now));
             }();
         }
         for (qint64 t = m_now + 1; t <= closedAt + pause + 500; ++t)
             tickAt(t);
-        seen[1] = {ScrollPos, ScrollPosSet, m_about->lastTick(), m_about->picText->shownImage()};
+        seen[1] = {ScrollPos, ScrollPosSet, m_about->lastTick(), m_about->creditsPanel->shownImage()};
         return seen;
     };
 
@@ -396,4 +396,4 @@ void AboutWindowTest::programEndIsNotHeldUp()
 }
 
 QTEST_MAIN(AboutWindowTest)
-#include "tst_frmNFScroll.moc"
+#include "tst_about_window.moc"

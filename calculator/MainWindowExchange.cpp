@@ -3,12 +3,12 @@
 
 #include "calculator/AnalysisSettings.h"
 #include "calculator/ExchangeWindow.h"
-#include "calculator/Form1.h"
+#include "calculator/MainWindow.h"
 #include "calculator/core/ExchangeFile.h"
 
 namespace quorvane {
 
-void Form1::buildExchange()
+void MainWindow::buildExchange()
 {
     if (readExchangeOpen()) {
         createExchange();
@@ -16,19 +16,19 @@ void Form1::buildExchange()
     }
 }
 
-void Form1::createExchange()
+void MainWindow::createExchange()
 {
     if (m_exchange)
         return;
     // Its file lies beside the saved grid, wherever the grid's rules put it.
     const StateLocation &grid = m_savedGrid.location();
     m_exchange = std::make_unique<ExchangeWindow>(exchangeFilePath(grid), grid.inUserDataFolder);
-    connect(m_exchange.get(), &ExchangeWindow::toggleRequested, this, &Form1::toggleExchange);
-    connect(m_exchange.get(), &ExchangeWindow::analysisRequested, this, &Form1::toggleAnalysis);
+    connect(m_exchange.get(), &ExchangeWindow::toggleRequested, this, &MainWindow::toggleExchange);
+    connect(m_exchange.get(), &ExchangeWindow::analysisRequested, this, &MainWindow::toggleAnalysis);
     connect(m_exchange.get(), &ExchangeWindow::closedByUser, this, [] { writeExchangeOpen(false); });
 }
 
-void Form1::toggleExchange()
+void MainWindow::toggleExchange()
 {
     if (m_exchange && m_exchange->isVisible()) {
         m_exchange->close();
@@ -40,7 +40,7 @@ void Form1::toggleExchange()
     writeExchangeOpen(true);
 }
 
-std::optional<QString> Form1::saveExchange()
+std::optional<QString> MainWindow::saveExchange()
 {
     return m_exchange ? m_exchange->saveNow() : std::nullopt;
 }

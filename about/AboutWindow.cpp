@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "about/frmNFScroll.h"
+#include "about/AboutWindow.h"
 
+#include "about/CreditsScroller.h"
 #include "about/PicturePanel.h"
-#include "about/modNoFlickScroll.h"
 #include "calculator/placement/CompanionWindow.h"
 #include "calculator/placement/HeldOuterSize.h"
 #include "calculator/placement/WindowFrame.h"
@@ -40,24 +40,24 @@ const QString CaptionUpToSurname = QStringLiteral("Quorvane  {Tolvan Ferlin");
 
 } // namespace
 
-frmNFScroll::frmNFScroll(QWidget *parent)
+AboutWindow::AboutWindow(QWidget *parent)
     : QWidget(parent, CompanionWindow::Flags)
-    , picText(new PicturePanel(this))
-    , timScroll(new QTimer(this))
+    , creditsPanel(new PicturePanel(this))
+    , scrollTimer(new QTimer(this))
 {
     setWindowTitle(AboutTitle());
 
-    picText->setObjectName(QStringLiteral("picText"));
-    picText->setGeometry(QRect(QPoint(0, 0), onScreenOf(this, PanelSize)));
+    creditsPanel->setObjectName(QStringLiteral("creditsPanel"));
+    creditsPanel->setGeometry(QRect(QPoint(0, 0), onScreenOf(this, PanelSize)));
     QFont font;
     // Arial where it is installed, else its metric twin.
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     font.setPointSizeF(9.75);
     font.setBold(true);
-    picText->setFont(font);
-    picText->setBackgroundColour(QColor(0, 0, 0));
-    picText->setTextColour(QColor(128, 0, 0));
-    picText->setPicture(readPicture(QStringLiteral(":/about/clouds.png")));
+    creditsPanel->setFont(font);
+    creditsPanel->setBackgroundColour(QColor(0, 0, 0));
+    creditsPanel->setTextColour(QColor(128, 0, 0));
+    creditsPanel->setPicture(readPicture(QStringLiteral(":/about/clouds.png")));
     // Where a window manager's frame is thinner than a classic one, the
     // client area reaches past the panel: the panel grows with it
     // (resizeEvent), so that the credits enter at the client area's bottom
@@ -69,30 +69,30 @@ frmNFScroll::frmNFScroll(QWidget *parent)
 
     m_monotonic.start();
     m_clock = [this] { return m_monotonic.elapsed(); };
-    timScroll->setObjectName(QStringLiteral("timScroll"));
+    scrollTimer->setObjectName(QStringLiteral("scrollTimer"));
     // Each tick sets the timer for the moment the next step falls due, so the
     // program wakes about 16 times a second while the window is shown, and
     // not at all while it is hidden.
-    timScroll->setSingleShot(true);
-    timScroll->setTimerType(Qt::PreciseTimer);
-    connect(timScroll, &QTimer::timeout, this, &frmNFScroll::timScroll_Timer);
-    timScroll->start(0);
+    scrollTimer->setSingleShot(true);
+    scrollTimer->setTimerType(Qt::PreciseTimer);
+    connect(scrollTimer, &QTimer::timeout, this, &AboutWindow::scrollTick);
+    scrollTimer->start(0);
 
     // Closed, the window and its timer stay alive; only the text goes.
     m_companion = new CompanionWindow(this, [] { SetScrollText(QString()); });
 }
 
-QSize frmNFScroll::outerSizeFor(const QWidget *widget)
+QSize AboutWindow::outerSizeFor(const QWidget *widget)
 {
     return onScreenOf(widget, OuterSize);
 }
 
-void frmNFScroll::setClock(std::function<qint64()> clock)
+void AboutWindow::setClock(std::function<qint64()> clock)
 {
     m_clock = std::move(clock);
 }
 
-void frmNFScroll::openFrom(QWidget *mainWindow)
+void AboutWindow::openFrom(QWidget *mainWindow)
 {
     // A window's pos() is the corner of its frame, as the offset means. Near
     // the screen's edge the window moves just enough to lie wholly on it.
@@ -103,76 +103,76 @@ void frmNFScroll::openFrom(QWidget *mainWindow)
     // drew then, as Qt may not know it again yet.
     placeFrame(this, QRect(corner, outerSizeFor(this)), m_outerSize->frameBeforeShowing());
     m_companion->openFrom(mainWindow);
-    xScroll();
+    advanceScroll();
     // The panel still holds the frame it showed when it was closed; replace it
     // at once by the credits where the scroller stands now.
     if (m_scrollerSetUp && ScrollPosSet)
-        DrawFrame(picText, ScrollRect, RoundToInt(ScrollPos / TwipsPerPixelY(picText)), AlignCentreCode);
+        DrawFrame(creditsPanel, ScrollRect, RoundToInt(ScrollPos / TwipsPerPixelY(creditsPanel)), AlignCentreCode);
 }
 
-QString frmNFScroll::creditsText()
+QString AboutWindow::creditsText()
 {
     const QStringList lines = QStringList{MainCaption().left(CaptionUpToSurname.size()) + u'}'} + AboutCredits();
     const QString crlf = QStringLiteral("\r\n");
     return lines.join(crlf) + crlf;
 }
 
-void frmNFScroll::xScroll()
+void AboutWindow::advanceScroll()
 {
     SetScrollText(creditsText());
 }
 
-void frmNFScroll::timScroll_Timer()
+void AboutWindow::scrollTick()
 {
     if (!m_scrollerSetUp) {
         // The background is taken from the panel once per run, so wait until
         // the panel is on screen (showing the window ticks again): a capture
         // skipped now would never come back.
-        if (!picText->isVisible())
+        if (!creditsPanel->isVisible())
             return;
-        picText->clearDrawing();
+        creditsPanel->clearDrawing();
         ScrollRect = innerRect();
-        CaptureBackground(picText, ScrollRect);
+        CaptureBackground(creditsPanel, ScrollRect);
         LastTick = m_clock();
         m_scrollerSetUp = true;
     }
     // A 64-bit millisecond count does not wrap within any run.
     if (m_clock() - LastTick > StepIntervalMs) {
-        ScrollStep(picText, ScrollRect, stepTwips(), AlignCentreCode);
+        ScrollStep(creditsPanel, ScrollRect, stepTwips(), AlignCentreCode);
         LastTick = m_clock();
     }
     if (isVisible())
         startTimerForNextStep();
 }
 
-qint16 frmNFScroll::stepTwips() const
+qint16 AboutWindow::stepTwips() const
 {
     // One pixel.
-    return qint16(RoundToInt(TwipsPerPixelY(picText)));
+    return qint16(RoundToInt(TwipsPerPixelY(creditsPanel)));
 }
 
-void frmNFScroll::startTimerForNextStep()
+void AboutWindow::startTimerForNextStep()
 {
     const qint64 due = LastTick + StepIntervalMs + 1 - m_clock();
-    timScroll->start(int(qBound<qint64>(1, due, StepIntervalMs + 1)));
+    scrollTimer->start(int(qBound<qint64>(1, due, StepIntervalMs + 1)));
 }
 
-void frmNFScroll::catchUpSteps()
+void AboutWindow::catchUpSteps()
 {
     // A timer that ran on would have stepped at every 61st millisecond after
     // the last step, drawing frames that nobody saw.
     const qint64 due = (m_clock() - LastTick) / (StepIntervalMs + 1);
     if (due <= 0)
         return;
-    ScrollAdvance(picText, due, stepTwips());
+    ScrollAdvance(creditsPanel, due, stepTwips());
     LastTick += due * (StepIntervalMs + 1);
 }
 
-void frmNFScroll::showEvent(QShowEvent *event)
+void AboutWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!m_scrollerSetUp) {
-        timScroll->start(0);
+        scrollTimer->start(0);
         return;
     }
     // Before the opening sets the credits: the steps due were taken with the
@@ -181,40 +181,40 @@ void frmNFScroll::showEvent(QShowEvent *event)
     startTimerForNextStep();
 }
 
-void frmNFScroll::paintEvent(QPaintEvent *event)
+void AboutWindow::paintEvent(QPaintEvent *event)
 {
     // Only what the panel leaves uncovered: the picture as the panel would
     // show it there, as the panel stands at the window's corner.
     const QRect area = event->rect();
     QPainter painter(this);
-    painter.drawImage(area.topLeft(), picText->renderPicture(area, picText->density()));
+    painter.drawImage(area.topLeft(), creditsPanel->renderPicture(area, creditsPanel->density()));
 }
 
-void frmNFScroll::resizeEvent(QResizeEvent *event)
+void AboutWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const QSize panel = onScreenOf(this, PanelSize).expandedTo(size());
-    if (picText->size() == panel)
+    if (creditsPanel->size() == panel)
         return;
-    picText->resize(panel);
+    creditsPanel->resize(panel);
     // The scroller works on the panel's inner area: a panel grown after the
     // set-up gets an area and a background of its new size.
     if (m_scrollerSetUp) {
         ScrollRect = innerRect();
-        CaptureBackground(picText, ScrollRect);
+        CaptureBackground(creditsPanel, ScrollRect);
     }
 }
 
-PixelRect frmNFScroll::innerRect() const
+PixelRect AboutWindow::innerRect() const
 {
-    return PixelRect{0, 0, RoundToInt(InnerWidthTwips(picText) / TwipsPerPixelX(picText)),
-                     RoundToInt(InnerHeightTwips(picText) / TwipsPerPixelY(picText))};
+    return PixelRect{0, 0, RoundToInt(InnerWidthTwips(creditsPanel) / TwipsPerPixelX(creditsPanel)),
+                     RoundToInt(InnerHeightTwips(creditsPanel) / TwipsPerPixelY(creditsPanel))};
 }
 
-void frmNFScroll::hideEvent(QHideEvent *event)
+void AboutWindow::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    timScroll->stop();
+    scrollTimer->stop();
 }
 
 } // namespace quorvane
