@@ -28,7 +28,7 @@ int main(int argc, char **argv)
     quorvane::choosePlatformForSession(argc, argv);
     // The user's data folder, where an installed program keeps the grid, is
     // named after the application: ~/.local/share/Quorvane.
-    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setApplicationName(QLatin1String(quorvane::build::ApplicationName));
     std::optional<QApplication> application;
     quorvane::createApplicationOrExit(quorvane::platformTried(argc, argv), [&] { application.emplace(argc, argv); });
     QApplication &app = *application;

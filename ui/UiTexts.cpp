@@ -737,36 +737,51 @@ QString SettingsNotSaved(const QString &path, const QString &reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
+namespace {
+
+// A line on the terminal starts with the command's name.
+QString CommandPrefix()
+{
+    return QLatin1String(build::CommandName) + QStringLiteral(": ");
+}
+
+} // namespace
+
 QString NoDisplayLine(const QString &display)
 {
-    return QCoreApplication::translate("DisplayStart",
-                                       "quorvane: δεν ανοίγει καμία γραφική οθόνη (DISPLAY=%1): το "
-                                       "πρόγραμμα χρειάζεται γραφικό περιβάλλον.\n")
-        .arg(display.isEmpty() ? QCoreApplication::translate("DisplayStart", "κενό") : display);
+    return CommandPrefix()
+        + QCoreApplication::translate("DisplayStart",
+                                      "δεν ανοίγει καμία γραφική οθόνη (DISPLAY=%1): το "
+                                      "πρόγραμμα χρειάζεται γραφικό περιβάλλον.\n")
+              .arg(display.isEmpty() ? QCoreApplication::translate("DisplayStart", "κενό") : display);
 }
 
 QString NoDisplayArgumentLine(const QString &display)
 {
-    return QCoreApplication::translate("DisplayStart",
-                                       "quorvane: δεν ανοίγει καμία γραφική οθόνη (-display %1): το "
-                                       "πρόγραμμα χρειάζεται γραφικό περιβάλλον.\n")
-        .arg(display);
+    return CommandPrefix()
+        + QCoreApplication::translate("DisplayStart",
+                                      "δεν ανοίγει καμία γραφική οθόνη (-display %1): το "
+                                      "πρόγραμμα χρειάζεται γραφικό περιβάλλον.\n")
+              .arg(display);
 }
 
 QString NoWaylandDisplayLine(const QString &display)
 {
-    return QCoreApplication::translate("DisplayStart",
-                                       "quorvane: δεν ανοίγει καμία γραφική οθόνη (WAYLAND_DISPLAY=%1): το "
-                                       "πρόγραμμα χρειάζεται γραφικό περιβάλλον.\n")
-        .arg(display);
+    return CommandPrefix()
+        + QCoreApplication::translate("DisplayStart",
+                                      "δεν ανοίγει καμία γραφική οθόνη (WAYLAND_DISPLAY=%1): το "
+                                      "πρόγραμμα χρειάζεται γραφικό περιβάλλον.\n")
+              .arg(display);
 }
 
 QString UnknownPlatformLine(const QString &platform, const QString &source, const QString &available)
 {
-    return QCoreApplication::translate("DisplayStart",
-                                       "quorvane: δεν υπάρχει πρόσθετο γραφικής πλατφόρμας «%1» (%2): το "
-                                       "πρόγραμμα ανοίγει με ένα από τα %3.\n")
-        .arg(platform, source, available.isEmpty() ? QCoreApplication::translate("DisplayStart", "κανένα") : available);
+    return CommandPrefix()
+        + QCoreApplication::translate("DisplayStart",
+                                      "δεν υπάρχει πρόσθετο γραφικής πλατφόρμας «%1» (%2): το "
+                                      "πρόγραμμα ανοίγει με ένα από τα %3.\n")
+              .arg(platform, source,
+                   available.isEmpty() ? QCoreApplication::translate("DisplayStart", "κανένα") : available);
 }
 
 } // namespace quorvane

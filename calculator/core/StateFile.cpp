@@ -338,11 +338,6 @@ StateFileReading readStateFromChecked(QIODevice &source, const CalculatorGrid &g
     return {restored, std::nullopt};
 }
 
-CalculatorGrid readStateFrom(QIODevice &source, const CalculatorGrid &grid, const StateFileLimits &limits)
-{
-    return readStateFromChecked(source, grid, limits).grid;
-}
-
 std::optional<QString> untrustedLinkReason(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -392,11 +387,6 @@ StateFileReading readStateFileChecked(const QString &path, const CalculatorGrid 
         return {grid, FileUnreadable(file.errorString())};
     }
     return readStateFromChecked(file, grid);
-}
-
-CalculatorGrid readStateFile(const QString &path, const CalculatorGrid &grid)
-{
-    return readStateFileChecked(path, grid).grid;
 }
 
 std::optional<QString> writeStateFile(const QString &path, const CalculatorGrid &grid)

@@ -68,12 +68,6 @@ QStringList installedProgramFolders();
 StateLocation stateLocation(const QString &programFolder,
                             const QStringList &installedFolders = installedProgramFolders());
 
-// Restores what the file at `path` holds over `grid` (the grid of a first
-// start, or whatever the window shows); anything not read keeps its value.
-// A missing, unreadable, short or damaged file never fails: it only restores
-// less (nothing at all from a file over the limits).
-CalculatorGrid readStateFile(const QString &path, const CalculatorGrid &grid);
-
 // What reading gave: the grid, and, when the file exists but was refused as a
 // whole (over the limits, unreadable, a link not followed), why, in words
 // for the user. A missing file, or a short one, is no refusal.
@@ -81,6 +75,10 @@ struct StateFileReading {
     CalculatorGrid grid;
     std::optional<QString> refusal;
 };
+// Restores what the file at `path` holds over `grid` (the grid of a first
+// start, or whatever the window shows); anything not read keeps its value.
+// A missing, unreadable, short or damaged file never fails: it only restores
+// less (nothing at all from a file over the limits).
 StateFileReading readStateFileChecked(const QString &path, const CalculatorGrid &grid);
 
 // Why a symbolic link at `path` must not be followed, for reading or for
@@ -103,7 +101,6 @@ std::optional<QString> notRegularFileReason(const QString &path);
 std::optional<QString> writeStateFile(const QString &path, const CalculatorGrid &grid);
 
 // The same reading from any device (at most 59 lines are read from it).
-CalculatorGrid readStateFrom(QIODevice &source, const CalculatorGrid &grid, const StateFileLimits &limits = {});
 StateFileReading readStateFromChecked(QIODevice &source, const CalculatorGrid &grid,
                                       const StateFileLimits &limits = {});
 // The complete file contents for `grid`, exactly as writeStateFile stores them.

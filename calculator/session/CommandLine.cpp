@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/session/CommandLine.h"
+#include "quorvane_version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -24,6 +25,8 @@ constexpr QtOption QtOwnOptions[] = {
     {"style", true},        {"stylesheet", true},         {"widgetcount", false},
     {"display", true},      {"geometry", true},
 };
+
+const QString Command = QLatin1String(build::CommandName);
 
 void print(std::FILE *stream, const QString &text)
 {
@@ -76,23 +79,21 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments)
 
     if (!parser.parse(arguments)) {
         return CommandLineAnswer{
-            2, QString(), QStringLiteral("quorvane: %1 (quorvane --help lists the options)\n").arg(parser.errorText())};
+            2, QString(), QStringLiteral("%1: %2 (%1 --help lists the options)\n").arg(Command, parser.errorText())};
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return CommandLineAnswer{
-            2, QString(),
-            QStringLiteral("quorvane: unexpected argument '%1' (quorvane --help lists the options)\n")
-                .arg(parser.positionalArguments().constFirst())};
+        return CommandLineAnswer{2, QString(),
+                                 QStringLiteral("%1: unexpected argument '%2' (%1 --help lists the options)\n")
+                                     .arg(Command, parser.positionalArguments().constFirst())};
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         // Without an application object Qt cannot know the program's name.
         QString text = parser.helpText();
-        text.replace(QLatin1String("<executable_name>"), QLatin1String("quorvane"));
+        text.replace(QLatin1String("<executable_name>"), Command);
         return CommandLineAnswer{0, text, QString()};
     }
     if (parser.isSet(version)) {
-        return CommandLineAnswer{
-            0, QStringLiteral("%1 %2\n").arg(QStringLiteral("quorvane"), QStringLiteral(QUORVANE_VERSION)), QString()};
+        return CommandLineAnswer{0, QStringLiteral("%1 %2\n").arg(Command, QLatin1String(build::Version)), QString()};
     }
     if (parser.isSet(calculate)) {
         const auto value = [&parser](const QCommandLineOption &option) {
@@ -104,10 +105,9 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments)
     }
     for (const QCommandLineOption &option : {amount, step, commission}) {
         if (parser.isSet(option)) {
-            return CommandLineAnswer{
-                2, QString(),
-                QStringLiteral("quorvane: --%1 goes with --calculate (quorvane --help lists the options)\n")
-                    .arg(option.names().constFirst())};
+            return CommandLineAnswer{2, QString(),
+                                     QStringLiteral("%1: --%2 goes with --calculate (%1 --help lists the options)\n")
+                                         .arg(Command, option.names().constFirst())};
         }
     }
     return std::nullopt;

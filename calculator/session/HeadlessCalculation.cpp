@@ -9,6 +9,7 @@
 #include "calculator/core/GridTable.h"
 #include "calculator/core/NumberText.h"
 #include "calculator/core/PastedNumber.h"
+#include "quorvane_version.h"
 #include "ui/UiTexts.h"
 
 #include <QCoreApplication>
@@ -65,13 +66,14 @@ constexpr qsizetype FirstStakeBoundField = 5;
 CommandLineAnswer usageError(QString what)
 {
     what.replace(u'\r', u' ').replace(u'\n', u' ');
-    return CommandLineAnswer{2, QString(), QStringLiteral("quorvane: %1\n").arg(what)};
+    return CommandLineAnswer{2, QString(), QStringLiteral("%1: %2\n").arg(QLatin1String(build::CommandName), what)};
 }
 
 // The message the window shows, on one line: its blanks of the box left out.
 CommandLineAnswer inputError(const QString &message)
 {
-    return CommandLineAnswer{1, QString(), QStringLiteral("quorvane: %1\n").arg(message.trimmed())};
+    return CommandLineAnswer{1, QString(),
+                             QStringLiteral("%1: %2\n").arg(QLatin1String(build::CommandName), message.trimmed())};
 }
 
 // Whether a row has a non-empty field from `count` on: a spreadsheet may
@@ -299,7 +301,7 @@ CommandLineAnswer calculateRows(const CalculationRequest &request, const QString
 CommandLineAnswer calculateWithoutDisplay(const CalculationRequest &request, int argc, char **argv)
 {
     // The settings file is named after the application, as in the window.
-    QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QCoreApplication::setApplicationName(QLatin1String(build::ApplicationName));
     QCoreApplication application(argc, argv);
     const auto programTexts = installProgramTexts();
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/session/SingleCopy.h"
+#include "quorvane_version.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -59,7 +60,7 @@ QString SingleCopy::nameFor(const QString &gridPath)
 {
     const QByteArray key = QFile::encodeName(resolvedPath(gridPath));
     const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24);
-    return QStringLiteral("quorvane-%1-%2").arg(::geteuid()).arg(QLatin1String(hash));
+    return QStringLiteral("%1-%2-%3").arg(QLatin1String(build::CommandName)).arg(::geteuid()).arg(QLatin1String(hash));
 }
 
 QString SingleCopy::runtimeFolder()

@@ -2,6 +2,7 @@
 #include "calculator/session/UserFolders.h"
 
 #include "calculator/core/StartNotices.h"
+#include "quorvane_version.h"
 #include "ui/UiTexts.h"
 
 #include <QByteArray>
@@ -87,17 +88,18 @@ void sayNotOwn(const ForeignFolder &foreign)
 // user database's home is the home.
 void keepOwnFolder(const char *variable, const QByteArray &belowHome)
 {
+    const QByteArray name = build::ApplicationName;
     if (!qEnvironmentVariableIsEmpty(variable)) {
-        const std::optional<ForeignFolder> foreign = firstForeignFolder(qgetenv(variable), "Quorvane");
+        const std::optional<ForeignFolder> foreign = firstForeignFolder(qgetenv(variable), name);
         if (!foreign)
             return;
         qunsetenv(variable);
-        if (!firstForeignFolder(qgetenv("HOME"), belowHome + "/Quorvane")) {
+        if (!firstForeignFolder(qgetenv("HOME"), belowHome + '/' + name)) {
             sayNotOwn(*foreign);
             return;
         }
     }
-    const std::optional<ForeignFolder> foreign = firstForeignFolder(qgetenv("HOME"), belowHome + "/Quorvane");
+    const std::optional<ForeignFolder> foreign = firstForeignFolder(qgetenv("HOME"), belowHome + '/' + name);
     if (!foreign)
         return;
     if (const QByteArray home = databaseHome(); !home.isEmpty())

@@ -3,6 +3,7 @@
 #include "about/CreditsScroller.h"
 #include "about/CreditsScrollerState.h"
 #include "about/PicturePanel.h"
+#include "quorvane_version.h"
 #include "resources/Pictures.h"
 
 #include <QFontInfo>
@@ -228,7 +229,7 @@ void ScrollerTest::credits_data()
     QTest::addColumn<QString>("line");
 
     QTest::newRow("caption cut after the surname") << 0 << u"Quorvane  {Tolvan Ferlin}"_s;
-    QTest::newRow("product and version") << 1 << u"Betting Calculator   ver 16.10.21"_s;
+    QTest::newRow("product and version") << 1 << u"Betting Calculator   ver "_s + QLatin1String(build::Version);
     QTest::newRow("maker") << 3 << u"Brellix Technologies™"_s;
     QTest::newRow("support heading") << 7 << u"Support"_s;
     QTest::newRow("blank at the end of line 9") << 9 << u"product, please don't hesitate to "_s;

@@ -14,11 +14,7 @@ fi
 . "$here/../e2e/program-copy.inc"
 enter_program_copy "$1"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >bus.log 2>&1 &
-launcher=$!
-trap 'kill "$launcher" 2>/dev/null || true; cleanup' EXIT
-a11y_bus() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
-wait_until "the accessibility bus" a11y_bus
+start_accessibility_bus
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program

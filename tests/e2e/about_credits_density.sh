@@ -7,31 +7,10 @@
 # frame leaves of the window. Prints what it measured.
 # Usage (inside with-x.sh): about_credits_density.sh PATH_TO_QUORVANE
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-program=$1
-
-if [ "${2-}" != scaled ]; then
-  for f in 1 2; do
-    QT_SCALE_FACTOR=$f sh "$here/with-x.sh" sh "$0" "$program" scaled "$f"
-  done
-  exit 0
-fi
-
-f=$3
-. "$here/program-copy.inc"
-enter_program_copy "$program"
-start_program
-main=$wid
+. "$(dirname "$0")/program-copy.inc"
+[ "${2-}" = on-screen ] || run_on_screens "$1" 1280x1024:1 1280x1024:2
+start_on_screen "$@"
 fail() { echo "FAIL (scale $f): $*"; exit 1; }
-# wait_until by the clock: each try takes a screenshot, far longer than 50 ms.
-wait_for() { # DESCRIPTION COMMAND...
-  what=$1; shift
-  end=$(($(date +%s) + 60))
-  until "$@"; do
-    [ "$(date +%s)" -lt "$end" ] || fail "timed out: $what"
-    sleep 0.05
-  done
-}
 
 # "X Y R G B" of every pixel of a picture, a line each.
 pixels() { # PICTURE
@@ -68,7 +47,7 @@ at_bottom() {
   set -- $(text_rows frame.png)
   [ "$2" -ge $((h - 2)) ]
 }
-wait_for "the credits entering at the bottom edge (row $((h - 1)))" at_bottom
+wait_until "the credits entering at the bottom edge (row $((h - 1)))" at_bottom
 if [ "$f" -gt 1 ]; then
   # Wait for some lines on the window, then compare with the main window.
   many_lines() {
@@ -76,7 +55,7 @@ if [ "$f" -gt 1 ]; then
     set -- $(text_rows frame.png)
     [ "$1" -ge 0 ] && [ $(($2 - $1)) -ge $((40 * f)) ]
   }
-  wait_for "several lines of credits" many_lines
+  wait_until "several lines of credits" many_lines
   set -- $(blocks frame.png 1)
   [ "$1" -gt 0 ] || fail "no credits found"
   echo "About at scale $f: $2 of $1 blocks of the credits are doubled pixels"
@@ -88,15 +67,14 @@ at_top() {
   set -- $(text_rows frame.png)
   [ "$1" -ge 0 ] && [ "$1" -le 1 ]
 }
-wait_for "the credits leaving at the top edge" at_top
+wait_until "the credits leaving at the top edge" at_top
 echo "About at scale $f: client height $h, the credits from row $((h - 1)) to row 0"
 
 wmctrl -c About
-main_shown() { xdotool search --onlyvisible --name '^Quorvane' >/dev/null 2>&1; }
 wait_until "main window back" main_shown
 if [ "$f" -gt 1 ]; then
   # The same measure finds the main window's own text drawn for the screen.
-  import -window "$(xdotool search --onlyvisible --name '^Quorvane' | head -n 1)" main.png
+  import -window "$main" main.png
   set -- $(blocks main.png 0)
   echo "main window at scale $f: $2 of $1 blocks are doubled pixels"
   [ $(($2 * 100)) -lt $(($1 * 100)) ] || fail "the measure finds nothing finer than doubled pixels in the main window"

@@ -14,9 +14,6 @@ conf="$HOME/.config/Quorvane/Quorvane.conf"
 mkdir -p "$(dirname "$conf")"
 printf '[Stakes]\nstep=12345678901234567\n' >"$conf"
 
-lines() {
-  for line in "$@"; do printf '%b\r\n' "$line"; done
-}
 {
   lines "$saved_grid_header"
   lines 2 '' '0' '' '' '0-0' ' 0 '

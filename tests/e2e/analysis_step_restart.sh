@@ -11,51 +11,21 @@
 # Usage (inside with-x.sh): analysis_step_restart.sh PATH_TO_QUORVANE
 set -eu
 . "$(dirname "$0")/program-copy.inc"
+. "$(dirname "$0")/analysis-toggle.inc"
 enter_program_copy "$1"
 conf="$HOME/.config/Quorvane/Quorvane.conf"
 
-header='\0323\0364\0357\0351\0367\0345\0351\0341 Quorvane'
-lines() {
-  for line in "$@"; do printf '%b\r\n' "$line"; done
-}
 fresh_grid() {
   {
-    lines "$header"
+    lines "$saved_grid_header"
     for odds in 5 2 4,5; do lines "$odds" '' '0' '' '' '0-0' ' 0 '; done
     for _ in 3 4 5 6 7; do lines '' '' '0' '' '' '0-0' ' 0 '; done
     lines '' '100'
   } >xKelt9.txt
 }
-analysis_shown() { xdotool search --onlyvisible --name '^Ανάλυση$' >/dev/null 2>&1; }
 conf_has() { grep -qx "$1" "$conf" 2>/dev/null; }
 # The stakes of rows 0 to 2 and the required capital in the saved grid.
 saved_stakes() { sed -n '5p;12p;19p;58p' xKelt9.txt | tr -d '\r' | tr '\n' ' '; }
-# Activates window $1 and waits until it has the keyboard's input focus, so
-# that no key goes to the window that had it before.
-focus_window() {
-  timeout 20 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
-  wait_until "the input focus on window $1" sh -c "[ \"\$(xdotool getwindowfocus)\" = $1 ]"
-}
-# Presses Alt+N (the Greek layout's Alt+nu) in the main window until the
-# analysis window is shown (STATE "shown") or hidden ("hidden"). A key that
-# went astray while the window manager moved the focus is pressed again after
-# five seconds; each press the program takes toggles the window, so the loop
-# ends in the state asked for. A minute in all only stops a hung run.
-press_alt_n_until() { # STATE WHAT
-  tries=0
-  while :; do
-    tries=$((tries + 1))
-    [ $tries -gt 12 ] && { echo "timed out: $2"; exit 1; }
-    focus_window "$wid"
-    timeout 20 xdotool key --window "$wid" --clearmodifiers alt+Greek_nu
-    i=0
-    while [ $i -lt 100 ]; do
-      if analysis_shown; then [ "$1" = shown ] && return 0; else [ "$1" = hidden ] && return 0; fi
-      i=$((i + 1))
-      sleep 0.05
-    done
-  done
-}
 start_and_activate() {
   start_program
   focus_window "$wid"
@@ -73,7 +43,7 @@ dutch_and_close() { # WHAT
 setxkbmap gr
 fresh_grid
 start_and_activate
-press_alt_n_until shown "the analysis window after Alt+N"
+toggle_analysis shown "the analysis window after Alt+N"
 wait_until "open kept in the settings" conf_has 'open=true'
 # The chooser has the focus in the analysis window: as typed, 0,01, 0,10, 0,50, 1,
 # taken with Enter.
@@ -92,7 +62,7 @@ echo "second run: the window open again, the step remembered"
 
 start_and_activate
 wait_until "the analysis window open at the third start" analysis_shown
-press_alt_n_until hidden "the analysis window closed by Alt+N"
+toggle_analysis hidden "the analysis window closed by Alt+N"
 wait_until "closed kept in the settings" conf_has 'open=false'
 timeout 20 wmctrl -c Quorvane
 expect_program_end "third run: the close request"
@@ -102,7 +72,7 @@ start_and_activate
 # (a window opened at the start is shown as the main window is placed), and
 # Alt+N opens it.
 if analysis_shown; then echo "the analysis window opened again though closed at the last close"; exit 1; fi
-press_alt_n_until shown "the analysis window opened in the fourth run"
+toggle_analysis shown "the analysis window opened in the fourth run"
 wait_until "open kept again" conf_has 'open=true'
 timeout 20 wmctrl -c Quorvane
 expect_program_end "fourth run: the close request"

@@ -17,10 +17,6 @@ title='^Υπολογισμός ανταλλακτηρίου$'
 
 exchange_shown() { xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; }
 conf_has() { grep -qx "$1" "$conf" 2>/dev/null; }
-focus_window() {
-  timeout 20 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
-  wait_until "the input focus on window $1" sh -c "[ \"\$(xdotool getwindowfocus)\" = $1 ]"
-}
 copied_table() { timeout 10 xclip -o -selection clipboard 2>/dev/null || true; }
 table_has_stakes() {
   copied_table >table.txt

@@ -6,23 +6,9 @@
 # the moment they are mapped, never changes. Prints what it measured.
 # Usage (inside with-x.sh): first_geometry.sh PATH_TO_QUORVANE
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-program=$1
-
-if [ "${2-}" != on-screen ]; then
-  for screen in 1366x768:1 1280x1024:2; do
-    QT_SCALE_FACTOR=${screen#*:} sh "$here/with-x.sh" --screen "${screen%:*}" \
-      sh "$0" "$program" on-screen "${screen#*:}"
-  done
-  exit 0
-fi
-
-f=$3
-. "$here/program-copy.inc"
-enter_program_copy "$program"
-start_program
-main=$wid
-label="$(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}') at scale $f"
+. "$(dirname "$0")/program-copy.inc"
+[ "${2-}" = on-screen ] || run_on_screens "$1" 1366x768:1 1280x1024:2
+start_on_screen "$@"
 
 # About (client (16,232), 49 x 17) and Help (client (72,232), 49 x 17).
 for opening in "Help 96 240" "About 40 240"; do
@@ -32,7 +18,7 @@ for opening in "Help 96 240" "About 40 240"; do
   window=
   i=0
   while [ -z "$window" ]; do
-    window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    window=$(window_of "$1")
     i=$((i + 1)); [ $i -gt 20000 ] && { echo "FAIL ($label): $1 not opened"; exit 1; }
   done
   : >trace.txt
@@ -47,8 +33,7 @@ for opening in "Help 96 240" "About 40 240"; do
   [ "$(uniq trace.txt | wc -l)" -eq 1 ] || { echo "FAIL ($label): $1 changed after mapping: $sizes"; exit 1; }
   echo "$1 ($label): client $sizes from its mapping on"
   wmctrl -c "$1"
-  wait_until "main window back after $1" sh -c "xdotool search --onlyvisible --name '^Quorvane' >/dev/null"
-  main=$(xdotool search --onlyvisible --name '^Quorvane' | head -n 1)
+  wait_until "main window back after $1" main_shown
 done
 wmctrl -c Quorvane
 expect_program_end "the close request"

@@ -11,52 +11,10 @@
 # their proportions, and "Next" still turns the page. Prints what it measured.
 # Usage (inside with-x.sh): help_about_on_screen.sh PATH_TO_QUORVANE
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-program=$1
+. "$(dirname "$0")/program-copy.inc"
+[ "${2-}" = on-screen ] || run_on_screens "$1" 1280x1024:1 1366x768:1 1280x1024:2
+start_on_screen "$@"
 
-if [ "${2-}" != on-screen ]; then
-  # Each screen in a private X server of its own.
-  for screen in 1280x1024:1 1366x768:1 1280x1024:2; do
-    QT_SCALE_FACTOR=${screen#*:} sh "$here/with-x.sh" --screen "${screen%:*}" \
-      sh "$0" "$program" on-screen "${screen#*:}"
-  done
-  exit 0
-fi
-
-# One pixel of the program is `f` pixels of the screen.
-f=$3
-. "$here/program-copy.inc"
-enter_program_copy "$program"
-
-start_program
-main=$wid
-set -- $(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-W=$1 H=$2
-label="${W}x${H} at scale $f"
-
-main_shown() { main=$(xdotool search --onlyvisible --name '^Quorvane' 2>/dev/null | head -n 1); [ -n "$main" ]; }
-window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-shown() { [ -n "$(window_of "$1")" ]; }
-# "x y width height" of a window's frame and of its client area, in screen
-# pixels, from the client's place and the frame openbox reports.
-frame_and_client() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}' >client.txt
-  xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g' >extents.txt
-  [ -s extents.txt ] && ! grep -q 'not found' extents.txt || return 1
-  read -r x y w h <client.txt
-  read -r l r t b <extents.txt
-  echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b)) "$x" "$y" "$w" "$h"
-}
-settled() { # WINDOW: its frame_and_client once it stays the same for 0.3 s
-  a=$(frame_and_client "$1" || echo none)
-  i=0
-  while sleep 0.3; c=$(frame_and_client "$1" || echo none); [ "$a" != "$c" ] || [ "$a" = none ]; do
-    a=$c
-    i=$((i + 1)); [ $i -gt 200 ] && { echo "window $1 does not settle" >&2; exit 1; }
-  done
-  echo "$a"
-}
 fail() { echo "FAIL ($label): $*"; exit 1; }
 near() { [ $(($1 - $2)) -le "$3" ] && [ $(($2 - $1)) -le "$3" ]; } # A B TOLERANCE
 # Where a frame WxH wanted at X,Y goes: moved just enough to lie on the screen.

@@ -19,11 +19,8 @@ framed() { xprop -id "$wid" _NET_FRAME_EXTENTS | grep -q '= '; }
 wait_until "the main window framed by the window manager" framed
 activate_main_window
 
-# The main window is looked up by its title each time, so a new X window
-# would show as a different id.
-main_shown() { main=$(xdotool search --onlyvisible --name '^Quorvane' 2>/dev/null | head -n 1); [ -n "$main" ]; }
-shown() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }
-above() { main_shown && xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+# The main window is looked up by its title each time (main_shown), so a new
+# X window would show as a different id.
 
 above && { echo "kept above before any click"; exit 1; }
 # The pin: client (0,0), 15 x 15 pixels.
@@ -35,11 +32,11 @@ for opening in "About 40 240" "Help 96 240"; do
   set -- $opening
   main_shown
   xdotool mousemove --window "$main" "$2" "$3" click 1
-  wait_until "$1 opened" shown "^$1\$"
+  wait_until "$1 opened" shown "$1"
   wait_until "main window hidden while $1 is open" not main_shown
   wmctrl -c "$1"
   wait_until "main window back after $1" main_shown
-  shown "^$1\$" && { echo "$1 still shown after closing"; exit 1; }
+  shown "$1" && { echo "$1 still shown after closing"; exit 1; }
   above || { echo "not kept above after $1"; exit 1; }
   [ "$main" = "$first" ] || { echo "the main window has a new X window after $1: $first, then $main"; exit 1; }
   kill -0 "$pid" || { echo "the program ended with $1"; exit 1; }

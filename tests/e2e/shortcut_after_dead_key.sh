@@ -9,20 +9,10 @@
 # Usage (inside with-x.sh): shortcut_after_dead_key.sh PATH_TO_QUORVANE
 set -eu
 . "$(dirname "$0")/program-copy.inc"
+. "$(dirname "$0")/two-rows.inc"
 enter_program_copy "$1"
 
-header='\0323\0364\0357\0351\0367\0345\0351\0341 Quorvane'
-lines() {
-  for line in "$@"; do printf '%b\r\n' "$line"; done
-}
-rows() { # the first two rows' results, the third row's odds, then the empty rows
-  lines '11,5' '25' '0' "$1" "$2" '0-0' ' 0 '
-  lines '16' '25' '0' "$3" "$4" '0-0' ' 0 '
-  lines "$5" '' '0' '' '' '0-0' ' 0 '
-  for _ in 3 4 5 6 7; do lines '' '' '0' '' '' '0-0' ' 0 '; done
-}
-{ lines "$header"; rows '' '' '' '' ''; lines '' '100'; } >xKelt9.txt
-{ lines "$header"; rows '2,17' '570,24' '1,56' '570,24' '7'; lines '3,73' ''; } >expected.txt
+two_rows_grid 7
 
 setxkbmap gr
 start_program

@@ -10,19 +10,10 @@
 # Usage (inside with-x.sh): shortcut_greek_layout.sh PATH_TO_QUORVANE
 set -eu
 . "$(dirname "$0")/program-copy.inc"
+. "$(dirname "$0")/two-rows.inc"
 enter_program_copy "$1"
 
-lines() {
-  for line in "$@"; do printf '%b\r\n' "$line"; done
-}
-rows() { # the first two rows' results, the third row's odds, then the empty rows
-  lines '11,5' '25' '0' "$1" "$2" '0-0' ' 0 '
-  lines '16' '25' '0' "$3" "$4" '0-0' ' 0 '
-  lines "$5" '' '0' '' '' '0-0' ' 0 '
-  for _ in 3 4 5 6 7; do lines '' '' '0' '' '' '0-0' ' 0 '; done
-}
-{ lines "$saved_grid_header"; rows '' '' '' '' ''; lines '' '100'; } >xKelt9.txt
-{ lines "$saved_grid_header"; rows '2,17' '570,24' '1,56' '570,24' '11,5'; lines '3,73' ''; } >expected.txt
+two_rows_grid '11,5'
 
 setxkbmap gr
 start_program

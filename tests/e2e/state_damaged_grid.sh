@@ -13,7 +13,7 @@ set -eu
 enter_program_copy "$1"
 
 {
-  printf '%b\r\n' '\0323\0364\0357\0351\0367\0345\0351\0341 Quorvane'
+  lines "$saved_grid_header"
   head -c 17000000 /dev/zero | tr '\0' '5'
   printf '\r\n'
   write_grid '\r\n' 250 | tail -n +3

@@ -12,9 +12,6 @@ enter_program_copy "$1"
 
 # Windows-1253 bytes: the label "Νίκη €".
 label='\0315\0337\0352\0347 \0200'
-lines() {
-  for line in "$@"; do printf '%b\r\n' "$line"; done
-}
 empty_rows() {
   for _ in 2 3 4 5 6 7; do lines '' '' '0' '' "$1" '0-0' ' 0 '; done
 }

@@ -21,33 +21,8 @@ fail() { echo "FAIL ($manager): $*"; exit 1; }
 start_program
 first=$wid
 main=$wid
-set -- $(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-W=$1 H=$2
+measure_screen
 
-main_shown() { main=$(xdotool search --onlyvisible --name '^Quorvane' 2>/dev/null | head -n 1); [ -n "$main" ]; }
-window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-shown() { [ -n "$(window_of "$1")" ]; }
-above() { main_shown && xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
-# "x y width height" of the frame, then of the client area, in pixels.
-frame_and_client() { # WINDOW
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}' >client.txt
-  xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g' >extents.txt
-  grep -q '^[0-9]' extents.txt || return 1
-  read -r x y w h <client.txt
-  read -r l r t b <extents.txt
-  echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b)) "$x" "$y" "$w" "$h"
-}
-settled() { # WINDOW: its frame_and_client once it stays the same for 0.3 s
-  a=$(frame_and_client "$1" || echo none)
-  i=0
-  while sleep 0.3; c=$(frame_and_client "$1" || echo none); [ "$a" != "$c" ] || [ "$a" = none ]; do
-    a=$c
-    i=$((i + 1)); [ $i -gt 200 ] && fail "window $1 does not settle"
-  done
-  echo "$a"
-}
-main_place() { main_shown || fail "no main window"; settled "$main"; }
 # The colour of a pixel of the screen, as (R,G,B).
 pixel() { import -window root -crop "1x1+$1+$2" +repage -depth 8 txt:- | awk 'NR == 2 {print $2}'; }
 # The pin's corners (0,0), (14,0) and (0,14) lie outside both of its
@@ -143,7 +118,6 @@ wmctrl -c About
 wait_until "main window back after About" main_shown
 
 wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
-maximised() { xwininfo -id "$main" | awk '/Width:/ {exit !($2 > 600)}'; }
 wait_until "maximised" maximised
 wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
 wait_until "restored" not maximised

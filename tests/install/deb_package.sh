@@ -5,9 +5,10 @@
 # platform plugin, GMP and the two font packages, Debian's checker lintian
 # finds no error and no warning in it, and apt accepts it (a simulated
 # installation, which changes nothing).
-# Usage: deb_package.sh BUILD_FOLDER
+# Usage: deb_package.sh BUILD_FOLDER APPLICATION_ID
 set -eu
 build=$1
+id=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 \
@@ -17,21 +18,21 @@ set -- "$work"/quorvane_*.deb
 deb=$1
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort >"$work/files"
-cat >"$work/expected" <<'LIST'
+sort >"$work/expected" <<LIST
 ./usr/bin/quorvane
-./usr/share/applications/com.example.Quorvane.desktop
+./usr/share/applications/$id.desktop
 ./usr/share/doc/quorvane/changelog.Debian.gz
 ./usr/share/doc/quorvane/copyright
-./usr/share/icons/hicolor/128x128/apps/com.example.Quorvane.png
-./usr/share/icons/hicolor/16x16/apps/com.example.Quorvane.png
-./usr/share/icons/hicolor/256x256/apps/com.example.Quorvane.png
-./usr/share/icons/hicolor/32x32/apps/com.example.Quorvane.png
-./usr/share/icons/hicolor/48x48/apps/com.example.Quorvane.png
-./usr/share/icons/hicolor/64x64/apps/com.example.Quorvane.png
+./usr/share/icons/hicolor/128x128/apps/$id.png
+./usr/share/icons/hicolor/16x16/apps/$id.png
+./usr/share/icons/hicolor/256x256/apps/$id.png
+./usr/share/icons/hicolor/32x32/apps/$id.png
+./usr/share/icons/hicolor/48x48/apps/$id.png
+./usr/share/icons/hicolor/64x64/apps/$id.png
 ./usr/share/lintian/overrides/quorvane
 ./usr/share/man/el/man1/quorvane.1.gz
 ./usr/share/man/man1/quorvane.1.gz
-./usr/share/metainfo/com.example.Quorvane.metainfo.xml
+./usr/share/metainfo/$id.metainfo.xml
 LIST
 diff "$work/expected" "$work/files" || { echo "unexpected file list"; exit 1; }
 echo "file list as expected"

@@ -25,7 +25,6 @@ user_home="$work/user-home"
 mkdir -p "$root_home" "$user_home"
 chown "$user:$user" "$user_home"
 grid_of() { echo "$1/.local/share/Quorvane/xKelt9.txt"; }
-capital_of() { tail -n 1 "$1" | tr -d '\r'; }
 fail() { echo "$*"; cat "$work/out.log"; exit 1; }
 
 start_as() { # root|user
@@ -38,12 +37,6 @@ start_as() { # root|user
       "$copy" >"$work/out.log" 2>&1 &
   fi
   pid=$!
-}
-close_untouched() { # WHAT
-  wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1) || true
-  [ -n "$wid" ] || fail "$1: no window"
-  timeout 20 wmctrl -c Quorvane
-  expect_program_end "$1"
 }
 
 cd "$work"

@@ -34,15 +34,7 @@ start_as_user() { # PROGRAM
     ASAN_OPTIONS=detect_leaks=0 "$1" >"$work/out.log" 2>&1 &
   pid=$!
 }
-capital_of() { tail -n 1 "$1" | tr -d '\r'; }
 fail() { echo "$*"; cat "$work/out.log"; exit 1; }
-# Waits for the started program's window, untouched, and asks the window
-# manager to close it.
-close_untouched() { # WHAT
-  wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane' | head -n 1) || true
-  [ -n "$wid" ] || fail "$1: no window"
-  timeout 20 wmctrl -c Quorvane
-}
 
 # Installed, started from the prefix, which the user cannot write.
 cd "$prefix"
@@ -58,8 +50,7 @@ cp "$data" "$work/first-save.txt"
 # The next start reads it back: closed untouched, it saves the same grid (a
 # start with the defaults would save the capital 100).
 start_as_user "$prefix/bin/quorvane"
-close_untouched "installed, second start"
-expect_program_end "closing the installed program again"
+close_untouched "closing the installed program again"
 cmp -s "$work/first-save.txt" "$data" || fail "installed: the next start did not show the saved grid"
 snapshot >"$work/prefix.after"
 cmp -s "$work/prefix.before" "$work/prefix.after" || fail "the prefix was changed: $(diff "$work/prefix.before" "$work/prefix.after")"
@@ -90,8 +81,7 @@ prepare_grids 250
 rm expected.txt
 cp xKelt9.txt "$work/stick-grid.txt"
 start_as_user "$stick/quorvane"
-close_untouched "read-only folder"
-expect_program_end "closing the copy in a read-only folder"
+close_untouched "closing the copy in a read-only folder"
 cmp -s "$work/stick-grid.txt" "$stick/xKelt9.txt" || fail "read-only folder: its grid was changed"
 [ "$(capital_of "$data")" = 250 ] || fail "read-only folder: its grid was not read, or not saved in the data folder"
 echo "portable, read-only folder with a grid: read from there, saved in the user's data folder"

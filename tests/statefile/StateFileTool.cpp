@@ -106,7 +106,7 @@ int main(int argc, char **argv)
 
     if (mode == QStringLiteral("serve") && args.size() >= 3) {
         const QString path = stateFilePath(programFolderPath());
-        CalculatorGrid grid = readStateFile(path, CalculatorGrid());
+        CalculatorGrid grid = readStateFileChecked(path, CalculatorGrid()).grid;
         grid.oddsCells[0] = args[2];
         int exitCode = 0;
         watchSessionEnd([&] {
@@ -132,7 +132,7 @@ int main(int argc, char **argv)
     if (mode == QStringLiteral("end") && args.size() >= 4) {
         const QString how = args[2];
         const QString path = stateFilePath(programFolderPath());
-        CalculatorGrid grid = readStateFile(path, CalculatorGrid());
+        CalculatorGrid grid = readStateFileChecked(path, CalculatorGrid()).grid;
         grid.oddsCells[0] = args[3];
         // A crash report or core file is no part of the test.
         const rlimit noCore{0, 0};

@@ -181,7 +181,7 @@ void TestSessionEnd::signalSavesTheGridOfARunningProgram()
 
     CalculatorGrid expected = sampleGrid();
     expected.oddsCells[0] = QStringLiteral("7,25");
-    const CalculatorGrid saved = readStateFile(path, CalculatorGrid());
+    const CalculatorGrid saved = readStateFileChecked(path, CalculatorGrid()).grid;
     QCOMPARE(saved, expected);
 }
 
@@ -222,7 +222,7 @@ void TestSessionEnd::abruptEndSavesTheGrid()
     if (saved)
         expected.oddsCells[0] = QStringLiteral("7,25");
     QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
-    const CalculatorGrid onDisk = readStateFile(path, CalculatorGrid());
+    const CalculatorGrid onDisk = readStateFileChecked(path, CalculatorGrid()).grid;
     QLocale::setDefault(QLocale::c());
     QCOMPARE(onDisk, expected);
 }

@@ -82,7 +82,7 @@ CalculatorGrid readBytes(const QByteArray &bytes, const CalculatorGrid &grid = C
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return readStateFrom(buffer, grid);
+    return readStateFromChecked(buffer, grid).grid;
 }
 
 QStringList entries(const QString &folder)
@@ -315,7 +315,7 @@ void TestStateFile::survivesWriteAndRead()
     QVERIFY_SAVED(writeStateFile(path, grid));
     const QByteArray firstSave = fileBytes(path);
     QCOMPARE(firstSave, encodeStateFile(grid));
-    const CalculatorGrid restored = readStateFile(path, CalculatorGrid());
+    const CalculatorGrid restored = readStateFileChecked(path, CalculatorGrid()).grid;
     QCOMPARE(restored, expected);
 
     // Saving what was restored gives the same file, byte for byte.
@@ -352,7 +352,7 @@ void TestStateFile::emptiedCellsComeBackAsDefaults()
     QTemporaryDir folder;
     const QString path = stateFilePath(folder.path());
     QVERIFY_SAVED(writeStateFile(path, grid));
-    QCOMPARE(readStateFile(path, CalculatorGrid()), expected);
+    QCOMPARE(readStateFileChecked(path, CalculatorGrid()).grid, expected);
 }
 
 void TestStateFile::pastedLineBreaksShiftNoLine_data()
@@ -390,7 +390,7 @@ void TestStateFile::pastedLineBreaksShiftNoLine()
     const QString path = stateFilePath(folder.path());
     QVERIFY_SAVED(writeStateFile(path, grid));
     QCOMPARE(linesOf(fileBytes(path)).size(), StateFileLineCount);
-    QCOMPARE(readStateFile(path, CalculatorGrid()), expected);
+    QCOMPARE(readStateFileChecked(path, CalculatorGrid()).grid, expected);
 }
 
 // Every character that the saved file keeps as itself (one byte each), but
@@ -649,7 +649,7 @@ void TestStateFile::damagedFiles()
     QTemporaryDir folder;
     const QString path = stateFilePath(folder.path());
     QVERIFY(putFile(path, content));
-    QCOMPARE(readStateFile(path, CalculatorGrid()), expected);
+    QCOMPARE(readStateFileChecked(path, CalculatorGrid()).grid, expected);
 }
 
 void TestStateFile::filesThatCannotBeRead_data()
@@ -677,7 +677,7 @@ void TestStateFile::filesThatCannotBeRead()
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
 
     // Whatever the window shows stays.
-    QCOMPARE(readStateFile(path, sampleGrid()), sampleGrid());
+    QCOMPARE(readStateFileChecked(path, sampleGrid()).grid, sampleGrid());
 }
 
 void TestStateFile::oversizedFiles_data()
@@ -738,7 +738,7 @@ void TestStateFile::oversizedFiles()
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
     QVERIFY2(info.st_blocks * 512 < (qint64(1) << 20), "the file was written out, not left sparse");
 
-    QCOMPARE(readStateFile(path, CalculatorGrid()), expected);
+    QCOMPARE(readStateFileChecked(path, CalculatorGrid()).grid, expected);
 }
 
 void TestStateFile::refusalsSayWhy_data()

@@ -18,11 +18,7 @@ fi
 [ -n "${QUORVANE_WESTON_PID:-}" ] || { echo "no weston named"; exit 1; }
 enter_program_copy "$1"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >bus.log 2>&1 &
-launcher=$!
-trap 'kill "$launcher" 2>/dev/null || true; cleanup' EXIT
-a11y_bus() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
-wait_until "the accessibility bus" a11y_bus
+start_accessibility_bus
 
 prepare_grids 4321
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=wayland ./quorvane >out.log 2>&1 &

@@ -13,11 +13,11 @@ enter_program_copy "$1"
 # shows when the main window is given its title and first drawn.
 WAYLAND_DEBUG=client ./quorvane >out.log 2>&1 &
 pid=$!
-shown() {
+main_window_drawn() {
   kill -0 "$pid" 2>/dev/null || { echo "the program ended:"; tail -n 20 out.log; exit 1; }
   grep -q 'xdg_toplevel@[0-9]*\.set_title("Quorvane' out.log && grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' out.log
 }
-wait_until "the main window on Wayland" shown
+wait_until "the main window on Wayland" main_window_drawn
 echo "main window shown on Wayland"
 
 kill -TERM "$pid"

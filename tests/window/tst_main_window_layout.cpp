@@ -4,6 +4,7 @@
 
 #include "calculator/BackdropPanel.h"
 #include "calculator/GridCell.h"
+#include "quorvane_version.h"
 #include "tests/window/WindowFixture.h"
 #include "ui/Twips.h"
 
@@ -265,7 +266,7 @@ private slots:
         QTest::newRow("requiredCapitalHeading") << "requiredCapitalHeading" << "Απαιτούμενο Κεφάλαιο" << QString();
         QTest::newRow("bottomStrip") << "bottomStrip" << QString() << QString();
         QTest::newRow("versionStrip") << "versionStrip"
-                                 << QStringLiteral("ver 16.10.21") + QString(42, u' ') + QStringLiteral("Δωρεάν προσφορά του   ")
+                                 << QStringLiteral("ver ") + QLatin1String(build::Version) + QString(42, u' ') + QStringLiteral("Δωρεάν προσφορά του   ")
                                         + QStringLiteral("www.example.com")
                                  << QString();
         QTest::newRow("fixedReturnBoxes(4)") << "fixedReturnBoxes(4)" << QString() << "Τσεκαρισμένο = Σταθερη τιμή";

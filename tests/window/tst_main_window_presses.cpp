@@ -468,7 +468,7 @@ private slots:
         form.saveWithoutWindow();
 
         const QString path = stateFilePath(m_window->folder.path());
-        QCOMPARE(readStateFile(path, CalculatorGrid()), shown);
+        QCOMPARE(readStateFileChecked(path, CalculatorGrid()).grid, shown);
         QCOMPARE(m_window->programEnds, 0);
     }
 

@@ -2,9 +2,8 @@
 // Writes the main window's pictures as PNG files into the folder given on the
 // command line: icon.png, panel.png, arrow-left.png and arrow-right.png; and,
 // given a second folder, the desktop icon at the sizes of the hicolor theme:
-// hicolor/NxN/apps/APPLICATION_ID.png.
-
-#include "quorvane_version.h"
+// hicolor/NxN/apps/icon.png, which the installation names after the
+// application id.
 
 #include <QColor>
 #include <QDir>
@@ -148,9 +147,7 @@ int main(int argc, char **argv)
     if (argc == 3) {
         const QDir themes(QString::fromLocal8Bit(argv[2]));
         for (int size : {16, 32, 48, 64, 128, 256}) {
-            const QString name = QStringLiteral("hicolor/%1x%1/apps/%2.png")
-                                     .arg(size)
-                                     .arg(QLatin1String(quorvane::build::ApplicationId));
+            const QString name = QStringLiteral("hicolor/%1x%1/apps/icon.png").arg(size);
             ok = save(scaledIcon(size), themes, name) && ok;
         }
     }
