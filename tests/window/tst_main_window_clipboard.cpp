@@ -230,9 +230,9 @@ private slots:
             form().wantedReturnCells[i]->setText(cells[1]);
             form().commissionCells[i]->setText(cells[2]);
         }
-        form().capitalCell->setText(inLocale(QStringLiteral("250,5")));
         QTest::mouseClick(form().alternativeButton, Qt::LeftButton);
         QVERIFY(!form().requiredCapitalCell->text().isEmpty());
+        form().capitalCell->setText(inLocale(QStringLiteral("250,5"))); // "Alternative" empties it
         form().oddsCells[0]->setFocus();
         QTest::keyClick(form().oddsCells[0], Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QString table = QGuiApplication::clipboard()->text();
