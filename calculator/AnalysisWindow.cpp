@@ -146,7 +146,10 @@ void AnalysisWindow::refresh()
 {
     m_figures = analyse(m_grid());
     m_book->setText(BookPercentLine(m_figures.bookPercent));
-    m_wins->setText(m_figures.everyOutcomeWins ? EveryOutcomeWins() : QString());
+    // The rows shown may be only some outcomes of the event (four correct
+    // scores): they win, any other loses every stake.
+    m_wins->setText(m_figures.everyOutcomeWins ? ChosenOutcomesWin() + u'\n' + OtherOutcomesLose(m_figures.staked)
+                                               : QString());
     for (int i = 0; i < RowCount; ++i) {
         const bool shown = i < int(m_figures.rows.size());
         const AnalysisRow row = shown ? m_figures.rows[i] : AnalysisRow{};

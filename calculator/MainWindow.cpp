@@ -706,6 +706,8 @@ void MainWindow::pasteBlock(InputCell target, const QString &text)
         fills.push_back({inputCell(piece.cell), piece.text});
     GridCell *targetCell = inputCell(target);
     m_pasteHistory->fill(fills);
+    for (const PasteTick &tick : plan.ticks)
+        fixedReturnBoxes[tick.row]->setChecked(tick.ticked);
     // What did not fit is told at the cell, without a box to answer.
     if (const QString note = pasteLeftOutNote(plan); !note.isEmpty())
         QToolTip::showText(targetCell->mapToGlobal(QPoint(0, targetCell->height())), note, targetCell);

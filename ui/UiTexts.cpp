@@ -784,4 +784,21 @@ QString UnknownPlatformLine(const QString &platform, const QString &source, cons
                    available.isEmpty() ? QCoreApplication::translate("DisplayStart", "κανένα") : available);
 }
 
+QString ChosenOutcomesWin()
+{
+    return QCoreApplication::translate("Analysis", "όλα τα επιλεγμένα αποτελέσματα κερδίζουν");
+}
+
+QString OtherOutcomesLose(const QString &staked)
+{
+    if (staked.isEmpty())
+        return QCoreApplication::translate("Analysis", "κάθε άλλο αποτέλεσμα χάνει όλα τα ποσά");
+    return QCoreApplication::translate("Analysis", "κάθε άλλο αποτέλεσμα χάνει όλα τα ποσά: %1").arg(staked);
+}
+
+QString FixedReturnHeading()
+{
+    return QCoreApplication::translate("MainWindow", "Σταθερή επιστροφή");
+}
+
 } // namespace quorvane

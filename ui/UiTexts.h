@@ -212,4 +212,13 @@ QString NoWaylandDisplayLine(const QString &display);
 // `available` the platforms there are, as one list.
 QString UnknownPlatformLine(const QString &platform, const QString &source, const QString &available);
 
+// The analysis window under a book below 100 %: the rows shown all win, and
+// any outcome of the event that is not among them loses every stake, the
+// stakes' sum `staked` (no amount while there are no stakes).
+QString ChosenOutcomesWin();
+QString OtherOutcomesLose(const QString &staked);
+
+// The copied table's heading over the fixed-return ticks (1 or 0).
+QString FixedReturnHeading();
+
 } // namespace quorvane

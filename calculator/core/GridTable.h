@@ -14,10 +14,12 @@ namespace quorvane {
 
 // The filled rows as tab-separated text for a spreadsheet: a heading line,
 // one line per filled row (label, odds, wanted return, commission, stake,
-// profit), a line with the required capital, each cell as shown, then the
-// book percentage and, when one is chosen, the stake step, each as heading
-// and value. Runs of blanks inside a heading count as one blank; lines end
-// with LF.
+// profit, each cell as shown, then the return the stake really pays, as the
+// analysis has it, and the fixed-return tick, 1 or 0), a line with the
+// required capital as shown, then the book percentage, the stake step when
+// one is chosen, the capital as typed and the capital left unspent, each as
+// heading and value. Runs of blanks inside a heading count as one blank;
+// lines end with LF.
 QString gridAsTable(const CalculatorGrid &grid, const StakeStep &step = StakeStep{});
 
 // Where a paste of `text` into the input cell `target` puts its pieces: one
@@ -36,15 +38,23 @@ QString gridAsTable(const CalculatorGrid &grid, const StakeStep &step = StakeSte
 // so is everything from the first line on that is no row of six fields (the
 // required capital and the lines after it). A block pasted into an odds cell
 // whose first field is not a number is read the same way, from that row's
-// label on.
+// label on. A table with the real returns and the ticks (rows of eight
+// fields) gives back the ticks of its rows and, from its closing lines, the
+// capital too; one of six fields (as copied before they were added) leaves
+// the ticks and the capital as they are.
 struct PastePiece {
     InputCell cell;
     QString text;
 };
+struct PasteTick {
+    int row;
+    bool ticked;
+};
 struct PastePlan {
     std::vector<PastePiece> pieces;
-    int linesLeftOut = 0;  // lines past the last row
-    int fieldsLeftOut = 0; // fields past the commission (past the profit, from a label)
+    std::vector<PasteTick> ticks; // fixedReturnBoxes, from a copied table
+    int linesLeftOut = 0;         // lines past the last row
+    int fieldsLeftOut = 0;        // fields past the commission (past the profit, from a label)
 };
 PastePlan spreadPaste(InputCell target, const QString &text);
 

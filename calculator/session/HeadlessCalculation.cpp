@@ -142,8 +142,8 @@ CommandLineAnswer calculateMainWindow(Mode mode, const QString &modeName, const 
         return usageError(QStringLiteral("at most %1 rows, not %2").arg(RowCount).arg(lines.size()));
 
     CalculatorGrid grid;
-    if (request.amount)
-        grid.capitalCell = asTypedNumber(*request.amount);
+    // The table names the capital: none unless given (not a first start's 100).
+    grid.capitalCell = request.amount ? asTypedNumber(*request.amount) : QString();
     for (int i = 0; i < RowCount; ++i) {
         const QStringList fields = i < lines.size() ? lines[i].split(u'\t') : QStringList();
         const int line = i + 1;

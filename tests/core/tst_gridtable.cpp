@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grid copied as a table and pasted blocks spread over the input cells.
 
+#include "calculator/core/Calculations.h"
 #include "calculator/core/GridTable.h"
 #include "calculator/core/PastedNumber.h"
 #include "tests/support/GridText.h"
@@ -32,6 +33,53 @@ QString cellName(InputCell cell)
     return QStringLiteral("Capital");
 }
 
+// The copied table's heading, from the label to the tick.
+const QByteArray Heading = "Σημείο\tΑπόδοση\tΖητούμενη Επιστροφή\tΠρομήθεια\tΠοσον Στοιχηματος\tΚερδος Ζημια "
+                           "(%)\tΕπιστροφή\tΣταθερή επιστροφή\n";
+
+// One of the main window's presses by its button's name, or none.
+void press(const QString &button, CalculatorGrid &grid, const StakeStep &step)
+{
+    if (button == QLatin1String("Alternative"))
+        QCOMPARE(pressAlternative(grid, step).outcome, PressOutcome::Done);
+    else if (button == QLatin1String("Dutch"))
+        QCOMPARE(pressDutch(grid, step).outcome, PressOutcome::Done);
+    else if (button == QLatin1String("Tolvan"))
+        QCOMPARE(pressFixedReturns(grid, step).outcome, PressOutcome::Done);
+}
+
+StakeStep stepOf(const QString &setting)
+{
+    return setting.isEmpty() ? StakeStep{} : *StakeStep::fromSetting(setting);
+}
+
+// What the main window does with a paste's plan.
+void applyPaste(const PastePlan &plan, CalculatorGrid &grid)
+{
+    for (const PastePiece &piece : plan.pieces) {
+        const int i = piece.cell.row;
+        switch (piece.cell.column) {
+        case InputColumn::Capital:
+            grid.capitalCell = piece.text;
+            break;
+        case InputColumn::Odds:
+            grid.oddsCells[i] = piece.text;
+            break;
+        case InputColumn::WantedReturn:
+            grid.wantedReturnCells[i] = piece.text;
+            break;
+        case InputColumn::Commission:
+            grid.commissionCells[i] = piece.text;
+            break;
+        case InputColumn::Label:
+            grid.labelCells[i] = piece.text;
+            break;
+        }
+    }
+    for (const PasteTick &tick : plan.ticks)
+        grid.fixedReturnBoxes[tick.row] = tick.ticked;
+}
+
 } // namespace
 
 class TestGridTable : public QObject {
@@ -48,23 +96,103 @@ private slots:
         grid.stakeCells[2] = inLocale(QStringLiteral("1,56"));
         grid.profitCells[2] = inLocale(QStringLiteral("570,24"));
         grid.requiredCapitalCell = inLocale(QStringLiteral("6,52"));
-        const QByteArray expected
-            = "Σημείο\tΑπόδοση\tΖητούμενη Επιστροφή\tΠρομήθεια\tΠοσον Στοιχηματος\tΚερδος Ζημια (%)\n"
-              "3-1\t11,5\t54,5\t5\t4,96\t-5,59\n"
-              "Χ\t16\t25\t\t1,56\t570,24\n"
-              "Απαιτούμενο Κεφάλαιο\t6,52\n"
-              "Ποσοστό βιβλίου\t15,36\n";
-        QCOMPARE(gridAsTable(grid).toUtf8(), inLocale(QString::fromUtf8(expected)).toUtf8());
+        grid.fixedReturnBoxes[2] = true;
+        grid.fixedReturnBoxes[3] = true; // not filled: not copied
+        const QByteArray rows = "3-1\t11,5\t54,5\t5\t4,96\t-5,59\t54,43\t0\n"
+                                "Χ\t16\t25\t\t1,56\t570,24\t24,96\t1\n"
+                                "Απαιτούμενο Κεφάλαιο\t6,52\n"
+                                "Ποσοστό βιβλίου\t15,36\n";
+        const QByteArray capital = "Κεφάλαιο\t\nΑδιάθετο κεφάλαιο\t\n";
+        QCOMPARE(gridAsTable(grid).toUtf8(), inLocale(QString::fromUtf8(Heading + rows + capital)).toUtf8());
         // A chosen step follows, as the user reads it.
         QCOMPARE(gridAsTable(grid, *StakeStep::fromSetting(QStringLiteral("0.5"))).toUtf8(),
-                 inLocale(QString::fromUtf8(expected + "Βήμα ποσού\t0,50\n")).toUtf8());
+                 inLocale(QString::fromUtf8(Heading + rows + "Βήμα ποσού\t0,50\n" + capital)).toUtf8());
     }
 
     void copiedTableOfAnEmptyGrid()
     {
         CalculatorGrid grid;
-        QCOMPARE(gridAsTable(grid).count(u'\n'), 3);
-        QVERIFY(gridAsTable(grid).endsWith(QStringLiteral("Απαιτούμενο Κεφάλαιο\t\nΠοσοστό βιβλίου\t\n")));
+        QCOMPARE(gridAsTable(grid).count(u'\n'), 5);
+        QVERIFY(gridAsTable(grid).endsWith(
+            QStringLiteral("Απαιτούμενο Κεφάλαιο\t\nΠοσοστό βιβλίου\t\nΚεφάλαιο\t100\nΑδιάθετο κεφάλαιο\t\n")));
+    }
+
+    // After a press: the return each stake really pays, the ticks, the
+    // capital and what the stakes leave of it.
+    void copiedTableAfterAPress_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("step"); // as the settings keep it; empty: as typed
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("capital");
+        QTest::addColumn<QByteArray>("table"); // without the heading
+        // clang-format off
+        QTest::newRow("Dutch as typed: two cents unspent")
+            << "Dutch" << "" << QStringList{"5||0", "2||0", "4,5||0"} << "100"
+            << QByteArray("0-0\t5\t108,4\t0\t21,68\t8,42\t108,4\t0\n"
+                          "0-0\t2\t108,42\t0\t54,21\t8,44\t108,42\t0\n"
+                          "0-0\t4,5\t108,4\t0\t24,09\t8,42\t108,4\t0\n"
+                          "Απαιτούμενο Κεφάλαιο\t99,98\nΠοσοστό βιβλίου\t92,22\n"
+                          "Κεφάλαιο\t100\nΑδιάθετο κεφάλαιο\t0,02\n");
+        // clang-format on
+    }
+
+    void copiedTableAfterAPress()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, step);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, capital);
+        QFETCH(QByteArray, table);
+        CalculatorGrid grid = gridFrom(rows, capital);
+        press(button, grid, stepOf(step));
+        QCOMPARE(gridAsTable(grid, stepOf(step)).toUtf8(), inLocale(QString::fromUtf8(Heading + table)).toUtf8());
+    }
+
+    // Copied, pasted into the label cell of a grid with another capital and
+    // other ticks, and pressed again: the same table, as the labels, inputs,
+    // ticks and capital came back.
+    void copiedTableRoundTrip_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("capital");
+        // clang-format off
+        QTest::newRow("Dutch as typed") << "Dutch" << "" << QStringList{"5||0", "2||0", "4,5||0"} << "100";
+        QTest::newRow("Dutch in steps of 0,50, commissions")
+            << "Dutch" << "0.5" << QStringList{"3||5", "3,5||2,5", "9||"} << "250,5";
+        QTest::newRow("Tolvan with ticked rows")
+            << "Tolvan" << "" << QStringList{"2|50||x", "3|0|", "4|0|0", "7|10|0|x"} << "100";
+        QTest::newRow("Tolvan in steps of 1") << "Tolvan" << "1" << QStringList{"2,5|20||x", "3|0|", "4|0|0"} << "75";
+        QTest::newRow("Alternative, which unticks") << "Alternative" << "" << QStringList{"11,5|25||x", "16|25|"} << "";
+        QTest::newRow("not pressed") << "" << "" << QStringList{"1,5|10||x", "2|10|"} << "12,5";
+        // clang-format on
+    }
+
+    void copiedTableRoundTrip()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, step);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, capital);
+        CalculatorGrid copied = gridFrom(rows, capital);
+        for (int i = 0; i < int(rows.size()); ++i)
+            copied.labelCells[i] = QStringLiteral("Σ%1").arg(i + 1);
+        press(button, copied, stepOf(step));
+        const QString table = gridAsTable(copied, stepOf(step));
+
+        CalculatorGrid pasted = gridFrom({}, QStringLiteral("1"));
+        pasted.fixedReturnBoxes.fill(true);
+        const PastePlan plan = spreadPaste({InputColumn::Label, 0}, table);
+        QCOMPARE(plan.linesLeftOut, 0);
+        QCOMPARE(plan.fieldsLeftOut, 0);
+        applyPaste(plan, pasted);
+        QCOMPARE(pasted.capitalCell, copied.capitalCell);
+        for (int i = 0; i < int(rows.size()); ++i)
+            QCOMPARE(pasted.fixedReturnBoxes[i], copied.fixedReturnBoxes[i]);
+        press(button, pasted, stepOf(step));
+        QCOMPARE(gridAsTable(pasted, stepOf(step)), table);
     }
 
     // Texts are written with the decimal comma; under English settings the
@@ -149,6 +277,31 @@ private slots:
         QTest::newRow("odds with the other mark stay odds")
             << InputCell{InputColumn::Odds, 3} << "7.5\t10\n2" << QStringList{"Odds 3=7,5", "Return 3=10", "Odds 4=2"}
             << 0 << 0;
+        // The table with the real returns and the ticks: the ticks and the
+        // capital come back, the rest of the closing lines are skipped.
+        const QString heading = QString::fromUtf8(Heading).chopped(1);
+        QTest::newRow("the table with ticks into a label cell")
+            << InputCell{InputColumn::Label, 5}
+            << heading + "\n3-1\t11,5\t54,5\t5\t4,96\t-5,59\t54,43\t1\n"
+               "Χ\t16\t25\t\t1,56\t570,24\t24,96\t0\n"
+               "Απαιτούμενο Κεφάλαιο\t6,52\nΠοσοστό βιβλίου\t15,36\nΒήμα ποσού\t0,01\n"
+               "Κεφάλαιο\t250.5\nΑδιάθετο κεφάλαιο\t243,98\n"
+            << QStringList{"Label 5=3-1", "Odds 5=11,5", "Return 5=54,5", "Commission 5=5",
+                           "Label 6=Χ", "Odds 6=16", "Return 6=25", "Commission 6=",
+                           "Capital=250,5", "Tick 5=1", "Tick 6=0"} << 0 << 0;
+        QTest::newRow("the table with ticks, more rows than fit")
+            << InputCell{InputColumn::Odds, 7}
+            << heading + "\n1\t2\t3\t4\t5\t6\t7\t1\n1\t2\t3\t4\t5\t6\t7\t1\n"
+               "Απαιτούμενο Κεφάλαιο\t6,52\nΚεφάλαιο\t\n"
+            << QStringList{"Label 7=1", "Odds 7=2", "Return 7=3", "Commission 7=4", "Capital=", "Tick 7=1"} << 1 << 0;
+        QTest::newRow("the table with ticks, no capital line")
+            << InputCell{InputColumn::Label, 0}
+            << heading + "\n1\t2\t3\t4\t5\t6\t7\t0\n"
+            << QStringList{"Label 0=1", "Odds 0=2", "Return 0=3", "Commission 0=4", "Tick 0=0"} << 0 << 0;
+        QTest::newRow("rows with ticks without the heading")
+            << InputCell{InputColumn::Label, 0} << "1\t2\t3\t4\t5\t6\t7\t1\nΚεφάλαιο\t9"
+            << QStringList{"Label 0=1", "Odds 0=2", "Return 0=3", "Commission 0=4", "Label 1=Κεφάλαιο", "Odds 1=9"}
+            << 0 << 2;
         QTest::newRow("a column of labels") << InputCell{InputColumn::Label, 6} << "0-0\n1-0\n2-0"
             << QStringList{"Label 6=0-0", "Label 7=1-0"} << 1 << 0;
         // clang-format on
@@ -165,6 +318,8 @@ private slots:
         QStringList spread;
         for (const PastePiece &piece : plan.pieces)
             spread << cellName(piece.cell) + u'=' + piece.text;
+        for (const PasteTick &tick : plan.ticks)
+            spread << QStringLiteral("Tick %1=%2").arg(tick.row).arg(int(tick.ticked));
         QCOMPARE(spread, inLocale(pieces));
         QCOMPARE(plan.linesLeftOut, linesLeftOut);
         QCOMPARE(plan.fieldsLeftOut, fieldsLeftOut);

@@ -51,7 +51,7 @@ calculate() {
   echo "$what: status $status"
 }
 
-heading="Σημείο${tab}Απόδοση${tab}Ζητούμενη Επιστροφή${tab}Προμήθεια${tab}Ποσον Στοιχηματος${tab}Κερδος Ζημια (%)"
+heading="Σημείο${tab}Απόδοση${tab}Ζητούμενη Επιστροφή${tab}Προμήθεια${tab}Ποσον Στοιχηματος${tab}Κερδος Ζημια (%)${tab}Επιστροφή${tab}Σταθερή επιστροφή"
 prompt_a='υπαρχουν αρνητικες τιμες ή χαρακτηρες σε καποια κελια των Αποδοση-Επιστροφη-Προμηθεια.....Διακοπη υπολογισμων'
 prompt_b='υπαρχουν αρνητικες τιμες ή χαρακτηρες σε καποια κελια των Αποδοση-Επιστροφη-Προμηθεια-κεφαλαιο Dutch.....Διακοπη υπολογισμων'
 no_result='Δεν μπορει να βγει αποτελεσμα με αυτες τις επιλογες.....Διακοπη υπολογισμων'
@@ -59,36 +59,44 @@ no_result='Δεν μπορει να βγει αποτελεσμα με αυτε�
 # The main window's calculations. No step is chosen in this home: as typed.
 calculate "Dutch, step 0,01" 0 '1\t5\n2\t2\n3\t4,5\n' dutch --amount 100 --step 0.01 <<TABLE
 $heading
-1${tab}5${tab}108,45${tab}0${tab}21,69${tab}8,45
-2${tab}2${tab}108,42${tab}0${tab}54,21${tab}8,42
-3${tab}4,5${tab}108,45${tab}0${tab}24,1${tab}8,45
+1${tab}5${tab}108,45${tab}0${tab}21,69${tab}8,45${tab}108,45${tab}0
+2${tab}2${tab}108,42${tab}0${tab}54,21${tab}8,42${tab}108,42${tab}0
+3${tab}4,5${tab}108,45${tab}0${tab}24,1${tab}8,45${tab}108,45${tab}0
 Απαιτούμενο Κεφάλαιο${tab}100
 Ποσοστό βιβλίου${tab}92,22
 Βήμα ποσού${tab}0,01
+Κεφάλαιο${tab}100
+Αδιάθετο κεφάλαιο${tab}0
 TABLE
 calculate "Dutch, the regional mark in the options" 0 '1\t5\n2\t2\n3\t4,5\n' dutch --amount 100,0 --step 0,01 <<TABLE
 $heading
-1${tab}5${tab}108,45${tab}0${tab}21,69${tab}8,45
-2${tab}2${tab}108,42${tab}0${tab}54,21${tab}8,42
-3${tab}4,5${tab}108,45${tab}0${tab}24,1${tab}8,45
+1${tab}5${tab}108,45${tab}0${tab}21,69${tab}8,45${tab}108,45${tab}0
+2${tab}2${tab}108,42${tab}0${tab}54,21${tab}8,42${tab}108,42${tab}0
+3${tab}4,5${tab}108,45${tab}0${tab}24,1${tab}8,45${tab}108,45${tab}0
 Απαιτούμενο Κεφάλαιο${tab}100
 Ποσοστό βιβλίου${tab}92,22
 Βήμα ποσού${tab}0,01
+Κεφάλαιο${tab}100,0
+Αδιάθετο κεφάλαιο${tab}0
 TABLE
 calculate "Alternative, as typed" 0 'a\t11,5\t25\nb\t16\t25\n' alternative <<TABLE
 $heading
-a${tab}11,5${tab}25${tab}0${tab}2,17${tab}570,24
-b${tab}16${tab}25${tab}0${tab}1,56${tab}570,24
+a${tab}11,5${tab}25${tab}0${tab}2,17${tab}570,24${tab}24,95${tab}0
+b${tab}16${tab}25${tab}0${tab}1,56${tab}570,24${tab}24,96${tab}0
 Απαιτούμενο Κεφάλαιο${tab}3,73
 Ποσοστό βιβλίου${tab}14,94
+Κεφάλαιο${tab}
+Αδιάθετο κεφάλαιο${tab}
 TABLE
 calculate "Tolvan, one fixed row" 0 'a\t2\t50\t\t1\nb\t3\t0\nc\t4\t0\t0\t0\n' tolvan --amount 100 --step typed <<TABLE
 $heading
-a${tab}2${tab}50${tab}0${tab}25${tab}-50
-b${tab}3${tab}128,55${tab}0${tab}42,85${tab}28,55
-c${tab}4${tab}128,56${tab}0${tab}32,14${tab}28,56
+a${tab}2${tab}50${tab}0${tab}25${tab}-50${tab}50${tab}1
+b${tab}3${tab}128,55${tab}0${tab}42,85${tab}28,55${tab}128,55${tab}0
+c${tab}4${tab}128,56${tab}0${tab}32,14${tab}28,56${tab}128,56${tab}0
 Απαιτούμενο Κεφάλαιο${tab}100
 Ποσοστό βιβλίου${tab}108,33
+Κεφάλαιο${tab}100
+Αδιάθετο κεφάλαιο${tab}0,01
 TABLE
 
 # The exchange modes, with the market's commission.
@@ -218,9 +226,11 @@ mkdir -p "$HOME/.config/Quorvane"
 printf '[Stakes]\nstep=0.01\n' >"$HOME/.config/Quorvane/Quorvane.conf"
 calculate "Alternative, the chosen step" 0 'a\t11,5\t25\nb\t16\t25\n' alternative <<TABLE
 $heading
-a${tab}11,5${tab}25${tab}0${tab}2,18${tab}568,53
-b${tab}16${tab}25${tab}0${tab}1,57${tab}569,86
+a${tab}11,5${tab}25${tab}0${tab}2,18${tab}568,53${tab}25,07${tab}0
+b${tab}16${tab}25${tab}0${tab}1,57${tab}569,86${tab}25,12${tab}0
 Απαιτούμενο Κεφάλαιο${tab}3,75
 Ποσοστό βιβλίου${tab}14,94
 Βήμα ποσού${tab}0,01
+Κεφάλαιο${tab}
+Αδιάθετο κεφάλαιο${tab}
 TABLE

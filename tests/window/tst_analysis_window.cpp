@@ -176,7 +176,8 @@ private slots:
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("book"))->text(),
                  inLocale(QStringLiteral("Ποσοστό βιβλίου: 92,22 %")));
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("wins"))->text(),
-                 QStringLiteral("όλα τα αποτελέσματα κερδίζουν"));
+                 inLocale(QStringLiteral("όλα τα επιλεγμένα αποτελέσματα κερδίζουν\n"
+                                         "κάθε άλλο αποτέλεσμα χάνει όλα τα ποσά: 99,98")));
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("row1_2"))->text(), inLocale(QStringLiteral("108,42")));
 
         // The chooser: as typed, 0,01, 0,10, 0,50, 1.
@@ -205,6 +206,43 @@ private slots:
         QVERIFY(!stepStrip->isVisible());
         form().dutchButton->click();
         QCOMPARE(form().stakeCells[0]->text(), inLocale(QStringLiteral("21,68")));
+    }
+
+    // Under a book below 100 % the rows shown win, which may be only some
+    // outcomes of the event (four correct scores): every other outcome loses
+    // all that is staked.
+    void winsSaidOfTheChosenOutcomes_data()
+    {
+        QTest::addColumn<QStringList>("odds");
+        QTest::addColumn<QString>("capital"); // "Dutch" with it; empty: no press
+        QTest::addColumn<QString>("wins");
+        const QStringList scores = {"7", "8", "9", "11"};
+        QTest::newRow("four correct scores before a press")
+            << scores << ""
+            << "όλα τα επιλεγμένα αποτελέσματα κερδίζουν\nκάθε άλλο αποτέλεσμα χάνει όλα τα ποσά";
+        QTest::newRow("four correct scores after Dutch")
+            << scores << "20"
+            << "όλα τα επιλεγμένα αποτελέσματα κερδίζουν\nκάθε άλλο αποτέλεσμα χάνει όλα τα ποσά: 19,98";
+        QTest::newRow("a book of 100 % or more") << QStringList{"2", "3", "3"} << "30"
+                                                 << "";
+    }
+
+    void winsSaidOfTheChosenOutcomes()
+    {
+        QFETCH(QStringList, odds);
+        QFETCH(QString, capital);
+        QFETCH(QString, wins);
+        for (int i = 0; i < int(odds.size()); ++i) {
+            form().oddsCells[i]->setText(odds[i]);
+            form().wantedReturnCells[i]->setText(QStringLiteral("10"));
+        }
+        if (!capital.isEmpty()) {
+            form().capitalCell->setText(capital);
+            form().dutchButton->click();
+        }
+        QTest::keyClick(form().oddsCells[0], Qt::Key_N, Qt::AltModifier);
+        QVERIFY(analysisShown());
+        QTRY_COMPARE(analysisWindow()->findChild<QLabel *>(QStringLiteral("wins"))->text(), inLocale(wins));
     }
 
     // Another amount, typed with the user's separator, is taken when it is

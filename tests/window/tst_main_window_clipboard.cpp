@@ -10,6 +10,7 @@
 #include "tests/window/WindowFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QMenu>
 #include <QPushButton>
@@ -231,10 +232,12 @@ private slots:
         }
         QTest::mouseClick(form().alternativeButton, Qt::LeftButton);
         QVERIFY(!form().requiredCapitalCell->text().isEmpty());
+        form().capitalCell->setText(inLocale(QStringLiteral("250,5"))); // "Alternative" empties it
         form().oddsCells[0]->setFocus();
         QTest::keyClick(form().oddsCells[0], Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QString table = QGuiApplication::clipboard()->text();
         QCOMPARE(table, gridAsTable(form().grid()));
+        const QString capital = form().capitalCell->text();
 
         // An empty grid, as "Clear" leaves it.
         m_window->boxes.expect(MessageAnswer::Ok);
@@ -251,10 +254,74 @@ private slots:
             shownLabels << form().labelCells[i]->text();
         QCOMPARE(shownLabels, labels);
         QCOMPARE(rows(), inputs);
-        QCOMPARE(form().capitalCell->text(), QString());
+        QCOMPARE(form().capitalCell->text(), capital);
         for (int i = 0; i < RowCount; ++i)
             QCOMPARE(form().stakeCells[i]->text(), QString());
         QCOMPARE(QToolTip::text(), QString());
+
+        // One undo takes the capital back with the rest.
+        QTest::keyClick(form().labelCells[0], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(rows(), QStringList(RowCount, QStringLiteral("||")));
+        QCOMPARE(form().capitalCell->text(), QString());
+    }
+
+    // A press, Ctrl+Shift+C, "Clear" with the ticks turned, a paste into the
+    // first label cell: the ticks and the capital are back, and the same
+    // press at once gives the same stakes.
+    void pasteBackThenPress_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("inputs"); // odds|wanted return|commission
+        QTest::addColumn<QList<bool>>("ticks");  // before and after the press ("Dutch" unticks)
+        QTest::addColumn<QString>("capital");
+        QTest::newRow("Dutch") << "dutchButton" << QStringList{"5||0", "2||5", "4,5||0"}
+                               << QList<bool>{false, false, false} << "250,5";
+        QTest::newRow("Tolvan") << "fixedReturnsButton" << QStringList{"2|50|0", "3|0|0", "4|0|2,5"}
+                                << QList<bool>{true, false, false} << "100";
+    }
+
+    void pasteBackThenPress()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, inputs);
+        QFETCH(QList<bool>, ticks);
+        QFETCH(QString, capital);
+        auto *press = form().findChild<QPushButton *>(button);
+        QVERIFY(press);
+        for (int i = 0; i < int(inputs.size()); ++i) {
+            const QStringList cells = inLocale(inputs[i]).split(u'|');
+            form().labelCells[i]->setText(QStringLiteral("Σ%1").arg(i + 1));
+            form().oddsCells[i]->setText(cells[0]);
+            form().wantedReturnCells[i]->setText(cells[1]);
+            form().commissionCells[i]->setText(cells[2]);
+            form().fixedReturnBoxes[i]->setChecked(ticks[i]);
+        }
+        form().capitalCell->setText(inLocale(capital));
+        QTest::mouseClick(press, Qt::LeftButton);
+        QStringList stakes;
+        for (int i = 0; i < RowCount; ++i)
+            stakes << form().stakeCells[i]->text();
+        const QString requiredCapital = form().requiredCapitalCell->text();
+        QVERIFY(!requiredCapital.isEmpty());
+        form().oddsCells[0]->setFocus();
+        QTest::keyClick(form().oddsCells[0], Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+
+        m_window->boxes.expect(MessageAnswer::Ok);
+        QTest::mouseClick(form().clearButton, Qt::LeftButton);
+        QCOMPARE(form().capitalCell->text(), QString());
+        for (int i = 0; i < int(ticks.size()); ++i)
+            form().fixedReturnBoxes[i]->setChecked(!ticks[i]);
+
+        form().labelCells[0]->setFocus();
+        QTest::keyClick(form().labelCells[0], Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form().capitalCell->text(), inLocale(capital));
+        for (int i = 0; i < int(ticks.size()); ++i)
+            QCOMPARE(form().fixedReturnBoxes[i]->isChecked(), ticks[i]);
+
+        QTest::mouseClick(press, Qt::LeftButton); // no message: nothing to type first
+        for (int i = 0; i < RowCount; ++i)
+            QCOMPARE(form().stakeCells[i]->text(), stakes[i]);
+        QCOMPARE(form().requiredCapitalCell->text(), requiredCapital);
     }
 
 private:

@@ -239,7 +239,7 @@ private slots:
         form().wantedReturnCells[1]->setText(QStringLiteral("25"));
         QTest::mouseClick(form().alternativeButton, Qt::LeftButton);
         const QString table = gridAsTable(form().grid());
-        QVERIFY(table.contains(QStringLiteral("\n0-0\t11,5\t25\t0\t2,17\t570,24\n")));
+        QVERIFY(table.contains(QStringLiteral("\n0-0\t11,5\t25\t0\t2,17\t570,24\t24,95\t0\n")));
 
         QGuiApplication::clipboard()->clear();
         form().stakeCells[3]->setFocus();
