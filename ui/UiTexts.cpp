@@ -555,6 +555,46 @@ QString NotExchangeFile(int line)
     return QCoreApplication::translate("Exchange", "η γραμμή %1 δεν είναι του αρχείου ανταλλακτηρίου").arg(line);
 }
 
+QString StakeLimitNote(int problem, int field, const QList<int> &rows, const QString &amount)
+{
+    QStringList numbers;
+    for (int row : rows)
+        numbers << QString::number(row);
+    const QString named = numbers.join(QStringLiteral(", "));
+    const bool several = rows.size() > 1;
+    switch (problem) {
+    case 1: {
+        const QString fieldName = field == 1 ? QCoreApplication::translate("StakeLimits", "ελάχιστο ποσό")
+            : field == 2                     ? QCoreApplication::translate("StakeLimits", "μέγιστο ποσό")
+                         : QCoreApplication::translate("StakeLimits", "κλειδωμένο ποσό");
+        return QCoreApplication::translate("StakeLimits", "Σημείο %1, %2: δεν είναι αριθμός ή είναι αρνητικό.")
+            .arg(named, fieldName);
+    }
+    case 2:
+        return QCoreApplication::translate("StakeLimits",
+                                           "Σημείο %1: κανένα ποσό σε βήματα δεν χωρά από το ελάχιστο ως το μέγιστο "
+                                           "(το ελάχιστο ξεπερνά το μέγιστο κατά %2).")
+            .arg(named, amount);
+    case 3:
+        return (several ? QCoreApplication::translate("StakeLimits",
+                                                      "Σημεία %1: τα ελάχιστα ποσά ξεπερνούν το κεφάλαιο κατά %2.")
+                        : QCoreApplication::translate("StakeLimits",
+                                                      "Σημείο %1: το ελάχιστο ποσό ξεπερνά το κεφάλαιο κατά %2."))
+            .arg(named, amount);
+    case 4:
+        return (several ? QCoreApplication::translate("StakeLimits",
+                                                      "Σημεία %1: τα κλειδωμένα ποσά ξεπερνούν το κεφάλαιο κατά %2.")
+                        : QCoreApplication::translate("StakeLimits",
+                                                      "Σημείο %1: το κλειδωμένο ποσό ξεπερνά το κεφάλαιο κατά %2."))
+            .arg(named, amount);
+    case 5:
+        return QCoreApplication::translate("StakeLimits",
+                                           "Σημείο %1: η ζητούμενη επιστροφή θέλει ποσό πάνω από το μέγιστο κατά %2.")
+            .arg(named, amount);
+    }
+    return QString();
+}
+
 QString AboutTitle()
 {
     return QCoreApplication::translate("About", "About");

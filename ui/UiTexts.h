@@ -166,6 +166,11 @@ QString ExchangeProblemNote(int problem, const QString &field);
 // A file of the exchange window that is not its format (line `line`).
 QString NotExchangeFile(int line);
 
+// Why the stake limits leave no stakes, in StakeLimitProblem's order:
+// `field` in StakeLimitField's order, `rows` the rows it is about (from 1),
+// `amount` by how much they miss.
+QString StakeLimitNote(int problem, int field, const QList<int> &rows, const QString &amount);
+
 // The About and Help windows.
 QString AboutTitle();
 // The About window's credits from the line under the program's name on:

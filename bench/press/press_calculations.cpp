@@ -3,15 +3,20 @@
 // eight filled rows with commissions, through the core: the entry sequence,
 // the input check and the calculation, as a user pressing again would. Then
 // "Dutch" on a capital of 10 000 000 as typed and with the stake steps 0,01
-// and 1 (a core without stake steps prints the first only).
+// and 1 (a core without stake steps prints the first only), and with bounds
+// and a locked stake.
 //   bench_press [PRESSES_PER_FIGURE]
 
 #include "calculator/core/Calculations.h"
 #include "calculator/core/CalculatorGrid.h"
 
-#if __has_include("StakeStep.h")
+#if __has_include("calculator/core/StakeStep.h")
 #include "calculator/core/StakeStep.h"
 #define BENCH_STAKE_STEPS 1
+#endif
+#if __has_include("calculator/core/StakeLimits.h")
+#include "calculator/core/StakeLimits.h"
+#define BENCH_STAKE_LIMITS 1
 #endif
 
 #include <QCoreApplication>
@@ -140,5 +145,36 @@ int main(int argc, char **argv)
                 << " us per press (" << Iterations << " presses, required capital " << required << ")\n";
         }
     }
+
+#ifdef BENCH_STAKE_LIMITS
+    // "Dutch" on ten million in whole cents, every row with a minimum and a
+    // maximum, and one stake already placed.
+    StakeLimits limits;
+    for (int i = 0; i < RowCount; ++i) {
+        limits.minimum[i] = QString::number(1000 * (i + 1));
+        limits.maximum[i] = QString::number(4000000 - 100000 * i);
+    }
+    limits.minimum[2].clear();
+    limits.maximum[2].clear();
+    limits.locked[2] = QStringLiteral("250000");
+    const StakeStep cents = *StakeStep::fromSetting(QStringLiteral("0.01"));
+    for (int round = 0; round < 3; ++round) {
+        QString required;
+        QElapsedTimer timer;
+        timer.start();
+        for (int n = 0; n < Iterations; ++n) {
+            CalculatorGrid grid = million;
+            const LimitedPressResult result = pressDutch(grid, cents, limits);
+            if (result.problem != StakeLimitProblem::None || result.press.outcome != PressOutcome::Done) {
+                QTextStream(stderr) << "the press of Dutch with limits did not calculate\n";
+                return 1;
+            }
+            required = grid.requiredCapitalCell;
+        }
+        const double micros = double(timer.nsecsElapsed()) / 1000.0 / Iterations;
+        out << "press Dutch on 10000000, 8 rows, step 0,01, bounds and a lock: " << QString::number(micros, 'f', 2)
+            << " us per press (" << Iterations << " presses, required capital " << required << ")\n";
+    }
+#endif
     return 0;
 }

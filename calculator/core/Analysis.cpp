@@ -11,18 +11,13 @@ namespace {
 
 // The effective odds of row i, an empty commission counting as 0 as the
 // input check makes it; nothing when they are no positive number.
-std::optional<Exact> rowEffectiveOdds(const CalculatorGrid &grid, int i)
+std::optional<Exact> usableOdds(const CalculatorGrid &grid, int i)
 {
-    CalculatorGrid row;
-    row.oddsCells[0] = grid.oddsCells[i];
-    row.commissionCells[0] = grid.commissionCells[i].isEmpty() ? QStringLiteral("0") : grid.commissionCells[i];
-    try {
-        Exact e = effectiveOdds(row, 0).e;
-        if (sgn(e) > 0)
-            return e;
-    } catch (const ArithmeticFailure &) {
-    }
-    return std::nullopt;
+    std::optional<EffectiveOdds> odds = effectiveOddsOf(
+        grid.oddsCells[i], grid.commissionCells[i].isEmpty() ? QStringLiteral("0") : grid.commissionCells[i]);
+    if (!odds || sgn(odds->e) <= 0)
+        return std::nullopt;
+    return std::move(odds->e);
 }
 
 QString written(const std::optional<Exact> &value)
@@ -40,13 +35,13 @@ QString bookPercentage(const CalculatorGrid &grid)
     for (int i = 0; i < RowCount; ++i) {
         if (!grid.isFilled(i))
             continue;
-        const std::optional<Exact> e = rowEffectiveOdds(grid, i);
+        const std::optional<Exact> e = usableOdds(grid, i);
         if (!e)
             return QString();
         sum += 100 / *e;
         any = true;
     }
-    return any ? writeNumber(truncTo(sum, cent())) : QString();
+    return any ? writeNumber(roundTo(sum, cent(), Rounding::TowardZero)) : QString();
 }
 
 AnalysisFigures analyse(const CalculatorGrid &grid)
@@ -67,9 +62,9 @@ AnalysisFigures analyse(const CalculatorGrid &grid)
         AnalysisRow row{grid.labelCells[i], grid.stakeCells[i], {}, {}, {}};
         std::optional<Exact> returned;
         const std::optional<Exact> stake = readNumber(grid.stakeCells[i]);
-        const std::optional<Exact> e = rowEffectiveOdds(grid, i);
+        const std::optional<Exact> e = usableOdds(grid, i);
         if (stake && e)
-            returned = truncToCent(*stake * *e);
+            returned = realReturn(*stake, *e);
         if (stake)
             staked = staked.value_or(0) + *stake;
         row.realReturn = written(returned);

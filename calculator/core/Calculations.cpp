@@ -13,52 +13,28 @@ void untickAll(CalculatorGrid &grid)
     grid.fixedReturnBoxes.fill(false);
 }
 
-bool isFixedRow(const CalculatorGrid &grid, int i)
-{
-    return grid.isFilled(i) && grid.fixedReturnBoxes[i];
-}
-bool isFreeRow(const CalculatorGrid &grid, int i)
-{
-    return grid.isFilled(i) && !grid.fixedReturnBoxes[i];
-}
-bool isFilledRow(const CalculatorGrid &grid, int i)
-{
-    return grid.isFilled(i);
-}
-
-using RowTest = bool (*)(const CalculatorGrid &, int);
-
-std::array<bool, RowCount> rowsWhere(const CalculatorGrid &grid, RowTest test)
-{
-    std::array<bool, RowCount> rows{};
-    for (int i = 0; i < RowCount; ++i)
-        rows[i] = test(grid, i);
-    return rows;
-}
-
 // The stake that returns `amount` at the row's effective odds, truncated with
 // the guard: the stakes that a division by the effective odds gives.
 Exact guardedStake(const CalculatorGrid &grid, int i, const Exact &amount)
 {
-    return truncToCentGuarded(divide(amount, effectiveOdds(grid, i).e));
+    return roundTo(divide(amount, effectiveOdds(grid, i).e), cent(), Rounding::GuardedTowardZero);
 }
 
 // Stakes of the chosen rows times `factor`, truncated (plain).
-void rescaleStakes(CalculatorGrid &grid, RowTest rows, const Exact &factor)
+void rescaleStakes(CalculatorGrid &grid, RowSet rows, const Exact &factor)
 {
     for (int i = 0; i < RowCount; ++i) {
-        if (rows(grid, i))
+        if (grid.isIn(rows, i))
             grid.stakeCells[i] = writeNumber(truncToCent(readCell(grid.stakeCells[i]) * factor));
     }
 }
 
 // Each chosen row's return, from its stake, commission and odds as written.
-void writeReturns(CalculatorGrid &grid, RowTest rows)
+void writeReturns(CalculatorGrid &grid, RowSet rows)
 {
     for (int i = 0; i < RowCount; ++i) {
-        if (rows(grid, i))
-            grid.wantedReturnCells[i] = writeNumber(
-                returnOf(readCell(grid.stakeCells[i]), effectiveOdds(grid, i).k, readCell(grid.oddsCells[i])));
+        if (grid.isIn(rows, i))
+            grid.wantedReturnCells[i] = writeNumber(realReturn(readCell(grid.stakeCells[i]), effectiveOdds(grid, i).e));
     }
 }
 
@@ -170,9 +146,9 @@ PressOutcome dutchStakes(CalculatorGrid &grid)
     // cells keep what was written so far.
     try {
         const Exact factor = divide(readCell(grid.capitalCell), readCell(grid.requiredCapitalCell));
-        rescaleStakes(grid, isFilledRow, factor);
+        rescaleStakes(grid, RowSet::Filled, factor);
         writeStakeSum(grid);
-        writeReturns(grid, isFilledRow);
+        writeReturns(grid, RowSet::Filled);
         writeProfits(grid);
     } catch (const ArithmeticFailure &) {
     }
@@ -186,7 +162,7 @@ PressOutcome fixedReturnStakes(CalculatorGrid &grid)
     // Fixed rows: the stake that pays the wanted return.
     Exact fixedSum = 0;
     for (int i = 0; i < RowCount; ++i) {
-        if (!isFixedRow(grid, i))
+        if (!grid.isFixed(i))
             continue;
         const Exact stake = guardedStake(grid, i, readCell(grid.wantedReturnCells[i]));
         grid.stakeCells[i] = writeNumber(stake);
@@ -202,16 +178,16 @@ PressOutcome fixedReturnStakes(CalculatorGrid &grid)
     }
 
     for (int i = 0; i < RowCount; ++i) {
-        if (isFreeRow(grid, i))
+        if (grid.isFree(i))
             grid.stakeCells[i] = writeNumber(guardedStake(grid, i, readCell(grid.capitalCell)));
     }
-    grid.requiredCapitalCell = writeNumber(truncToCent(sumStakes(grid, rowsWhere(grid, isFreeRow))));
+    grid.requiredCapitalCell = writeNumber(truncToCent(sumStakes(grid, RowSet::Free)));
 
     // From the factor on, a division by 0 ends the press quietly.
     try {
         const Exact factor = divide(readCell(grid.capitalCell), readCell(grid.requiredCapitalCell));
-        rescaleStakes(grid, isFreeRow, factor);
-        writeReturns(grid, isFreeRow);
+        rescaleStakes(grid, RowSet::Free, factor);
+        writeReturns(grid, RowSet::Free);
         grid.capitalCell = capitalText;
         grid.requiredCapitalCell = capitalText;
         writeProfits(grid);

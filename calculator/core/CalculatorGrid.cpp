@@ -23,4 +23,17 @@ CalculatorGrid::CalculatorGrid()
     capitalCell = QStringLiteral("100");
 }
 
+bool CalculatorGrid::isIn(RowSet rows, int i) const
+{
+    switch (rows) {
+    case RowSet::Fixed:
+        return isFixed(i);
+    case RowSet::Free:
+        return isFree(i);
+    case RowSet::Filled:
+        break;
+    }
+    return isFilled(i);
+}
+
 } // namespace quorvane

@@ -31,6 +31,9 @@ struct InputCell {
     bool operator==(const InputCell &) const = default;
 };
 
+// The rows a step of a calculation works on (see CalculatorGrid::isIn).
+enum class RowSet { Filled, Fixed, Free };
+
 // Everything the calculator knows: the cells of the main window, held as the
 // texts the user sees. Each column is a control array indexed by row 0..7.
 struct CalculatorGrid {
@@ -51,6 +54,11 @@ struct CalculatorGrid {
     // A row takes part in a calculation when its odds and wanted return are
     // both non-empty (a lone blank counts as filled and then fails the check).
     bool isFilled(int i) const { return !oddsCells[i].isEmpty() && !wantedReturnCells[i].isEmpty(); }
+    // A filled row with its tick: "Tolvan" stakes it for its wanted return.
+    bool isFixed(int i) const { return isFilled(i) && fixedReturnBoxes[i]; }
+    // A filled row without its tick: "Tolvan" shares the rest of the capital over it.
+    bool isFree(int i) const { return isFilled(i) && !fixedReturnBoxes[i]; }
+    bool isIn(RowSet rows, int i) const;
 
     bool operator==(const CalculatorGrid &) const = default;
 };

@@ -174,7 +174,7 @@ std::vector<mpz_class> layToLiabilitySteps(const std::vector<Exact> &odds, const
     // (lambda + m) / o_i = (a + m b) q_i / (b p_i) for lambda = a/b, o_i = p_i/q_i.
     const mpz_class &a = lambda.get_num();
     const mpz_class &b = lambda.get_den();
-    mpz_class m = floorOf(lambda * book / (1 - book));
+    mpz_class m = unitsIn(lambda * book, 1 - book, Rounding::Down);
     std::vector<mpz_class> counts(odds.size());
 
     // Near a book of 100 % the walk passes thousands of levels: in machine
@@ -240,15 +240,15 @@ std::vector<mpz_class> layForStakeSteps(const std::vector<Exact> &odds, const mp
     const auto covered = [&](const Exact &level) {
         mpz_class total = 0;
         for (const Exact &o : odds)
-            total += floorOf(level / o);
+            total += unitsIn(level, o, Rounding::Down);
         return total;
     };
     // Levels below steps / B cover too few steps; (steps + rows) / B covers them all.
     const mpz_class rowCount(static_cast<unsigned long>(rows));
     std::optional<Exact> level;
     for (const Exact &oj : odds) {
-        mpz_class low = ceilOf(Exact(steps) / (book * oj));
-        mpz_class high = ceilOf(Exact(steps + rowCount) / (book * oj));
+        mpz_class low = unitsIn(Exact(steps), book * oj, Rounding::Up);
+        mpz_class high = unitsIn(Exact(steps + rowCount), book * oj, Rounding::Up);
         while (low < high) {
             const mpz_class middle = (low + high) / 2;
             if (covered(middle * oj) >= steps)
@@ -264,7 +264,7 @@ std::vector<mpz_class> layForStakeSteps(const std::vector<Exact> &odds, const mp
     std::vector<std::size_t> reachingLevel;
     for (std::size_t i = 0; i < rows; ++i) {
         const Exact ratio = *level / odds[i];
-        counts[i] = ceilOf(ratio) - 1;
+        counts[i] = unitsIn(ratio, 1, Rounding::Up) - 1;
         used += counts[i];
         if (ratio.get_den() == 1)
             reachingLevel.push_back(i);
@@ -316,7 +316,7 @@ PairOutcomes pairOutcomes(const BackSide &back, const Exact &layOdds, const Exac
 mpz_class backAndLaySteps(const Row &row, const Exact &rate, const Exact &step)
 {
     const BackSide back = backSideOf(row);
-    const mpz_class below = floorOf((back.wins - back.loses) / (row.odds - rate) / step);
+    const mpz_class below = unitsIn((back.wins - back.loses) / (row.odds - rate), step, Rounding::Down);
     const auto ranked = [&](const mpz_class &n) {
         const PairOutcomes o = pairOutcomes(back, row.odds, n * step, rate);
         return std::pair(std::min(o.backWins, o.layWins), std::max(o.backWins, o.layWins));
@@ -415,13 +415,13 @@ ExchangeResult calculateExchange(const ExchangeInput &input)
         counts = layToLiabilitySteps(odds, reading.amount / step, book);
         break;
     case ExchangeMode::LayForStake:
-        counts = layForStakeSteps(odds, floorOf(reading.amount / step), book);
+        counts = layForStakeSteps(odds, unitsIn(reading.amount, step, Rounding::Down), book);
         break;
     case ExchangeMode::BackDutch: {
         std::vector<Exact> perStep;
         for (const Exact &o : odds)
             perStep.push_back(step * o);
-        counts = shareSteps(perStep, floorOf(reading.amount / step));
+        counts = shareSteps(perStep, unitsIn(reading.amount, step, Rounding::Down));
         break;
     }
     case ExchangeMode::BackAndLay:

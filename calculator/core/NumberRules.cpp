@@ -60,14 +60,6 @@ unsigned long powerOfTenWord(unsigned long exponent)
     return power;
 }
 
-// trunc(a / b) toward zero, for b > 0.
-mpz_class truncatedQuotient(const mpz_class &a, const mpz_class &b)
-{
-    mpz_class q;
-    mpz_tdiv_q(q.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
-    return q;
-}
-
 } // namespace
 
 std::optional<Exact> readNumber(const QString &text)
@@ -283,17 +275,27 @@ Exact divide(const Exact &a, const Exact &b)
     return Exact(a / b);
 }
 
-EffectiveOdds effectiveOdds(const CalculatorGrid &grid, int i)
+std::optional<EffectiveOdds> effectiveOddsOf(const QString &odds, const QString &commission)
 {
-    const Exact m = readCell(grid.commissionCells[i]);
-    const Exact odds = readCell(grid.oddsCells[i]);
+    const std::optional<Exact> m = readNumber(commission);
+    const std::optional<Exact> o = m ? readNumber(odds) : std::nullopt;
+    if (!o)
+        return std::nullopt;
     // The steps in the calculator's own order: first the subtraction, then
     // the division; t = O k; e = (t - k) + 1. In exact arithmetic any order
     // gives the same value, so the order no longer changes a cent.
-    Exact k = (100 - m) / 100;
-    const Exact t = odds * k;
+    Exact k = (100 - *m) / 100;
+    const Exact t = *o * k;
     Exact e = (t - k) + 1;
-    return {std::move(k), std::move(e)};
+    return EffectiveOdds{std::move(k), std::move(e)};
+}
+
+EffectiveOdds effectiveOdds(const CalculatorGrid &grid, int i)
+{
+    std::optional<EffectiveOdds> odds = effectiveOddsOf(grid.oddsCells[i], grid.commissionCells[i]);
+    if (!odds)
+        throw ArithmeticFailure{};
+    return std::move(*odds);
 }
 
 const Exact &cent()
@@ -302,44 +304,50 @@ const Exact &cent()
     return unit;
 }
 
-namespace {
-// `count` whole units as a value.
-Exact unitsOf(const mpz_class &count, const Exact &unit)
+mpz_class unitsIn(const Exact &x, const Exact &unit, Rounding rounding)
 {
-    Exact value(count * unit.get_num(), unit.get_den());
+    // x / unit = (a d) / (b c) for x = a/b, unit = c/d, as one fraction of
+    // integers with a positive denominator, not reduced first.
+    mpz_class above = x.get_num() * unit.get_den();
+    mpz_class below = x.get_den() * unit.get_num();
+    mpz_class units;
+    switch (rounding) {
+    case Rounding::TowardZero:
+        mpz_tdiv_q(units.get_mpz_t(), above.get_mpz_t(), below.get_mpz_t());
+        break;
+    case Rounding::Down:
+        mpz_fdiv_q(units.get_mpz_t(), above.get_mpz_t(), below.get_mpz_t());
+        break;
+    case Rounding::Up:
+        mpz_cdiv_q(units.get_mpz_t(), above.get_mpz_t(), below.get_mpz_t());
+        break;
+    case Rounding::GuardedTowardZero:
+        // x / unit + 1/100 = (100 a d + b c) / (100 b c).
+        above = 100 * above + below;
+        below *= 100;
+        mpz_tdiv_q(units.get_mpz_t(), above.get_mpz_t(), below.get_mpz_t());
+        break;
+    }
+    return units;
+}
+
+Exact roundTo(const Exact &x, const Exact &unit, Rounding rounding)
+{
+    Exact value(unitsIn(x, unit, rounding) * unit.get_num(), unit.get_den());
     value.canonicalize();
     return value;
-}
-} // namespace
-
-Exact truncTo(const Exact &x, const Exact &unit)
-{
-    // x / unit as one fraction of integers, without reducing it first.
-    return unitsOf(truncatedQuotient(x.get_num() * unit.get_den(), x.get_den() * unit.get_num()), unit);
-}
-
-Exact truncToGuarded(const Exact &x, const Exact &unit)
-{
-    // x / unit + 1/100 = (100 a d + b c) / (100 b c) for x = a/b, unit = c/d.
-    const mpz_class below = x.get_den() * unit.get_num();
-    return unitsOf(truncatedQuotient(100 * x.get_num() * unit.get_den() + below, 100 * below), unit);
 }
 
 Exact truncToCent(const Exact &x)
 {
-    return truncTo(x, cent());
+    return roundTo(x, cent(), Rounding::TowardZero);
 }
 
-Exact truncToCentGuarded(const Exact &x)
-{
-    return truncToGuarded(x, cent());
-}
-
-Exact sumStakes(const CalculatorGrid &grid, const std::array<bool, RowCount> &takesPart)
+Exact sumStakes(const CalculatorGrid &grid, RowSet rows)
 {
     Exact sum = 0;
     for (int i = 0; i < RowCount; ++i) {
-        if (takesPart[i])
+        if (grid.isIn(rows, i))
             sum = readCell(grid.stakeCells[i]) + sum;
     }
     return sum;
@@ -347,16 +355,13 @@ Exact sumStakes(const CalculatorGrid &grid, const std::array<bool, RowCount> &ta
 
 void writeStakeSum(CalculatorGrid &grid)
 {
-    std::array<bool, RowCount> filled{};
-    for (int i = 0; i < RowCount; ++i)
-        filled[i] = grid.isFilled(i);
-    grid.requiredCapitalCell = writeNumber(truncToCent(sumStakes(grid, filled)));
+    grid.requiredCapitalCell = writeNumber(truncToCent(sumStakes(grid, RowSet::Filled)));
 }
 
 Exact profitPercent(const Exact &returned, const Exact &capital)
 {
     const Exact q = divide(returned - capital, capital);
-    return truncTo(q * 100, cent());
+    return roundTo(q * 100, cent(), Rounding::TowardZero);
 }
 
 void writeProfitOf(CalculatorGrid &grid, int i, const Exact &returned)
@@ -371,23 +376,9 @@ void writeRowProfit(CalculatorGrid &grid, int i)
     writeProfitOf(grid, i, readCell(grid.wantedReturnCells[i]));
 }
 
-Exact returnOf(const Exact &stake, const Exact &k, const Exact &odds)
+Exact realReturn(const Exact &stake, const Exact &e)
 {
-    return truncToCent(((stake * k) * (odds - 1)) + stake);
-}
-
-mpz_class floorOf(const Exact &x)
-{
-    mpz_class q;
-    mpz_fdiv_q(q.get_mpz_t(), x.get_num_mpz_t(), x.get_den_mpz_t());
-    return q;
-}
-
-mpz_class ceilOf(const Exact &x)
-{
-    mpz_class q;
-    mpz_cdiv_q(q.get_mpz_t(), x.get_num_mpz_t(), x.get_den_mpz_t());
-    return q;
+    return truncToCent(stake * e);
 }
 
 } // namespace quorvane

@@ -53,38 +53,45 @@ QString writeNumber(const Exact &value);
 // are kept and shown as they are, never rounded.
 std::optional<QString> writeExactNumber(const Exact &value);
 
-// Commission factor k and effective odds e of row i, from the texts of
-// commissionCells(i) and oddsCells(i). The cells must hold numbers (the input check passed).
+// Commission factor k = (100 - commission) / 100 and effective odds
+// e = (odds k - k) + 1: what a stake pays back per unit, commission taken.
 struct EffectiveOdds {
     Exact k;
     Exact e;
 };
+// From an odds text and a commission text in percent; nothing when either
+// is no number. Every effective odds of the calculator come from here.
+std::optional<EffectiveOdds> effectiveOddsOf(const QString &odds, const QString &commission);
+// Those of row i, from oddsCells(i) and commissionCells(i). The cells must hold numbers
+// (the input check passed); ArithmeticFailure otherwise.
 EffectiveOdds effectiveOdds(const CalculatorGrid &grid, int i);
 
 // The units that results are truncated to: the cent of money, and the
 // hundredth of a percent of profits, which is the same number.
 const Exact &cent();
 
-// Plain truncation to a whole number of `unit`s (unit > 0), toward zero:
-// trunc(x / unit) unit.
-Exact truncTo(const Exact &x, const Exact &unit);
-// Guarded truncation of a stake: trunc(x / unit + 1/100) unit. The guard
-// keeps a stake that binary arithmetic would have put a hair below a whole
-// unit on that unit.
-Exact truncToGuarded(const Exact &x, const Exact &unit);
+// How a value becomes a whole number of units.
+enum class Rounding {
+    TowardZero, // trunc(x / unit): plain truncation
+    Down,       // floor(x / unit)
+    Up,         // ceil(x / unit)
+    // trunc(x / unit + 1/100): the guarded truncation of a stake. The guard
+    // keeps a stake that binary arithmetic would have put a hair below a
+    // whole unit on that unit.
+    GuardedTowardZero,
+};
 
-// The whole numbers at or below and at or above x.
-mpz_class floorOf(const Exact &x);
-mpz_class ceilOf(const Exact &x);
+// The whole number of `unit`s (unit > 0) that x comes to by `rounding`.
+mpz_class unitsIn(const Exact &x, const Exact &unit, Rounding rounding);
+// x as that many units: a multiple of `unit`.
+Exact roundTo(const Exact &x, const Exact &unit, Rounding rounding);
 
 // Plain truncation to the cent: trunc(100 x) / 100, toward zero.
 Exact truncToCent(const Exact &x);
-// Guarded truncation of a stake: trunc(100 x + 1/100) / 100.
-Exact truncToCentGuarded(const Exact &x);
 
-// The sum of the stake texts stakeCells(i) of the rows marked in `takesPart`, each
-// added to the running sum in row order.
-Exact sumStakes(const CalculatorGrid &grid, const std::array<bool, RowCount> &takesPart);
+// The sum of the stake texts stakeCells(i) of `rows`, each added to the running
+// sum in row order.
+Exact sumStakes(const CalculatorGrid &grid, RowSet rows);
 
 // Writes the required capital requiredCapitalCell: the plain truncation of the sum of the
 // stakes of the filled rows.
@@ -100,9 +107,9 @@ void writeProfitOf(CalculatorGrid &grid, int i, const Exact &returned);
 // hundredth; ArithmeticFailure when the capital is 0.
 Exact profitPercent(const Exact &returned, const Exact &capital);
 
-// The return of a stake S at odds O with commission factor k:
-// ((S k) (O - 1)) + S, truncated to the cent (plain).
-Exact returnOf(const Exact &stake, const Exact &k, const Exact &odds);
+// The return that a stake S really pays at effective odds e: S e (which is
+// S k (O - 1) + S), truncated to the cent (plain).
+Exact realReturn(const Exact &stake, const Exact &e);
 
 // A cell text that must be a number (the input check passed); throws
 // ArithmeticFailure otherwise.

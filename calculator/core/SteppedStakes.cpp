@@ -13,118 +13,131 @@ std::optional<Exact> stepAmount(const StakeStep &step)
 
 namespace {
 
-// The fewest steps whose return reaches `wanted` at `perStep` a step.
-mpz_class stepsReaching(const Exact &wanted, const Exact &perStep)
+// The steps `left` after the level, one at a time to the row below its most
+// whose return is then lowest; ties: the lower row.
+// At the highest covered level fewer steps are left than there are rows, so
+// this runs at most rows - 1 times.
+void giveLeftOver(std::vector<mpz_class> &counts, const std::vector<Exact> &perStep,
+                  const std::vector<StepBounds> &bounds, mpz_class left)
 {
-    return ceilOf(wanted / perStep);
+    for (; left > 0; --left) {
+        std::optional<std::size_t> lowest;
+        Exact lowestReturn;
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            if (bounds[i].most && counts[i] >= *bounds[i].most)
+                continue;
+            const Exact r = counts[i] * perStep[i];
+            if (!lowest || r < lowestReturn) {
+                lowest = i;
+                lowestReturn = r;
+            }
+        }
+        if (!lowest)
+            return;
+        ++counts[*lowest];
+    }
 }
 
 } // namespace
 
 std::vector<mpz_class> shareSteps(const std::vector<Exact> &perStep, const mpz_class &steps)
 {
+    return shareStepsWithin(perStep, std::vector<StepBounds>(perStep.size()), steps);
+}
+
+std::vector<mpz_class> shareStepsWithin(const std::vector<Exact> &perStep, const std::vector<StepBounds> &bounds,
+                                        const mpz_class &steps)
+{
     const std::size_t rows = perStep.size();
     std::vector<mpz_class> counts(rows, 0);
     if (rows == 0)
         return counts;
-
-    // The steps that the level n perStep[j] needs in row i are
-    // ceil(n perStep[j] / perStep[i]), worked out in integers from the
-    // fractions' numerators and denominators.
-    const auto stepsForLevel = [&](std::size_t j, const mpz_class &n) {
-        const mpz_class scaled = n * perStep[j].get_num();
+    const auto countAt = [&](std::size_t i, const Exact &level) {
+        mpz_class count = unitsIn(level, perStep[i], Rounding::Up);
+        if (count < bounds[i].least)
+            count = bounds[i].least;
+        if (bounds[i].most && count > *bounds[i].most)
+            count = *bounds[i].most;
+        return count;
+    };
+    const auto stepsAt = [&](const Exact &level) {
         mpz_class total = 0;
-        mpz_class num;
-        mpz_class den;
-        for (std::size_t i = 0; i < rows; ++i) {
-            num = scaled * perStep[i].get_den();
-            den = perStep[j].get_den() * perStep[i].get_num();
-            mpz_cdiv_q(num.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
-            total += num;
-        }
+        for (std::size_t i = 0; i < rows; ++i)
+            total += countAt(i, level);
         return total;
     };
 
-    // The highest level that the steps cover is a whole number of some row's
-    // return per step. With w = sum of 1/perStep, the level (steps - rows)/w
-    // is always covered and no level above steps/w is, so each row has at
-    // most rows + 1 candidates: a search among them, never a walk over the
-    // steps of the capital.
-    const mpz_class rowCount(static_cast<unsigned long>(rows));
-    Exact level = 0;
-    if (steps >= rowCount) {
-        Exact inverseSum = 0;
-        for (const Exact &perRow : perStep)
-            inverseSum += 1 / perRow;
-        const Exact lowestLevel = Exact(steps - rowCount) / inverseSum;
-        const Exact highestLevel = Exact(steps) / inverseSum;
-        for (std::size_t j = 0; j < rows; ++j) {
-            mpz_class low = ceilOf(lowestLevel / perStep[j]);
-            mpz_class high = floorOf(highestLevel / perStep[j]);
-            // The largest n in [low, high] whose level is covered, if any.
-            mpz_class best = -1;
-            while (low <= high) {
-                mpz_class middle = (low + high) / 2;
-                if (stepsForLevel(j, middle) <= steps) {
-                    best = middle;
-                    low = middle + 1;
-                } else {
-                    high = middle - 1;
-                }
+    // Every maximum fits: each row takes its most.
+    mpz_class mostOfAll = 0;
+    bool everyRowBounded = true;
+    for (const StepBounds &bound : bounds) {
+        everyRowBounded = everyRowBounded && bound.most;
+        if (bound.most)
+            mostOfAll += *bound.most;
+    }
+    if (everyRowBounded && mostOfAll <= steps) {
+        for (std::size_t i = 0; i < rows; ++i)
+            counts[i] = *bounds[i].most;
+        return counts;
+    }
+
+    // The highest covered level is a whole number of some row's return per
+    // step. The level 0 is covered (the leasts fit); at (steps + 1) times
+    // the largest return per step every row takes more than `steps` or its
+    // most, and those exceed the steps, so no higher level is. The first
+    // row's highest covered level L0 brackets it: L0 is covered and
+    // L0 + perStep[0] is not, so each other row has only the few candidates
+    // between.
+    Exact top = 0;
+    for (const Exact &perRow : perStep)
+        top = std::max(top, perRow);
+    top *= Exact(steps + 1);
+    // The largest n in [low, high] with n perStep[j] covered (low is).
+    const auto highestCovered = [&](std::size_t j, mpz_class low, mpz_class high) {
+        mpz_class best = low;
+        while (low <= high) {
+            mpz_class middle = (low + high) / 2;
+            if (stepsAt(middle * perStep[j]) <= steps) {
+                best = middle;
+                low = middle + 1;
+            } else {
+                high = middle - 1;
             }
-            if (best >= 0 && best * perStep[j] > level)
-                level = best * perStep[j];
         }
+        return best;
+    };
+    Exact level = highestCovered(0, 0, unitsIn(top, perStep[0], Rounding::Up)) * perStep[0];
+    const Exact above = level + perStep[0];
+    for (std::size_t j = 1; j < rows; ++j) {
+        const mpz_class low = unitsIn(level, perStep[j], Rounding::Up);
+        if (stepsAt(low * perStep[j]) > steps)
+            continue;
+        const Exact candidate = highestCovered(j, low, unitsIn(above, perStep[j], Rounding::Down)) * perStep[j];
+        if (candidate > level)
+            level = candidate;
     }
 
     mpz_class used = 0;
     for (std::size_t i = 0; i < rows; ++i) {
-        counts[i] = stepsReaching(level, perStep[i]);
+        counts[i] = countAt(i, level);
         used += counts[i];
     }
-    // Fewer steps are left than there are rows, or a higher level would be
-    // covered: this loop runs at most rows - 1 times.
-    for (mpz_class left = steps - used; left > 0; --left) {
-        std::size_t lowest = 0;
-        Exact lowestReturn = counts[0] * perStep[0];
-        for (std::size_t i = 1; i < rows; ++i) {
-            const Exact r = counts[i] * perStep[i];
-            if (r < lowestReturn) {
-                lowest = i;
-                lowestReturn = r;
-            }
-        }
-        ++counts[lowest];
-    }
+    giveLeftOver(counts, perStep, bounds, steps - used);
     return counts;
 }
 
 namespace {
 
-using RowTest = bool (*)(const CalculatorGrid &, int);
-
-bool isFilledRow(const CalculatorGrid &grid, int i)
-{
-    return grid.isFilled(i);
-}
-bool isFixedRow(const CalculatorGrid &grid, int i)
-{
-    return grid.isFilled(i) && grid.fixedReturnBoxes[i];
-}
-bool isFreeRow(const CalculatorGrid &grid, int i)
-{
-    return grid.isFilled(i) && !grid.fixedReturnBoxes[i];
-}
-
 // Each chosen row's stake: the fewest steps whose return reaches the wanted
 // return wantedReturnCells(i). Returns their sum.
-Exact stakesForWantedReturns(CalculatorGrid &grid, RowTest rows, const Exact &step)
+Exact stakesForWantedReturns(CalculatorGrid &grid, RowSet rows, const Exact &step)
 {
     Exact sum = 0;
     for (int i = 0; i < RowCount; ++i) {
-        if (!rows(grid, i))
+        if (!grid.isIn(rows, i))
             continue;
-        const Exact stake = stepsReaching(readCell(grid.wantedReturnCells[i]), step * effectiveOdds(grid, i).e) * step;
+        const Exact stake
+            = roundTo(divide(readCell(grid.wantedReturnCells[i]), effectiveOdds(grid, i).e), step, Rounding::Up);
         grid.stakeCells[i] = writeNumber(stake);
         sum += stake;
     }
@@ -133,25 +146,25 @@ Exact stakesForWantedReturns(CalculatorGrid &grid, RowTest rows, const Exact &st
 
 // The capital shared in whole steps over the chosen rows (see shareSteps);
 // each row's return written into wantedReturnCells(i). Returns the stakes' sum.
-Exact shareCapital(CalculatorGrid &grid, RowTest rows, const Exact &capital, const Exact &step)
+Exact shareCapital(CalculatorGrid &grid, RowSet rows, const Exact &capital, const Exact &step)
 {
     std::vector<int> shared;
     std::vector<Exact> perStep;
-    std::vector<EffectiveOdds> odds;
+    std::vector<Exact> effective;
     for (int i = 0; i < RowCount; ++i) {
-        if (rows(grid, i)) {
+        if (grid.isIn(rows, i)) {
             shared.push_back(i);
-            odds.push_back(effectiveOdds(grid, i));
-            perStep.push_back(step * odds.back().e);
+            effective.push_back(effectiveOdds(grid, i).e);
+            perStep.push_back(step * effective.back());
         }
     }
-    const std::vector<mpz_class> counts = shareSteps(perStep, floorOf(capital / step));
+    const std::vector<mpz_class> counts = shareSteps(perStep, unitsIn(capital, step, Rounding::Down));
     Exact sum = 0;
     for (std::size_t n = 0; n < shared.size(); ++n) {
         const int i = shared[n];
         const Exact stake = counts[n] * step;
         grid.stakeCells[i] = writeNumber(stake);
-        grid.wantedReturnCells[i] = writeNumber(returnOf(stake, odds[n].k, readCell(grid.oddsCells[i])));
+        grid.wantedReturnCells[i] = writeNumber(realReturn(stake, effective[n]));
         sum += stake;
     }
     return sum;
@@ -167,7 +180,7 @@ void writeSumAndProfits(CalculatorGrid &grid, const Exact &staked)
         return;
     for (int i = 0; i < RowCount; ++i) {
         if (grid.isFilled(i))
-            writeProfitOf(grid, i, truncToCent(readCell(grid.stakeCells[i]) * effectiveOdds(grid, i).e));
+            writeProfitOf(grid, i, realReturn(readCell(grid.stakeCells[i]), effectiveOdds(grid, i).e));
     }
 }
 
@@ -175,27 +188,27 @@ void writeSumAndProfits(CalculatorGrid &grid, const Exact &staked)
 
 PressOutcome steppedAlternative(CalculatorGrid &grid, const Exact &step)
 {
-    writeSumAndProfits(grid, stakesForWantedReturns(grid, isFilledRow, step));
+    writeSumAndProfits(grid, stakesForWantedReturns(grid, RowSet::Filled, step));
     return PressOutcome::Done;
 }
 
 PressOutcome steppedDutch(CalculatorGrid &grid, const Exact &step)
 {
-    writeSumAndProfits(grid, shareCapital(grid, isFilledRow, readCell(grid.capitalCell), step));
+    writeSumAndProfits(grid, shareCapital(grid, RowSet::Filled, readCell(grid.capitalCell), step));
     return PressOutcome::Done;
 }
 
 PressOutcome steppedFixedReturns(CalculatorGrid &grid, const Exact &step)
 {
     const QString capitalText = grid.capitalCell;
-    const Exact fixedSum = stakesForWantedReturns(grid, isFixedRow, step);
+    const Exact fixedSum = stakesForWantedReturns(grid, RowSet::Fixed, step);
     const Exact remaining = readCell(capitalText) - fixedSum;
     if (sgn(remaining) < 0) {
         clearGrid(grid);
         grid.capitalCell = capitalText;
         return PressOutcome::NoResult;
     }
-    const Exact freeSum = shareCapital(grid, isFreeRow, remaining, step);
+    const Exact freeSum = shareCapital(grid, RowSet::Free, remaining, step);
     writeSumAndProfits(grid, fixedSum + freeSum);
     return PressOutcome::Done;
 }

@@ -23,6 +23,22 @@ std::optional<Exact> stepAmount(const StakeStep &step);
 // no row.
 std::vector<mpz_class> shareSteps(const std::vector<Exact> &perStep, const mpz_class &steps);
 
+// The steps a row may take: at least `least`, at most `most` (nothing: no
+// maximum).
+struct StepBounds {
+    mpz_class least = 0;
+    std::optional<mpz_class> most;
+};
+
+// shareSteps within bounds (the least of every row together at most
+// `steps`): each row takes the fewest steps that reach the level, but never
+// fewer than its least nor more than its most; the level is the highest that
+// the steps cover that way, and the steps left over go one at a time to the
+// row below its most whose return is then lowest (ties: the lower row).
+// Steps stay unused only when every row holds its most.
+std::vector<mpz_class> shareStepsWithin(const std::vector<Exact> &perStep, const std::vector<StepBounds> &bounds,
+                                        const mpz_class &steps);
+
 // "Alternative", "Dutch" and "Tolvan" with stakes in whole steps of `step`
 // (above 0); each expects the input check to have passed.
 PressOutcome steppedAlternative(CalculatorGrid &grid, const Exact &step);

@@ -9,6 +9,7 @@
 #include "calculator/core/GridTable.h"
 #include "calculator/core/NumberText.h"
 #include "calculator/core/PastedNumber.h"
+#include "calculator/core/StakeLimits.h"
 #include "quorvane_version.h"
 #include "ui/UiTexts.h"
 
@@ -142,6 +143,7 @@ CommandLineAnswer calculateMainWindow(Mode mode, const QString &modeName, const 
         return usageError(QStringLiteral("at most %1 rows, not %2").arg(RowCount).arg(lines.size()));
 
     CalculatorGrid grid;
+    StakeLimits limits;
     // The table names the capital: none unless given (not a first start's 100).
     grid.capitalCell = request.amount ? asTypedNumber(*request.amount) : QString();
     for (int i = 0; i < RowCount; ++i) {
@@ -149,9 +151,9 @@ CommandLineAnswer calculateMainWindow(Mode mode, const QString &modeName, const 
         const int line = i + 1;
         if (hasFieldsFrom(fields, MainRowFields))
             return usageError(QStringLiteral("line %1: more than %2 fields").arg(line).arg(MainRowFields));
-        if (hasFieldsFrom(fields, FirstStakeBoundField)) {
+        if (mode == Mode::Alternative && hasFieldsFrom(fields, FirstStakeBoundField)) {
             return usageError(
-                QStringLiteral("line %1: minimum, maximum and locked stakes are not supported yet").arg(line));
+                QStringLiteral("line %1: alternative takes no minimum, maximum or locked stake").arg(line));
         }
         const QString fixed = fields.value(4);
         if (!fixed.isEmpty() && fixed != QLatin1String("0") && fixed != QLatin1String("1"))
@@ -161,20 +163,30 @@ CommandLineAnswer calculateMainWindow(Mode mode, const QString &modeName, const 
         grid.wantedReturnCells[i] = asTypedNumber(fields.value(2));
         grid.commissionCells[i] = asTypedNumber(fields.value(3));
         grid.fixedReturnBoxes[i] = fixed == QLatin1String("1");
+        limits.minimum[i] = asTypedNumber(fields.value(FirstStakeBoundField));
+        limits.maximum[i] = asTypedNumber(fields.value(FirstStakeBoundField + 1));
+        limits.locked[i] = asTypedNumber(fields.value(FirstStakeBoundField + 2));
     }
 
-    PressResult press;
+    LimitedPressResult limited;
     switch (mode) {
     case Mode::Alternative:
-        press = pressAlternative(grid, *step);
+        limited.press = pressAlternative(grid, *step);
         break;
     case Mode::Dutch:
-        press = pressDutch(grid, *step);
+        limited = pressDutch(grid, *step, limits);
         break;
     case Mode::Tolvan:
-        press = pressFixedReturns(grid, *step);
+        limited = pressFixedReturns(grid, *step, limits);
         break;
     }
+    if (limited.problem != StakeLimitProblem::None) {
+        QList<int> rows;
+        for (int row : limited.rows)
+            rows << row + 1;
+        return inputError(StakeLimitNote(int(limited.problem), int(limited.field), rows, limited.amount));
+    }
+    const PressResult &press = limited.press;
     switch (press.outcome) {
     case PressOutcome::InputErrorA:
         return inputError(promptA());

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing cell texts as exact numbers, the effective odds and the
-// two truncations. The tables are written with the decimal comma; GridText's
+// roundings to a unit. The tables are written with the decimal comma; GridText's
 // inLocale turns them into the locale this run has (LANG, set by ctest).
 
 #include "calculator/core/NumberRules.h"
@@ -46,8 +46,8 @@ private slots:
     void effectiveOddsOfRows();
     void truncation_data();
     void truncation();
-    void truncationToAUnit_data();
-    void truncationToAUnit();
+    void roundingToAUnit_data();
+    void roundingToAUnit();
 };
 
 void TestNumberRules::readsNumbers_data()
@@ -254,37 +254,51 @@ void TestNumberRules::truncation()
     QFETCH(QString, guarded);
     const Exact x = exact(qPrintable(value));
     QCOMPARE(writeNumber(truncToCent(x)), inLocale(plain));
-    QCOMPARE(writeNumber(truncToCentGuarded(x)), inLocale(guarded));
+    QCOMPARE(writeNumber(roundTo(x, cent(), Rounding::GuardedTowardZero)), inLocale(guarded));
 }
 
-void TestNumberRules::truncationToAUnit_data()
+void TestNumberRules::roundingToAUnit_data()
 {
     // clang-format off
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("guarded");
+    QTest::addColumn<QString>("down");
+    QTest::addColumn<QString>("up");
 
-    QTest::newRow("cent") << "2976/1000" << "1/100" << "2,97" << "2,97";
-    QTest::newRow("step 0,37") << "1" << "37/100" << "0,74" << "0,74";
-    QTest::newRow("step 0,37, guard lifts a hundredth of a step") << "36999/100000" << "37/100" << "0" << "0,37";
-    QTest::newRow("step 0,37, guard lifts no more") << "3662/10000" << "37/100" << "0" << "0";
-    QTest::newRow("step 5, toward zero") << "-149/10" << "5" << "-10" << "-10";
-    QTest::newRow("step 1, a whole number stays") << "22" << "1" << "22" << "22";
-    QTest::newRow("a tenth of a cent") << "12345/10000" << "1/1000" << "1,234" << "1,234";
+    QTest::newRow("cent") << "2976/1000" << "1/100" << "2,97" << "2,97" << "2,97" << "2,98";
+    QTest::newRow("step 0,37") << "1" << "37/100" << "0,74" << "0,74" << "0,74" << "1,11";
+    QTest::newRow("step 0,37, guard lifts a hundredth of a step")
+        << "36999/100000" << "37/100" << "0" << "0,37" << "0" << "0,37";
+    QTest::newRow("step 0,37, guard lifts no more") << "3662/10000" << "37/100" << "0" << "0" << "0" << "0,37";
+    QTest::newRow("step 5, toward zero") << "-149/10" << "5" << "-10" << "-10" << "-15" << "-10";
+    QTest::newRow("step 1, a whole number stays") << "22" << "1" << "22" << "22" << "22" << "22";
+    QTest::newRow("a tenth of a cent") << "12345/10000" << "1/1000" << "1,234" << "1,234" << "1,234" << "1,235";
+    QTest::newRow("a whole number of steps 0,37 stays")
+        << "111/100" << "37/100" << "1,11" << "1,11" << "1,11" << "1,11";
     // clang-format on
 }
 
-void TestNumberRules::truncationToAUnit()
+void TestNumberRules::roundingToAUnit()
 {
     QFETCH(QString, value);
     QFETCH(QString, unit);
     QFETCH(QString, plain);
     QFETCH(QString, guarded);
+    QFETCH(QString, down);
+    QFETCH(QString, up);
     const Exact x = exact(qPrintable(value));
     const Exact u = exact(qPrintable(unit));
-    QCOMPARE(writeNumber(truncTo(x, u)), inLocale(plain));
-    QCOMPARE(writeNumber(truncToGuarded(x, u)), inLocale(guarded));
+    const std::pair<Rounding, QString> kinds[] = {{Rounding::TowardZero, plain},
+                                                  {Rounding::GuardedTowardZero, guarded},
+                                                  {Rounding::Down, down},
+                                                  {Rounding::Up, up}};
+    for (const auto &[rounding, expected] : kinds) {
+        QCOMPARE(writeNumber(roundTo(x, u, rounding)), inLocale(expected));
+        // The count of units is the same rounding.
+        QCOMPARE(Exact(unitsIn(x, u, rounding) * u), roundTo(x, u, rounding));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestNumberRules)

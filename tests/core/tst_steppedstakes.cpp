@@ -5,6 +5,7 @@
 #include "calculator/core/Calculations.h"
 #include "calculator/core/NumberRules.h"
 #include "calculator/core/StakeStep.h"
+#include "tests/support/ExactValues.h"
 #include "tests/support/GridText.h"
 
 #include <QRandomGenerator>
@@ -47,21 +48,6 @@ StakeStep stepOf(const QString &settingText)
     if (!step)
         qFatal("no step: %s", qPrintable(settingText));
     return *step;
-}
-
-Exact valueOf(const QString &text)
-{
-    const std::optional<Exact> value = readNumber(text);
-    if (!value)
-        qFatal("no number: %s", qPrintable(text));
-    return *value;
-}
-
-Exact fraction(qint64 numerator, long denominator)
-{
-    Exact value(long(numerator), denominator);
-    value.canonicalize();
-    return value;
 }
 
 bool isMultipleOf(const Exact &x, const Exact &unit)

@@ -183,6 +183,32 @@ calculate "back and lay, a back stake no number" 1 'a\t2,5\t100\tnormal\t2,6\nb\
 Ποσόν υπέρ, σημείο 2: δεν είναι αριθμός ή είναι αρνητικό.
 TEXT
 
+# Stakes the bookmaker limits: a minimum on every row, a stake already placed.
+calculate "Dutch, a minimum of 1 on every row" 0 '1\t1,30\t\t\t\t1\nX\t5,50\t\t\t\t1\n2\t12\t\t\t\t1\n' dutch --amount 10 --step 0.01 <<TABLE
+$heading
+1${tab}1,30${tab}9,46${tab}0${tab}7,28${tab}-5,4
+X${tab}5,50${tab}9,46${tab}0${tab}1,72${tab}-5,4
+2${tab}12${tab}12${tab}0${tab}1${tab}20
+Απαιτούμενο Κεφάλαιο${tab}10
+Ποσοστό βιβλίου${tab}103,43
+Βήμα ποσού${tab}0,01
+TABLE
+calculate "Dutch, 20 already placed on X" 0 '1\t2,10\nX\t3,40\t\t\t\t\t\t20\n2\t3,60\n' dutch --amount 100 --step 0.01 <<TABLE
+$heading
+1${tab}2,10${tab}106,11${tab}0${tab}50,53${tab}6,11
+X${tab}3,40${tab}68${tab}0${tab}20${tab}-32
+2${tab}3,60${tab}106,09${tab}0${tab}29,47${tab}6,09
+Απαιτούμενο Κεφάλαιο${tab}100
+Ποσοστό βιβλίου${tab}104,8
+Βήμα ποσού${tab}0,01
+TABLE
+calculate "Dutch, minimums above the capital" 1 '1\t2,10\t\t\t\t60\nX\t3,40\t\t\t\t50\n' dutch --amount 100 --step 0.01 <<TEXT
+Σημεία 1, 2: τα ελάχιστα ποσά ξεπερνούν το κεφάλαιο κατά 10.
+TEXT
+calculate "Tolvan, a wanted return beyond the maximum" 1 '1\t2\t10\t\t1\t\t4\nX\t3,40\n' tolvan --amount 100 --step 0.01 <<TEXT
+Σημείο 1: η ζητούμενη επιστροφή θέλει ποσό πάνω από το μέγιστο κατά 1.
+TEXT
+
 # Wrong requests.
 calculate "unknown mode" 2 '' nothing <<TEXT
 unknown mode 'nothing'
@@ -193,11 +219,8 @@ TEXT
 calculate "a step below the cent" 2 'a\t2\n' dutch --amount 10 --step 0,005 <<TEXT
 --step takes typed or an amount of whole cents
 TEXT
-calculate "a minimum stake" 2 'a\t2\nb\t3\t\t\t\t1\n' dutch --amount 10 <<TEXT
-line 2: minimum, maximum and locked stakes are not supported yet
-TEXT
-calculate "a locked stake" 2 'a\t2\t\t\t\t\t\t5\n' dutch --amount 10 <<TEXT
-line 1: minimum, maximum and locked stakes are not supported yet
+calculate "Alternative with a minimum stake" 2 'a\t2\t10\nb\t3\t10\t\t\t1\n' alternative <<TEXT
+line 2: alternative takes no minimum, maximum or locked stake
 TEXT
 calculate "fixed neither 1 nor 0" 2 'a\t2\t10\t\tyes\n' tolvan --amount 10 <<TEXT
 line 1: fixed is 1 or 0
