@@ -17,6 +17,7 @@
 #include "calculator/core/SaveSchedule.h"
 #include "calculator/core/SelectionList.h"
 #include "calculator/core/StateFile.h"
+#include "calculator/placement/BesideMainWindow.h"
 #include "calculator/placement/HeldOuterSize.h"
 #include "calculator/placement/WindowFrame.h"
 #include "calculator/placement/X11Window.h"
@@ -216,6 +217,7 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
     setAutoFillBackground(true);
     resize(twipsToPixels(ClientSize));
     m_outerSize = new HeldOuterSize(this, HeldOuterSize::Border::Sizable, twipsToPixels(OuterSize));
+    m_whenPlaced = std::make_unique<WhenPlaced>(this);
 
     // Created back to front: labels lie on the window's surface, the panel
     // behind the buttons over it, and each right arrow over its label cell.
@@ -441,6 +443,7 @@ void MainWindow::restoreGrid()
     // not written again until it changes.
     m_keptFile = encodeStateFile(m_grid);
     m_keptChanges = new ScheduledWrites([this] { keepGrid(); }, this);
+    connect(this, &MainWindow::gridChanged, m_keptChanges, &ScheduledWrites::changed);
     // Said once, over the window as it first shows.
     if (const QStringList notices = m_savedGrid.notices(); !notices.isEmpty()) {
         QTimer::singleShot(0, this, [this, notices] {
@@ -466,12 +469,6 @@ void MainWindow::saveAndQuit()
 std::optional<QString> MainWindow::saveGrid()
 {
     return m_savedGrid.save(m_grid);
-}
-
-void MainWindow::gridChanged()
-{
-    if (m_keptChanges)
-        m_keptChanges->changed();
 }
 
 void MainWindow::keepGrid()
@@ -767,12 +764,14 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     rememberNormalPlace();
+    m_whenPlaced->moved();
 }
 
 void MainWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
     rememberNormalPlace();
+    m_whenPlaced->moved();
 }
 
 void MainWindow::changeEvent(QEvent *event)
