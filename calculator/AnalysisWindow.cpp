@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/AnalysisWindow.h"
 
+#include "calculator/DeadKeyShortcuts.h"
 #include "calculator/KeyPlaceShortcuts.h"
 #include "calculator/StakeStepChooser.h"
 #include "calculator/placement/BesideMainWindow.h"
@@ -151,6 +152,12 @@ void AnalysisWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     emit closedByUser();
+}
+
+bool AnalysisWindow::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    dropDeadKeyBeforeShortcut(eventType, message);
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 } // namespace quorvane

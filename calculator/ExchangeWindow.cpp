@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/ExchangeWindow.h"
 
+#include "calculator/DeadKeyShortcuts.h"
 #include "calculator/ExchangeTable.h"
 #include "calculator/GridCell.h"
 #include "calculator/KeyPlaceShortcuts.h"
@@ -677,6 +678,12 @@ void ExchangeWindow::closeEvent(QCloseEvent *event)
         setNote(*failure);
     event->accept();
     emit closedByUser();
+}
+
+bool ExchangeWindow::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    dropDeadKeyBeforeShortcut(eventType, message);
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 } // namespace quorvane

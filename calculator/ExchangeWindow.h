@@ -80,6 +80,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A dead key waiting gives way to a shortcut (DeadKeyShortcuts.h).
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     struct RowControls {

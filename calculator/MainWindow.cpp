@@ -665,7 +665,6 @@ void MainWindow::buildClipboardAndShortcuts()
     for (const ShortcutRow &row : ShortcutRows)
         keys->add(row.keys, [this, action = row.action] { (this->*action)(); });
     keys->addEditingKeys();
-    keepShortcutsAfterDeadKeys();
 }
 
 void MainWindow::addMainShortcutsTo(QWidget *window)
@@ -790,6 +789,12 @@ void MainWindow::changeEvent(QEvent *event)
         return;
     }
     m_outerSize->hold();
+}
+
+bool MainWindow::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    dropDeadKeyBeforeShortcut(eventType, message);
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void MainWindow::rememberNormalPlace()
