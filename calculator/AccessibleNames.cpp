@@ -8,34 +8,13 @@
 #include "pin/OnTopAccessible.h"
 #include "ui/UiTexts.h"
 
-#include <QCheckBox>
-#include <QPushButton>
-
 namespace quorvane {
-
-namespace {
-
-template <typename Control> void nameRows(const std::array<Control *, RowCount> &controls, const QString &what)
-{
-    for (int i = 0; i < RowCount; ++i)
-        controls[i]->setAccessibleName(what.arg(i + 1));
-}
-
-} // namespace
 
 void nameControlsForScreenReaders(MainWindow &form)
 {
     // First, so that a reader told of the pin's name already sees a check box.
     makePinAccessible(form.pin);
-    nameRows(form.labelCells, RowLabelName());
-    nameRows(form.leftArrows, RowPreviousName());
-    nameRows(form.rightArrows, RowNextName());
-    nameRows(form.oddsCells, RowOddsName());
-    nameRows(form.wantedReturnCells, RowWantedReturnName());
-    nameRows(form.fixedReturnBoxes, RowFixedValueName());
-    nameRows(form.commissionCells, RowCommissionName());
-    nameRows(form.stakeCells, RowStakeName());
-    nameRows(form.profitCells, RowProfitName());
+    // The grid's controls are named from the table of its columns, as they are made.
     form.capitalCell->setAccessibleName(CapitalName());
     form.requiredCapitalCell->setAccessibleName(RequiredCapitalName());
     // The blue panel takes the focus on its way through the Tab order.

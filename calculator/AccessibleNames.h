@@ -10,10 +10,11 @@ namespace quorvane {
 class MainWindow;
 class GridCell;
 
-// What a screen reader says for each control of the main window: a Greek
-// name that tells what the control is and which row, counted from 1 as the
-// user sees them ("Απόδοση, σημείο 3"). Tooltips stay descriptions. Called
-// once, when the window has been built.
+// What a screen reader says for the main window's controls outside the
+// grid: the capital cells, the blue panel and the pin. The grid's controls
+// are named by the table of its columns in MainWindow.cpp ("Απόδοση, σημείο
+// 3", the row counted from 1). Tooltips stay descriptions. Called once, when
+// the window has been built.
 void nameControlsForScreenReaders(MainWindow &form);
 
 // The profit cell's colour in words, as its accessible description:

@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/AnalysisWindow.h"
 
+#include "calculator/DeadKeyShortcuts.h"
 #include "calculator/KeyPlaceShortcuts.h"
 #include "calculator/StakeStepChooser.h"
+#include "calculator/placement/BesideMainWindow.h"
 #include "calculator/placement/WindowFrame.h"
-#include "calculator/placement/WindowPlacement.h"
 #include "ui/UiTexts.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -22,6 +19,21 @@
 namespace quorvane {
 
 namespace {
+
+// The figures of a row, in the window's columns under AnalysisColumnHeading(n).
+const QString AnalysisRow::*const RowFigures[] = {
+    &AnalysisRow::label,  &AnalysisRow::stake,         &AnalysisRow::realReturn,
+    &AnalysisRow::profit, &AnalysisRow::profitPercent,
+};
+
+// The totals under the rows, in the window's order, captioned AnalysisTotalCaption(n).
+const QString AnalysisFigures::*const Totals[] = {
+    &AnalysisFigures::staked,        &AnalysisFigures::capital,       &AnalysisFigures::unspent,
+    &AnalysisFigures::lowestReturn,  &AnalysisFigures::highestReturn, &AnalysisFigures::lowestProfit,
+    &AnalysisFigures::highestProfit,
+};
+constexpr int RowFigureCount = int(std::size(RowFigures));
+constexpr int TotalCount = int(std::size(Totals));
 
 QLabel *figureLabel(QWidget *parent, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
 {
@@ -50,30 +62,31 @@ AnalysisWindow::AnalysisWindow(std::function<CalculatorGrid()> grid, const Stake
     layout->addWidget(m_wins);
 
     auto *rows = new QGridLayout;
-    for (int column = 0; column < 5; ++column) {
+    for (int column = 0; column < RowFigureCount; ++column) {
         auto *heading = new QLabel(AnalysisColumnHeading(column), this);
         heading->setAlignment(column == 0 ? Qt::AlignLeft : Qt::AlignRight);
         rows->addWidget(heading, 0, column);
     }
     for (int i = 0; i < RowCount; ++i) {
-        for (int column = 0; column < 5; ++column) {
+        for (int column = 0; column < RowFigureCount; ++column) {
             QLabel *cell
                 = figureLabel(this, column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             cell->setObjectName(QStringLiteral("row%1_%2").arg(i).arg(column));
             rows->addWidget(cell, i + 1, column);
-            m_rows[i].cells[column] = cell;
+            m_rows[i].push_back(cell);
         }
     }
     layout->addLayout(rows);
 
     auto *totals = new QGridLayout;
-    for (int n = 0; n < int(m_totals.size()); ++n) {
+    for (int n = 0; n < TotalCount; ++n) {
         auto *caption = new QLabel(AnalysisTotalCaption(n), this);
-        m_totals[n] = figureLabel(this);
-        m_totals[n]->setObjectName(QStringLiteral("total%1").arg(n));
-        m_totals[n]->setAccessibleName(AnalysisTotalCaption(n));
+        QLabel *figure = figureLabel(this);
+        figure->setObjectName(QStringLiteral("total%1").arg(n));
+        figure->setAccessibleName(AnalysisTotalCaption(n));
         totals->addWidget(caption, n, 0);
-        totals->addWidget(m_totals[n], n, 1);
+        totals->addWidget(figure, n, 1);
+        m_totals.push_back(figure);
     }
     layout->addLayout(totals);
 
@@ -92,24 +105,10 @@ void AnalysisWindow::openBeside(QWidget *mainWindow)
 {
     adjustSize();
     const QMargins frame = frameMarginsOf(this);
-    const QSize outer = size().grownBy(frame);
-    const QRect wanted(mainWindow->frameGeometry().topRight() + QPoint(1, 0), outer);
-    const QPoint corner = cornerWithin(wanted, mainWindow->screen()->availableGeometry());
-    placeFrame(this, QRect(corner, outer), frame);
-    setWindowIcon(mainWindow->windowIcon());
+    placeBeside(this, mainWindow, size().grownBy(frame), frame);
     refresh();
     show();
     raise();
-}
-
-void AnalysisWindow::openBesideWhenPlaced(QWidget *mainWindow)
-{
-    if (mainWindow->isVisible() && !frameMarginsOf(mainWindow).isNull()) {
-        openBesideKeepingFocus(mainWindow);
-        return;
-    }
-    m_awaitedMainWindow = mainWindow;
-    mainWindow->installEventFilter(this);
 }
 
 void AnalysisWindow::openBesideKeepingFocus(QWidget *mainWindow)
@@ -121,18 +120,8 @@ void AnalysisWindow::openBesideKeepingFocus(QWidget *mainWindow)
     setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
-void AnalysisWindow::followChangesOf(QWidget *mainWindow)
-{
-    for (QLineEdit *cell : mainWindow->findChildren<QLineEdit *>())
-        connect(cell, &QLineEdit::textChanged, this, &AnalysisWindow::refreshSoon);
-    for (QCheckBox *tick : mainWindow->findChildren<QCheckBox *>())
-        connect(tick, &QCheckBox::toggled, this, &AnalysisWindow::refreshSoon);
-}
-
 void AnalysisWindow::refreshSoon()
 {
-    // A press changes dozens of cells: the figures are worked out once,
-    // after the last of them.
     if (m_refreshPending || !isVisible())
         return;
     m_refreshPending = true;
@@ -153,17 +142,13 @@ void AnalysisWindow::refresh()
     for (int i = 0; i < RowCount; ++i) {
         const bool shown = i < int(m_figures.rows.size());
         const AnalysisRow row = shown ? m_figures.rows[i] : AnalysisRow{};
-        const QString texts[] = {row.label, row.stake, row.realReturn, row.profit, row.profitPercent};
-        for (int column = 0; column < 5; ++column) {
-            m_rows[i].cells[column]->setText(texts[column]);
-            m_rows[i].cells[column]->setVisible(shown);
+        for (int column = 0; column < RowFigureCount; ++column) {
+            m_rows[i][column]->setText(row.*RowFigures[column]);
+            m_rows[i][column]->setVisible(shown);
         }
     }
-    const QString totals[]
-        = {m_figures.staked,        m_figures.capital,      m_figures.unspent,      m_figures.lowestReturn,
-           m_figures.highestReturn, m_figures.lowestProfit, m_figures.highestProfit};
-    for (int n = 0; n < int(m_totals.size()); ++n)
-        m_totals[n]->setText(totals[n]);
+    for (int n = 0; n < TotalCount; ++n)
+        m_totals[n]->setText(m_figures.*Totals[n]);
 }
 
 void AnalysisWindow::closeEvent(QCloseEvent *event)
@@ -172,16 +157,10 @@ void AnalysisWindow::closeEvent(QCloseEvent *event)
     emit closedByUser();
 }
 
-bool AnalysisWindow::eventFilter(QObject *watched, QEvent *event)
+bool AnalysisWindow::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
 {
-    if (watched == m_awaitedMainWindow && m_awaitedMainWindow->isVisible()
-        && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-        && !frameMarginsOf(m_awaitedMainWindow).isNull()) {
-        m_awaitedMainWindow->removeEventFilter(this);
-        QWidget *mainWindow = std::exchange(m_awaitedMainWindow, nullptr);
-        openBesideKeepingFocus(mainWindow);
-    }
-    return false;
+    dropDeadKeyBeforeShortcut(eventType, message);
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 } // namespace quorvane

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QLabel;
 
@@ -27,14 +28,14 @@ public:
 
     // Shows the window beside `mainWindow`, to its right, within the screen.
     void openBeside(QWidget *mainWindow);
-    // The same once the window manager has framed and placed `mainWindow`,
-    // for a window opened again at the start; `mainWindow` keeps the
-    // keyboard.
-    void openBesideWhenPlaced(QWidget *mainWindow);
-    // Shows the figures of the grid now; changes of `mainWindow`'s cells and
-    // tick boxes show them again.
+    // The same for a window opened again at the start: `mainWindow` keeps
+    // the keyboard.
+    void openBesideKeepingFocus(QWidget *mainWindow);
+    // Shows the figures of the grid now.
     void refresh();
-    void followChangesOf(QWidget *mainWindow);
+    // The grid changed: the figures are shown again once the changes of
+    // one step (a press changes dozens of cells) are all made.
+    void refreshSoon();
 
     const AnalysisFigures &figures() const { return m_figures; }
 
@@ -47,24 +48,20 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // A dead key waiting gives way to a shortcut (DeadKeyShortcuts.h).
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
-    void refreshSoon();
-    void openBesideKeepingFocus(QWidget *mainWindow);
-
     std::function<CalculatorGrid()> m_grid;
     AnalysisFigures m_figures;
     bool m_refreshPending = false;
-    QWidget *m_awaitedMainWindow = nullptr;
 
     QLabel *m_book = nullptr;
     QLabel *m_wins = nullptr;
-    struct RowLabels {
-        std::array<QLabel *, 5> cells{}; // label, stake, real return, profit, percent
-    };
-    std::array<RowLabels, RowCount> m_rows{};
-    std::array<QLabel *, 7> m_totals{};
+    // By row, the figures of the table of rows in AnalysisWindow.cpp.
+    std::array<std::vector<QLabel *>, RowCount> m_rows{};
+    // The figures of the table of totals.
+    std::vector<QLabel *> m_totals;
     StakeStepChooser *m_stepChooser = nullptr;
 };
 

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/DeadKeyShortcuts.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethod>
 
@@ -11,35 +9,16 @@
 
 namespace quorvane {
 
-namespace {
-
-class DeadKeyFilter : public QAbstractNativeEventFilter {
-public:
-    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
-    {
-        // X11 hands the key press to the compose step before Qt makes a key
-        // event of it; this sees it first.
-        if (eventType != "xcb_generic_event_t")
-            return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & ~0x80) != XCB_KEY_PRESS)
-            return false;
-        const auto *press = static_cast<const xcb_key_press_event_t *>(message);
-        if (press->state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1))
-            QGuiApplication::inputMethod()->reset();
-        return false;
-    }
-};
-
-} // namespace
-
-void keepShortcutsAfterDeadKeys()
+void dropDeadKeyBeforeShortcut(const QByteArray &eventType, const void *message)
 {
-    static DeadKeyFilter *filter = nullptr;
-    if (filter || !QCoreApplication::instance())
+    if (eventType != "xcb_generic_event_t")
         return;
-    filter = new DeadKeyFilter;
-    QCoreApplication::instance()->installNativeEventFilter(filter);
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & ~0x80) != XCB_KEY_PRESS)
+        return;
+    const auto *press = static_cast<const xcb_key_press_event_t *>(message);
+    if (press->state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1))
+        QGuiApplication::inputMethod()->reset();
 }
 
 } // namespace quorvane

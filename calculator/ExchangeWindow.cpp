@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/ExchangeWindow.h"
 
+#include "calculator/DeadKeyShortcuts.h"
 #include "calculator/ExchangeTable.h"
 #include "calculator/GridCell.h"
 #include "calculator/KeyPlaceShortcuts.h"
@@ -9,8 +10,8 @@
 #include "calculator/core/ExchangeFile.h"
 #include "calculator/core/SavedGrid.h"
 #include "calculator/core/StateFile.h"
+#include "calculator/placement/BesideMainWindow.h"
 #include "calculator/placement/WindowFrame.h"
-#include "calculator/placement/WindowPlacement.h"
 #include "ui/UiTexts.h"
 
 #include <QApplication>
@@ -666,23 +667,9 @@ void ExchangeWindow::openBeside(QWidget *mainWindow)
         frame = frameMarginsOf(mainWindow);
     const QRect available = mainWindow->screen()->availableGeometry();
     fitToScreen(available, frame);
-    const QSize outer = size().grownBy(frame);
-    const QRect wanted(mainWindow->frameGeometry().topRight() + QPoint(1, 0), outer);
-    const QPoint corner = cornerWithin(wanted, available);
-    placeFrame(this, QRect(corner, outer), frameMarginsOf(this));
-    setWindowIcon(mainWindow->windowIcon());
+    placeBeside(this, mainWindow, size().grownBy(frame), frameMarginsOf(this));
     show();
     raise();
-}
-
-void ExchangeWindow::openBesideWhenPlaced(QWidget *mainWindow)
-{
-    if (mainWindow->isVisible() && !frameMarginsOf(mainWindow).isNull()) {
-        openBeside(mainWindow);
-        return;
-    }
-    m_awaitedMainWindow = mainWindow;
-    mainWindow->installEventFilter(this);
 }
 
 void ExchangeWindow::closeEvent(QCloseEvent *event)
@@ -693,16 +680,10 @@ void ExchangeWindow::closeEvent(QCloseEvent *event)
     emit closedByUser();
 }
 
-bool ExchangeWindow::eventFilter(QObject *watched, QEvent *event)
+bool ExchangeWindow::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
 {
-    if (watched == m_awaitedMainWindow && m_awaitedMainWindow->isVisible()
-        && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-        && !frameMarginsOf(m_awaitedMainWindow).isNull()) {
-        m_awaitedMainWindow->removeEventFilter(this);
-        QWidget *mainWindow = std::exchange(m_awaitedMainWindow, nullptr);
-        openBeside(mainWindow);
-    }
-    return false;
+    dropDeadKeyBeforeShortcut(eventType, message);
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 } // namespace quorvane

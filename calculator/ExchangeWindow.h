@@ -53,10 +53,8 @@ public:
     explicit ExchangeWindow(const QString &filePath, bool makeFolder = false, QWidget *parent = nullptr);
     ~ExchangeWindow() override;
 
-    // Shows the window beside `mainWindow` within the screen; the same once
-    // the window manager has placed `mainWindow`, at the start.
+    // Shows the window beside `mainWindow` within the screen.
     void openBeside(QWidget *mainWindow);
-    void openBesideWhenPlaced(QWidget *mainWindow);
 
     // What the window shows as the calculation's input, and the other way round.
     ExchangeInput input() const;
@@ -82,7 +80,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // A dead key waiting gives way to a shortcut (DeadKeyShortcuts.h).
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     struct RowControls {
@@ -112,7 +111,6 @@ private:
     bool m_unsaved = false;
     bool m_showing = false; // showInput is filling the controls
     QTimer m_saveSoon;
-    QWidget *m_awaitedMainWindow = nullptr;
     PasteHistory *m_pasteHistory = nullptr;
     ExchangeInput m_calculated;
     ExchangeResult m_result;

@@ -17,6 +17,7 @@
 #include "calculator/core/SaveSchedule.h"
 #include "calculator/core/SelectionList.h"
 #include "calculator/core/StateFile.h"
+#include "calculator/placement/BesideMainWindow.h"
 #include "calculator/placement/HeldOuterSize.h"
 #include "calculator/placement/WindowFrame.h"
 #include "calculator/placement/X11Window.h"
@@ -46,7 +47,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace quorvane {
@@ -59,12 +62,7 @@ namespace {
 constexpr TwipSize OuterSize{7950, 4800};
 constexpr TwipSize ClientSize{7830, 4290};
 
-constexpr int rowTop(int row)
-{
-    return 480 + 360 * row;
-}
-constexpr int CellHeight = 285;
-constexpr int BoxSize = 255; // tick boxes and arrow buttons
+constexpr int RowPitch = 360;
 
 const QColor WindowBackground(224, 224, 224);
 
@@ -101,30 +99,58 @@ struct ShortcutRow {
     void (MainWindow::*action)();
 };
 
-// A column of cells: its controls, the grid's texts they show, and its place.
-struct CellColumn {
-    std::array<GridCell *, RowCount> MainWindow::*cells;
-    std::array<QString, RowCount> CalculatorGrid::*texts;
-    const char *name;
-    int left;
-    int width;
-    QColor background; // invalid: the system's window colour
-    bool readOnly;
+// The grid's columns, in the order they are made (later ones lie over
+// earlier ones: each arrow over its label cell). Every column's controls, the
+// grid's state they show, the input column that error messages and pastes
+// name, what a screen reader says, the place and the TabIndex of each row
+// are read from here alone.
+enum class ColumnKind {
+    TypedCells,  // typed row after row (Enter, Up, Down); a pasted block spreads from them
+    ResultCells, // written by the calculations, read-only
+    LeftArrows,  // the selection label's entry before; no Tab stop
+    RightArrows, // the selection label's entry after
+    TickBoxes,
+};
+
+using CellsMember = std::array<GridCell *, RowCount> MainWindow::*;
+using ArrowsMember = std::array<QPushButton *, RowCount> MainWindow::*;
+using BoxesMember = std::array<QCheckBox *, RowCount> MainWindow::*;
+
+struct GridColumn {
+    ColumnKind kind;
+    std::variant<CellsMember, ArrowsMember, BoxesMember> member;
+    const char *name; // of the member, and of each control with its row: "oddsCells(2)"
+    std::array<QString, RowCount> CalculatorGrid::*texts; // cells: the texts they show
+    std::optional<InputColumn> input;                     // typed cells: the column a press or a paste names
+    QString (*accessibleName)();                          // %1 is the row, counted from 1
+    TwipRect firstRow;                                    // the next rows lie RowPitch lower
+    QColor background;                                    // of cells; invalid: the system's colour
     Row tabIndex;
 };
 
+constexpr int CellHeight = 285;
+constexpr int BoxSize = 255; // tick boxes and arrow buttons
+
 // clang-format off
-const CellColumn CellColumns[] = {
-    {&MainWindow::labelCells, &CalculatorGrid::labelCells, "labelCells", 480, 495, QColor(192, 192, 192), false,
-     {49, 50, 51, 52, 53, 54, 55, 71}},
-    {&MainWindow::oddsCells, &CalculatorGrid::oddsCells, "oddsCells", 1440, 735, QColor(128, 255, 255), false,
-     {1, 2, 3, 4, 5, 33, 38, 70}},
-    {&MainWindow::wantedReturnCells, &CalculatorGrid::wantedReturnCells, "wantedReturnCells", 2400, 735, QColor(192, 255, 192), false,
-     {8, 9, 10, 11, 12, 34, 39, 74}},
-    {&MainWindow::commissionCells, &CalculatorGrid::commissionCells, "commissionCells", 3720, 735, QColor(), false, {14, 15, 16, 17, 18, 35, 40, 75}},
-    {&MainWindow::stakeCells, &CalculatorGrid::stakeCells, "stakeCells", 4800, 735, QColor(255, 192, 192), true,
-     {22, 23, 24, 25, 26, 36, 41, 76}},
-    {&MainWindow::profitCells, &CalculatorGrid::profitCells, "profitCells", 6840, 735, QColor(), true, {27, 28, 29, 30, 31, 37, 42, 77}},
+const GridColumn GridColumns[] = {
+    {ColumnKind::TypedCells, &MainWindow::labelCells, "labelCells", &CalculatorGrid::labelCells, InputColumn::Label,
+     &RowLabelName, {480, 480, 495, CellHeight}, QColor(192, 192, 192), {49, 50, 51, 52, 53, 54, 55, 71}},
+    {ColumnKind::LeftArrows, &MainWindow::leftArrows, "leftArrows", nullptr, std::nullopt,
+     &RowPreviousName, {240, 480, BoxSize, BoxSize}, QColor(), {56, 58, 59, 60, 61, 62, 63, 72}},
+    {ColumnKind::RightArrows, &MainWindow::rightArrows, "rightArrows", nullptr, std::nullopt,
+     &RowNextName, {960, 480, BoxSize, BoxSize}, QColor(), {57, 64, 65, 66, 67, 68, 69, 73}},
+    {ColumnKind::TypedCells, &MainWindow::oddsCells, "oddsCells", &CalculatorGrid::oddsCells, InputColumn::Odds,
+     &RowOddsName, {1440, 480, 735, CellHeight}, QColor(128, 255, 255), {1, 2, 3, 4, 5, 33, 38, 70}},
+    {ColumnKind::TypedCells, &MainWindow::wantedReturnCells, "wantedReturnCells", &CalculatorGrid::wantedReturnCells, InputColumn::WantedReturn,
+     &RowWantedReturnName, {2400, 480, 735, CellHeight}, QColor(192, 255, 192), {8, 9, 10, 11, 12, 34, 39, 74}},
+    {ColumnKind::TickBoxes, &MainWindow::fixedReturnBoxes, "fixedReturnBoxes", nullptr, std::nullopt,
+     &RowFixedValueName, {3240, 480, BoxSize, BoxSize}, QColor(), {83, 84, 85, 86, 87, 88, 89, 90}},
+    {ColumnKind::TypedCells, &MainWindow::commissionCells, "commissionCells", &CalculatorGrid::commissionCells, InputColumn::Commission,
+     &RowCommissionName, {3720, 480, 735, CellHeight}, QColor(), {14, 15, 16, 17, 18, 35, 40, 75}},
+    {ColumnKind::ResultCells, &MainWindow::stakeCells, "stakeCells", &CalculatorGrid::stakeCells, std::nullopt,
+     &RowStakeName, {4800, 480, 735, CellHeight}, QColor(255, 192, 192), {22, 23, 24, 25, 26, 36, 41, 76}},
+    {ColumnKind::ResultCells, &MainWindow::profitCells, "profitCells", &CalculatorGrid::profitCells, std::nullopt,
+     &RowProfitName, {6840, 480, 735, CellHeight}, QColor(), {27, 28, 29, 30, 31, 37, 42, 77}},
 };
 
 constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
@@ -144,8 +170,8 @@ const ButtonRow ButtonRows[] = {
      &ClearTip, &MainWindow::clickClear, {Alt, Qt::Key_C}, 43, false},
 };
 
-// The arrow buttons are no Tab stops: Alt with an arrow key presses the one
-// of the row that has the focus, whichever of its controls that is.
+// Alt with an arrow key presses the arrow of the row that has the focus,
+// whichever of its controls that is.
 const ShortcutRow ShortcutRows[] = {
     {{Alt, Qt::Key_P}, &MainWindow::clickPin},
     {{Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C}, &MainWindow::copyTable},
@@ -156,10 +182,12 @@ const ShortcutRow ShortcutRows[] = {
 };
 // clang-format on
 
+QWidget *gridControl(const MainWindow &window, const GridColumn &column, int row)
+{
+    return std::visit([&](auto member) -> QWidget * { return (window.*member)[row]; }, column.member);
+}
+
 // The TabIndex of the controls outside the tables.
-const Row leftArrowsTabIndex = {56, 58, 59, 60, 61, 62, 63, 72};
-const Row rightArrowsTabIndex = {57, 64, 65, 66, 67, 68, 69, 73};
-const Row fixedReturnBoxesTabIndex = {83, 84, 85, 86, 87, 88, 89, 90};
 constexpr int requiredCapitalCellTabIndex = 20;
 constexpr int capitalCellTabIndex = 79;
 constexpr int backdropPanelsTabIndex = 81;
@@ -189,6 +217,7 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
     setAutoFillBackground(true);
     resize(twipsToPixels(ClientSize));
     m_outerSize = new HeldOuterSize(this, HeldOuterSize::Border::Sizable, twipsToPixels(OuterSize));
+    m_whenPlaced = std::make_unique<WhenPlaced>(this);
 
     // Created back to front: labels lie on the window's surface, the panel
     // behind the buttons over it, and each right arrow over its label cell.
@@ -254,46 +283,49 @@ void MainWindow::buildGrid()
 {
     const QIcon arrowLeft(QPixmap::fromImage(readPicture(QStringLiteral(":/calculator/arrow-left.png"))));
     const QIcon arrowRight(QPixmap::fromImage(readPicture(QStringLiteral(":/calculator/arrow-right.png"))));
-    auto makeArrow = [this](const QIcon &icon, const char *name, int row, int left) {
-        auto *button = new QPushButton(this);
-        button->setObjectName(indexedName(name, row));
-        button->setIcon(icon);
-        button->setIconSize(QSize(16, 16));
-        button->setGeometry(twipsToPixels(TwipRect{left, rowTop(row), BoxSize, BoxSize}));
-        return button;
-    };
-
-    for (const CellColumn &column : CellColumns) {
+    for (const GridColumn &column : GridColumns) {
         for (int i = 0; i < RowCount; ++i) {
-            auto *cell = new GridCell(this);
-            cell->setObjectName(indexedName(column.name, i));
-            cell->setGeometry(twipsToPixels(TwipRect{column.left, rowTop(i), column.width, CellHeight}));
-            cell->setReadOnly(column.readOnly);
-            if (column.background.isValid())
-                cell->setPalette(withColour(cell->palette(), QPalette::Base, column.background));
-            (this->*column.cells)[i] = cell;
-        }
-        if (column.cells == &MainWindow::labelCells) {
-            // Both arrows lie in front of their label cell, which they
-            // overlap by 15 twips on either side.
-            for (int i = 0; i < RowCount; ++i) {
-                leftArrows[i] = makeArrow(arrowLeft, "leftArrows", i, 240);
-                leftArrows[i]->setFocusPolicy(Qt::ClickFocus);
-                connect(leftArrows[i], &QPushButton::clicked, this,
-                        [this, i] { labelCells[i]->setText(selectionStepBack(labelCells[i]->text())); });
-                rightArrows[i] = makeArrow(arrowRight, "rightArrows", i, 960);
-                connect(rightArrows[i], &QPushButton::clicked, this,
-                        [this, i] { labelCells[i]->setText(selectionStepForward(labelCells[i]->text())); });
+            QWidget *control = nullptr;
+            switch (column.kind) {
+            case ColumnKind::TypedCells:
+            case ColumnKind::ResultCells: {
+                auto *cell = new GridCell(this);
+                cell->setReadOnly(column.kind == ColumnKind::ResultCells);
+                if (column.background.isValid())
+                    cell->setPalette(withColour(cell->palette(), QPalette::Base, column.background));
+                (this->*std::get<CellsMember>(column.member))[i] = cell;
+                control = cell;
+                break;
             }
-        }
-        if (column.cells == &MainWindow::wantedReturnCells) {
-            for (int i = 0; i < RowCount; ++i) {
+            case ColumnKind::LeftArrows:
+            case ColumnKind::RightArrows: {
+                const bool left = column.kind == ColumnKind::LeftArrows;
+                auto *button = new QPushButton(this);
+                button->setIcon(left ? arrowLeft : arrowRight);
+                button->setIconSize(QSize(16, 16));
+                if (left)
+                    button->setFocusPolicy(Qt::ClickFocus);
+                connect(button, &QPushButton::clicked, this, [this, i, left] {
+                    const QString label = labelCells[i]->text();
+                    labelCells[i]->setText(left ? selectionStepBack(label) : selectionStepForward(label));
+                });
+                (this->*std::get<ArrowsMember>(column.member))[i] = button;
+                control = button;
+                break;
+            }
+            case ColumnKind::TickBoxes: {
                 auto *box = new QCheckBox(this);
-                box->setObjectName(indexedName("fixedReturnBoxes", i));
                 box->setToolTip(FixedValueTip());
-                box->setGeometry(twipsToPixels(TwipRect{3240, rowTop(i), BoxSize, BoxSize}));
-                fixedReturnBoxes[i] = box;
+                (this->*std::get<BoxesMember>(column.member))[i] = box;
+                control = box;
+                break;
             }
+            }
+            control->setObjectName(indexedName(column.name, i));
+            control->setAccessibleName(column.accessibleName().arg(i + 1));
+            TwipRect place = column.firstRow;
+            place.top += RowPitch * i;
+            control->setGeometry(twipsToPixels(place));
         }
     }
 
@@ -326,14 +358,9 @@ void MainWindow::setTabOrderFromLayout()
     // Every control that can take the focus, at its TabIndex; the buttons
     // that are no Tab stops keep their places but Tab passes them by.
     std::vector<std::pair<int, QWidget *>> order;
-    for (const CellColumn &column : CellColumns) {
+    for (const GridColumn &column : GridColumns) {
         for (int i = 0; i < RowCount; ++i)
-            order.emplace_back(column.tabIndex[i], (this->*column.cells)[i]);
-    }
-    for (int i = 0; i < RowCount; ++i) {
-        order.emplace_back(leftArrowsTabIndex[i], leftArrows[i]);
-        order.emplace_back(rightArrowsTabIndex[i], rightArrows[i]);
-        order.emplace_back(fixedReturnBoxesTabIndex[i], fixedReturnBoxes[i]);
+            order.emplace_back(column.tabIndex[i], gridControl(*this, column, i));
     }
     for (const ButtonRow &row : ButtonRows)
         order.emplace_back(row.tabIndex, this->*row.button);
@@ -357,8 +384,10 @@ void MainWindow::bindCellsToGrid()
         });
     };
     for (int i = 0; i < RowCount; ++i) {
-        for (const CellColumn &column : CellColumns)
-            bind((this->*column.cells)[i], (m_grid.*column.texts)[i]);
+        for (const GridColumn &column : GridColumns) {
+            if (column.texts)
+                bind((this->*std::get<CellsMember>(column.member))[i], (m_grid.*column.texts)[i]);
+        }
         connect(fixedReturnBoxes[i], &QCheckBox::toggled, this, [this, i](bool ticked) {
             m_grid.fixedReturnBoxes[i] = ticked;
             gridChanged();
@@ -377,8 +406,10 @@ void MainWindow::showGrid(const CalculatorGrid &grid)
             cell->setText(text);
     };
     for (int i = 0; i < RowCount; ++i) {
-        for (const CellColumn &column : CellColumns)
-            show((this->*column.cells)[i], (grid.*column.texts)[i]);
+        for (const GridColumn &column : GridColumns) {
+            if (column.texts)
+                show((this->*std::get<CellsMember>(column.member))[i], (grid.*column.texts)[i]);
+        }
         fixedReturnBoxes[i]->setChecked(grid.fixedReturnBoxes[i]);
         setProfitColour(i, grid.profitCellColours[i]);
     }
@@ -412,6 +443,7 @@ void MainWindow::restoreGrid()
     // not written again until it changes.
     m_keptFile = encodeStateFile(m_grid);
     m_keptChanges = new ScheduledWrites([this] { keepGrid(); }, this);
+    connect(this, &MainWindow::gridChanged, m_keptChanges, &ScheduledWrites::changed);
     // Said once, over the window as it first shows.
     if (const QStringList notices = m_savedGrid.notices(); !notices.isEmpty()) {
         QTimer::singleShot(0, this, [this, notices] {
@@ -437,12 +469,6 @@ void MainWindow::saveAndQuit()
 std::optional<QString> MainWindow::saveGrid()
 {
     return m_savedGrid.save(m_grid);
-}
-
-void MainWindow::gridChanged()
-{
-    if (m_keptChanges)
-        m_keptChanges->changed();
 }
 
 void MainWindow::keepGrid()
@@ -583,17 +609,9 @@ void MainWindow::clickClear()
 
 GridCell *MainWindow::inputCell(InputCell cell) const
 {
-    switch (cell.column) {
-    case InputColumn::Capital:
-        break;
-    case InputColumn::Odds:
-        return oddsCells[cell.row];
-    case InputColumn::WantedReturn:
-        return wantedReturnCells[cell.row];
-    case InputColumn::Commission:
-        return commissionCells[cell.row];
-    case InputColumn::Label:
-        return labelCells[cell.row];
+    for (const GridColumn &column : GridColumns) {
+        if (column.input == cell.column)
+            return (this->*std::get<CellsMember>(column.member))[cell.row];
     }
     return capitalCell;
 }
@@ -603,20 +621,16 @@ void MainWindow::buildClipboardAndShortcuts()
     // A pasted block in the label, odds, wanted-return or commission column
     // fills the cells below and to the right, as one step of undo.
     m_pasteHistory = new PasteHistory(this);
-    const std::pair<std::array<GridCell *, RowCount> MainWindow::*, InputColumn> spreading[] = {
-        {&MainWindow::labelCells, InputColumn::Label},
-        {&MainWindow::oddsCells, InputColumn::Odds},
-        {&MainWindow::wantedReturnCells, InputColumn::WantedReturn},
-        {&MainWindow::commissionCells, InputColumn::Commission},
-    };
-    for (const auto &[cells, column] : spreading) {
+    for (const GridColumn &column : GridColumns) {
+        if (column.kind != ColumnKind::TypedCells)
+            continue;
         for (int i = 0; i < RowCount; ++i) {
-            GridCell *cell = (this->*cells)[i];
+            GridCell *cell = (this->*std::get<CellsMember>(column.member))[i];
             cell->setSpreadsPastes(true);
             cell->setPasteHistory(m_pasteHistory);
-            cell->setTakesNumbers(column != InputColumn::Label);
+            cell->setTakesNumbers(column.input != InputColumn::Label);
             connect(cell, &GridCell::blockPasted, this,
-                    [this, target = InputCell{column, i}](const QString &text) { pasteBlock(target, text); });
+                    [this, target = InputCell{*column.input, i}](const QString &text) { pasteBlock(target, text); });
         }
     }
     capitalCell->setTakesNumbers(true);
@@ -628,10 +642,10 @@ void MainWindow::buildClipboardAndShortcuts()
 
     // A column is typed row after row with Enter or the arrow keys; the Tab
     // order stays the layout's.
-    for (const CellColumn &column : CellColumns) {
-        if (column.readOnly)
+    for (const GridColumn &column : GridColumns) {
+        if (column.kind != ColumnKind::TypedCells)
             continue;
-        const std::array<GridCell *, RowCount> cells = this->*column.cells;
+        const std::array<GridCell *, RowCount> cells = this->*std::get<CellsMember>(column.member);
         for (int i = 0; i < RowCount; ++i) {
             cells[i]->setStepsInColumn(true);
             connect(cells[i], &GridCell::columnStepRequested, this, [cells, i](int rows) {
@@ -651,7 +665,6 @@ void MainWindow::buildClipboardAndShortcuts()
     for (const ShortcutRow &row : ShortcutRows)
         keys->add(row.keys, [this, action = row.action] { (this->*action)(); });
     keys->addEditingKeys();
-    keepShortcutsAfterDeadKeys();
 }
 
 void MainWindow::addMainShortcutsTo(QWidget *window)
@@ -685,11 +698,10 @@ void MainWindow::clickArrowOfFocusedRow(const std::array<QPushButton *, RowCount
 {
     const QWidget *focused = QApplication::focusWidget();
     for (int i = 0; i < RowCount; ++i) {
-        const QWidget *row[]
-            = {leftArrows[i],       labelCells[i],      rightArrows[i], oddsCells[i],  wantedReturnCells[i],
-               fixedReturnBoxes[i], commissionCells[i], stakeCells[i],  profitCells[i]};
-        if (std::find(std::begin(row), std::end(row), focused) != std::end(row))
-            arrows[i]->click();
+        for (const GridColumn &column : GridColumns) {
+            if (gridControl(*this, column, i) == focused)
+                arrows[i]->click();
+        }
     }
 }
 
@@ -753,12 +765,14 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     rememberNormalPlace();
+    m_whenPlaced->moved();
 }
 
 void MainWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
     rememberNormalPlace();
+    m_whenPlaced->moved();
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -777,6 +791,12 @@ void MainWindow::changeEvent(QEvent *event)
         return;
     }
     m_outerSize->hold();
+}
+
+bool MainWindow::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    dropDeadKeyBeforeShortcut(eventType, message);
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void MainWindow::rememberNormalPlace()

@@ -31,6 +31,7 @@ class AnalysisWindow;
 class ExchangeWindow;
 class BackdropPanel;
 class ScheduledWrites;
+class WhenPlaced;
 
 // The main window: the grid of cells, the calculation buttons, the selection
 // arrows, Clear, and the saved grid restored at start and written at close.
@@ -114,11 +115,18 @@ public:
     void toggleAnalysis();
     void toggleExchange();
 
+signals:
+    // The grid changed: a cell's text, a tick or a profit's colour, by the
+    // user or by a calculation. Every change is on disk within a second.
+    void gridChanged();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // A dead key waiting gives way to a shortcut (DeadKeyShortcuts.h).
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     void buildLabels();
@@ -137,7 +145,6 @@ private:
     // Every change of the grid is on disk within a second (ScheduledWrites);
     // a failure there is said once on standard error and the close reports
     // it as ever.
-    void gridChanged();
     void keepGrid();
     ScheduledWrites *m_keptChanges = nullptr;
     QByteArray m_keptFile;
@@ -168,6 +175,9 @@ private:
     // The client area's place and size when the window last stood on the
     // screen in its normal state at its held size; empty before that.
     std::optional<QRect> m_normalPlace;
+    // The windows opened again at the start open beside this one once it
+    // stands at its place.
+    std::unique_ptr<WhenPlaced> m_whenPlaced;
     // Created at their first opening, then only hidden and shown.
     std::unique_ptr<AboutWindow> m_about;
     std::unique_ptr<HelpWindow> m_help;

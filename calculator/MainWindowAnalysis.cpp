@@ -4,6 +4,7 @@
 #include "calculator/AnalysisSettings.h"
 #include "calculator/AnalysisWindow.h"
 #include "calculator/MainWindow.h"
+#include "calculator/placement/BesideMainWindow.h"
 #include "ui/Twips.h"
 #include "ui/UiTexts.h"
 
@@ -54,7 +55,7 @@ void MainWindow::buildAnalysis()
     // window manager has placed it.
     if (readAnalysisOpen()) {
         createAnalysis();
-        m_analysis->openBesideWhenPlaced(this);
+        m_whenPlaced->run([this] { m_analysis->openBesideKeepingFocus(this); });
     }
 }
 
@@ -64,7 +65,7 @@ void MainWindow::createAnalysis()
         // A window of its own, not a child: the main window's controls stay
         // the controls of its layout.
         m_analysis = std::make_unique<AnalysisWindow>([this] { return grid(); }, m_step);
-        m_analysis->followChangesOf(this);
+        connect(this, &MainWindow::gridChanged, m_analysis.get(), &AnalysisWindow::refreshSoon);
         connect(m_analysis.get(), &AnalysisWindow::stepChosen, this, &MainWindow::chooseStep);
         connect(m_analysis.get(), &AnalysisWindow::toggleRequested, this, &MainWindow::toggleAnalysis);
         connect(m_analysis.get(), &AnalysisWindow::closedByUser, this, [] { writeAnalysisOpen(false); });

@@ -5,6 +5,7 @@
 #include "calculator/ExchangeWindow.h"
 #include "calculator/MainWindow.h"
 #include "calculator/core/ExchangeFile.h"
+#include "calculator/placement/BesideMainWindow.h"
 
 namespace quorvane {
 
@@ -12,7 +13,7 @@ void MainWindow::buildExchange()
 {
     if (readExchangeOpen()) {
         createExchange();
-        m_exchange->openBesideWhenPlaced(this);
+        m_whenPlaced->run([this] { m_exchange->openBeside(this); });
     }
 }
 

@@ -114,7 +114,6 @@ QString StepAmountRefused();
 // The headings of the analysis rows: label, stake, return, profit, profit %.
 QString AnalysisColumnHeading(int column);
 // The captions of the totals, in the window's order.
-inline constexpr int AnalysisTotalCount = 7;
 QString AnalysisTotalCaption(int total);
 
 // The exchange calculator's columns and closing lines, shared by its window

@@ -9,6 +9,8 @@
 
 namespace quorvane {
 
+class ProgramEnd;
+
 // The steps that a window shown in the main window's stead (About, Help)
 // shares with the other: it is opened from the main window, which is hidden
 // while it is open, and closing it, by its close box, by the window manager or
@@ -45,7 +47,7 @@ private:
     QWidget *const m_window;
     const std::function<void()> m_beforeHiding;
     QPointer<QWidget> m_mainWindow;
-    bool m_programEnding = false;
+    const ProgramEnd *m_programEnd = nullptr;
 };
 
 } // namespace quorvane
