@@ -3,6 +3,7 @@
 
 #include "calculator/MessageBoxes.h"
 #include "calculator/core/SettingsFile.h"
+#include "ui/CoreWords.h"
 #include "ui/UiTexts.h"
 
 #include <QApplication>
@@ -21,10 +22,10 @@ public:
     QVariant value(const QString &key) const { return readSetting(key); }
     void setValue(const QString &key, const QVariant &value)
     {
-        const std::optional<QString> failure = writeSetting(key, value);
+        const std::optional<FileProblem> failure = writeSetting(key, value);
         if (!failure || !qApp)
             return;
-        QTimer::singleShot(0, qApp, [message = *failure, window = QPointer<QWidget>(QApplication::activeWindow())] {
+        QTimer::singleShot(0, qApp, [message = inWords(*failure), window = QPointer<QWidget>(QApplication::activeWindow())] {
             showMessageBox(window, {ErrorTitle(), paddedPrompt(message), MessageButtons::Ok, MessageAnswer::Ok});
         });
     }

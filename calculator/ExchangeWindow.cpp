@@ -9,7 +9,6 @@
 #include "calculator/StakeStepChooser.h"
 #include "calculator/core/ExchangeFile.h"
 #include "calculator/core/SavedGrid.h"
-#include "calculator/core/StateFile.h"
 #include "calculator/placement/BesideMainWindow.h"
 #include "calculator/placement/WindowFrame.h"
 #include "ui/UiTexts.h"

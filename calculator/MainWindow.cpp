@@ -16,7 +16,6 @@
 #include "calculator/core/PastedNumber.h"
 #include "calculator/core/SaveSchedule.h"
 #include "calculator/core/SelectionList.h"
-#include "calculator/core/StateFile.h"
 #include "calculator/placement/BesideMainWindow.h"
 #include "calculator/placement/HeldOuterSize.h"
 #include "calculator/placement/WindowFrame.h"
@@ -27,6 +26,7 @@
 #include "pin/OnTopOffer.h"
 #include "pin/OnTopProperties.h"
 #include "resources/Pictures.h"
+#include "ui/CoreWords.h"
 #include "ui/Twips.h"
 #include "ui/UiTexts.h"
 
@@ -445,7 +445,7 @@ void MainWindow::restoreGrid()
     m_keptChanges = new ScheduledWrites([this] { keepGrid(); }, this);
     connect(this, &MainWindow::gridChanged, m_keptChanges, &ScheduledWrites::changed);
     // Said once, over the window as it first shows.
-    if (const QStringList notices = m_savedGrid.notices(); !notices.isEmpty()) {
+    if (const QStringList notices = inWords(m_savedGrid.notices()); !notices.isEmpty()) {
         QTimer::singleShot(0, this, [this, notices] {
             showMessageBox(this,
                            {ErrorTitle(), paddedPrompt(notices.join(u'\n')), MessageButtons::Ok, MessageAnswer::Ok});
@@ -468,7 +468,9 @@ void MainWindow::saveAndQuit()
 
 std::optional<QString> MainWindow::saveGrid()
 {
-    return m_savedGrid.save(m_grid);
+    if (const std::optional<FileProblem> problem = m_savedGrid.save(m_grid))
+        return inWords(*problem);
+    return std::nullopt;
 }
 
 void MainWindow::keepGrid()
@@ -707,12 +709,12 @@ void MainWindow::clickArrowOfFocusedRow(const std::array<QPushButton *, RowCount
 
 void MainWindow::copyTable()
 {
-    QGuiApplication::clipboard()->setText(gridAsTable(grid(), m_step));
+    QGuiApplication::clipboard()->setText(gridAsTable(grid(), tableHeadings(), m_step));
 }
 
 void MainWindow::pasteBlock(InputCell target, const QString &text)
 {
-    const PastePlan plan = spreadPaste(target, text);
+    const PastePlan plan = spreadPaste(target, text, tableHeadings());
     std::vector<PasteHistory::Fill> fills;
     for (const PastePiece &piece : plan.pieces)
         fills.push_back({inputCell(piece.cell), piece.text});
@@ -721,7 +723,7 @@ void MainWindow::pasteBlock(InputCell target, const QString &text)
     for (const PasteTick &tick : plan.ticks)
         fixedReturnBoxes[tick.row]->setChecked(tick.ticked);
     // What did not fit is told at the cell, without a box to answer.
-    if (const QString note = pasteLeftOutNote(plan); !note.isEmpty())
+    if (const QString note = PasteLeftOutNote(plan.linesLeftOut, plan.fieldsLeftOut); !note.isEmpty())
         QToolTip::showText(targetCell->mapToGlobal(QPoint(0, targetCell->height())), note, targetCell);
 }
 

@@ -2,14 +2,13 @@
 #include "calculator/ApplicationLook.h"
 #include "calculator/MainWindow.h"
 #include "calculator/StandardTexts.h"
-#include "calculator/core/StateFile.h"
+#include "calculator/core/FilePlaces.h"
 #include "calculator/session/CommandLine.h"
 #include "calculator/session/DisplayStart.h"
 #include "calculator/session/HeadlessCalculation.h"
 #include "calculator/session/PlatformChoice.h"
 #include "calculator/session/SessionEnd.h"
 #include "calculator/session/SingleCopy.h"
-#include "calculator/session/UserFolders.h"
 #include "quorvane_version.h"
 
 #include <QApplication>

@@ -8,6 +8,7 @@
 // in force for every window. The saved grid's own text is file format, kept
 // in the core and never translated.
 
+#include "calculator/core/FileProblem.h"
 #include "quorvane_version.h"
 
 #include <QLatin1String>
@@ -188,7 +189,6 @@ QString FileNotReadMovedAside(const QString &path, const QString &reason, const 
 QString FileNotReadLeftInPlace(const QString &path, const QString &reason);
 QString FileNotReadKeptElsewhere(const QString &path, const QString &reason, const QString &keptAt);
 // Reasons, for the texts above.
-enum class FileKind { Special, Folder, Device, Fifo, Socket };
 QString NotRegularFile(FileKind kind);
 QString LinkToNotRegularFile(const QString &target, FileKind kind);
 QString OtherUsersLink(unsigned uid);

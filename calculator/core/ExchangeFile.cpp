@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/core/ExchangeFile.h"
 
+#include "calculator/core/SavedGrid.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -63,19 +64,6 @@ QString *rowText(ExchangeRowInput &row, QStringView key)
     if (key == u"back-stake")
         return &row.backStake;
     return nullptr;
-}
-
-// One line with its LF, but at most `maxBytes` bytes of it.
-QByteArray readLineUpTo(QIODevice &source, qint64 maxBytes)
-{
-    QByteArray line;
-    char c = 0;
-    while (line.size() < maxBytes && source.getChar(&c)) {
-        line.append(c);
-        if (c == '\n')
-            break;
-    }
-    return line;
 }
 
 void take(ExchangeInput &input, const QString &key, const QString &value)
@@ -261,28 +249,9 @@ std::optional<ExchangeFileWriteFailure> writeExchangeFile(const QString &path, c
         if ((reached && !S_ISREG(target.st_mode)) || (!reached && !S_ISLNK(entry.st_mode)))
             return failureOf(ExchangeFileFailure::NotRegularFile);
     }
-    const QByteArray content = encodeExchangeFile(input);
-    // Unbuffered, so that a failing byte is seen here and the rename that
-    // would replace the old file never happens.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failureOf(ExchangeFileFailure::System, file.errorString());
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    qsizetype written = 0;
-    while (written < content.size()) {
-        const qint64 n = file.write(content.constData() + written, content.size() - written);
-        if (n <= 0)
-            break;
-        written += qsizetype(n);
-    }
-    if (written < content.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        file.commit(); // removes the temporary file; the old file stays
-        return failureOf(ExchangeFileFailure::System, reason);
-    }
-    if (!file.commit())
-        return failureOf(ExchangeFileFailure::System, file.errorString());
+    // The file is the user's alone, whatever mode an old one had.
+    if (const std::optional<QString> failure = writeAtomically(path, encodeExchangeFile(input), false))
+        return failureOf(ExchangeFileFailure::System, *failure);
     return std::nullopt;
 }
 

@@ -18,8 +18,9 @@
 // program's file still gives what this one knows. No words here: problems
 // are kinds with their figures, the window puts them into words.
 
+#include "calculator/core/CellText.h"
 #include "calculator/core/Exchange.h"
-#include "calculator/core/StateFile.h"
+#include "calculator/core/FilePlaces.h"
 
 #include <QByteArray>
 #include <QIODevice>

@@ -4,7 +4,6 @@
 #include "calculator/core/Analysis.h"
 #include "calculator/core/NumberRules.h"
 #include "calculator/core/PastedNumber.h"
-#include "ui/UiTexts.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -31,13 +30,18 @@ QStringList linesOf(const QString &text)
     return lines;
 }
 
-QString tableHeadingLine()
+const QString &headingOf(const TableHeadings &headings, TableHeading id)
 {
-    QStringList headings;
-    for (const QString &heading :
-         {LabelHeading(), OddsHeading(), WantedReturnHeading(), CommissionHeading(), StakeHeading(), ProfitHeading()})
-        headings << oneBlankRuns(heading);
-    return headings.join(u'\t');
+    return headings[std::size_t(id)];
+}
+
+QString tableHeadingLine(const TableHeadings &headings)
+{
+    QStringList line;
+    for (const TableHeading id : {TableHeading::Label, TableHeading::Odds, TableHeading::WantedReturn,
+                                  TableHeading::Commission, TableHeading::Stake, TableHeading::Profit})
+        line << oneBlankRuns(headingOf(headings, id));
+    return line.join(u'\t');
 }
 
 // The fields of a row of the copied table: label, odds, wanted return,
@@ -47,15 +51,10 @@ constexpr qsizetype TableFieldsWithTicks = 8;
 constexpr qsizetype TickField = 7;
 
 // The heading of the table with the real returns and the ticks.
-QString tableHeadingLineWithTicks()
+QString tableHeadingLineWithTicks(const TableHeadings &headings)
 {
-    return tableHeadingLine() + u'\t' + oneBlankRuns(AnalysisColumnHeading(2)) + u'\t'
-        + oneBlankRuns(FixedReturnHeading());
-}
-
-QString capitalHeading()
-{
-    return oneBlankRuns(AnalysisTotalCaption(1));
+    return tableHeadingLine(headings) + u'\t' + oneBlankRuns(headingOf(headings, TableHeading::RealReturn)) + u'\t'
+        + oneBlankRuns(headingOf(headings, TableHeading::FixedReturn));
 }
 
 bool isNumberCell(InputColumn column)
@@ -65,12 +64,12 @@ bool isNumberCell(InputColumn column)
 
 } // namespace
 
-QString gridAsTable(const CalculatorGrid &grid, const StakeStep &step)
+QString gridAsTable(const CalculatorGrid &grid, const TableHeadings &headings, const StakeStep &step)
 {
     const QChar tab = u'\t';
     const AnalysisFigures figures = analyse(grid);
     QStringList lines;
-    lines << tableHeadingLineWithTicks();
+    lines << tableHeadingLineWithTicks(headings);
     for (int i = 0, filled = 0; i < RowCount; ++i) {
         if (grid.isFilled(i))
             lines << QStringList{grid.labelCells[i],
@@ -83,16 +82,16 @@ QString gridAsTable(const CalculatorGrid &grid, const StakeStep &step)
                                  grid.fixedReturnBoxes[i] ? QStringLiteral("1") : QStringLiteral("0")}
                          .join(tab);
     }
-    lines << oneBlankRuns(RequiredCapitalHeading()) + tab + grid.requiredCapitalCell;
-    lines << BookPercentHeading() + tab + figures.bookPercent;
+    lines << oneBlankRuns(headingOf(headings, TableHeading::RequiredCapital)) + tab + grid.requiredCapitalCell;
+    lines << headingOf(headings, TableHeading::BookPercent) + tab + figures.bookPercent;
     if (!step.isTyped())
-        lines << StakeStepHeading() + tab + step.shownText();
-    lines << capitalHeading() + tab + grid.capitalCell;
-    lines << oneBlankRuns(AnalysisTotalCaption(2)) + tab + figures.unspent;
+        lines << headingOf(headings, TableHeading::StakeStep) + tab + step.shownText();
+    lines << oneBlankRuns(headingOf(headings, TableHeading::Capital)) + tab + grid.capitalCell;
+    lines << oneBlankRuns(headingOf(headings, TableHeading::Unspent)) + tab + figures.unspent;
     return lines.join(u'\n') + u'\n';
 }
 
-PastePlan spreadPaste(InputCell target, const QString &text)
+PastePlan spreadPaste(InputCell target, const QString &text, const TableHeadings &headings)
 {
     const QStringList lines = linesOf(text);
     const QString separator = decimalSeparator();
@@ -109,8 +108,8 @@ PastePlan spreadPaste(InputCell target, const QString &text)
     const bool fromLabel = target.column == InputColumn::Label
         || (target.column == InputColumn::Odds && !firstField.isEmpty()
             && !readNumber(withDecimalSeparator(firstField, separator)));
-    const bool withTicks = fromLabel && lines.value(0) == tableHeadingLineWithTicks();
-    const bool copiedTable = withTicks || (fromLabel && lines.value(0) == tableHeadingLine());
+    const bool withTicks = fromLabel && lines.value(0) == tableHeadingLineWithTicks(headings);
+    const bool copiedTable = withTicks || (fromLabel && lines.value(0) == tableHeadingLine(headings));
     const qsizetype rowFields = withTicks ? TableFieldsWithTicks : TableFields;
 
     // The input columns of a row, left to right, from the one a line's first
@@ -141,17 +140,12 @@ PastePlan spreadPaste(InputCell target, const QString &text)
     // on the pasted rows as they ran when the table was copied.
     for (; withTicks && line < lines.size(); ++line) {
         const QStringList fields = lines[line].split(u'\t');
-        if (fields.size() == 2 && fields[0] == capitalHeading()) {
+        if (fields.size() == 2 && fields[0] == oneBlankRuns(headingOf(headings, TableHeading::Capital))) {
             plan.pieces.push_back(piece({InputColumn::Capital, 0}, fields[1]));
             break;
         }
     }
     return plan;
-}
-
-QString pasteLeftOutNote(const PastePlan &plan)
-{
-    return PasteLeftOutNote(plan.linesLeftOut, plan.fieldsLeftOut);
 }
 
 } // namespace quorvane

@@ -6,6 +6,7 @@
 
 #include "calculator/core/CalculatorGrid.h"
 #include "calculator/core/StakeStep.h"
+#include "calculator/core/TableHeading.h"
 
 #include <QString>
 #include <vector>
@@ -18,9 +19,9 @@ namespace quorvane {
 // analysis has it, and the fixed-return tick, 1 or 0), a line with the
 // required capital as shown, then the book percentage, the stake step when
 // one is chosen, the capital as typed and the capital left unspent, each as
-// heading and value. Runs of blanks inside a heading count as one blank;
-// lines end with LF.
-QString gridAsTable(const CalculatorGrid &grid, const StakeStep &step = StakeStep{});
+// heading and value. `headings` words them; runs of blanks inside a heading
+// count as one blank; lines end with LF.
+QString gridAsTable(const CalculatorGrid &grid, const TableHeadings &headings, const StakeStep &step = StakeStep{});
 
 // Where a paste of `text` into the input cell `target` puts its pieces: one
 // line per row from the target's row down to the last row, and the
@@ -34,7 +35,7 @@ QString gridAsTable(const CalculatorGrid &grid, const StakeStep &step = StakeSte
 // Into a label cell the fields of a line are label, odds, wanted return,
 // commission, stake and profit, as the copied table has them; stakes and
 // profits are left to the calculations. A block whose first line is the
-// copied table's heading is read as that table: the heading is skipped, and
+// copied table's heading (worded by `headings`) is read as that table: the heading is skipped, and
 // so is everything from the first line on that is no row of six fields (the
 // required capital and the lines after it). A block pasted into an odds cell
 // whose first field is not a number is read the same way, from that row's
@@ -56,10 +57,6 @@ struct PastePlan {
     int linesLeftOut = 0;         // lines past the last row
     int fieldsLeftOut = 0;        // fields past the commission (past the profit, from a label)
 };
-PastePlan spreadPaste(InputCell target, const QString &text);
-
-// The note shown at the cell when a paste left lines or fields out; empty
-// when it left nothing out.
-QString pasteLeftOutNote(const PastePlan &plan);
+PastePlan spreadPaste(InputCell target, const QString &text, const TableHeadings &headings);
 
 } // namespace quorvane

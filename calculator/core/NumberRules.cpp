@@ -30,13 +30,6 @@ SeparatorHold::SeparatorHold()
     heldSeparator = &m_separator;
 }
 
-SeparatorHold::SeparatorHold(const QString &separator)
-    : m_separator(separator)
-    , m_outer(heldSeparator)
-{
-    heldSeparator = &m_separator;
-}
-
 SeparatorHold::~SeparatorHold()
 {
     heldSeparator = m_outer;
@@ -64,7 +57,12 @@ unsigned long powerOfTenWord(unsigned long exponent)
 
 std::optional<Exact> readNumber(const QString &text)
 {
-    const QString separator = decimalSeparator();
+    return readNumber(text, NumberFormat::user());
+}
+
+std::optional<Exact> readNumber(const QString &text, const NumberFormat &format)
+{
+    const QString &separator = format.separator;
     // The value is digits / 10^fractionDigits, the digits being those of the
     // numeral without its separator. Up to 18 digits are gathered in a
     // machine word; longer numerals go to GMP as their ASCII digits, so its
@@ -123,7 +121,7 @@ namespace {
 
 // Places the decimal separator in the significant digits `digits` (no
 // trailing zeros) whose first digit stands at 10^e.
-QString placeSeparator(bool negative, const std::string &digits, long e)
+QString placeSeparator(bool negative, const std::string &digits, long e, const QString &separator)
 {
     std::string integerPart;
     std::string fraction;
@@ -143,7 +141,7 @@ QString placeSeparator(bool negative, const std::string &digits, long e)
         result += u'-';
     result += QLatin1StringView(integerPart.data(), qsizetype(integerPart.size()));
     if (!fraction.empty()) {
-        result += decimalSeparator();
+        result += separator;
         result += QLatin1StringView(fraction.data(), qsizetype(fraction.size()));
     }
     return result;
@@ -151,7 +149,7 @@ QString placeSeparator(bool negative, const std::string &digits, long e)
 
 // The usual result, a whole number of hundredths of at most 15 digits, is
 // written without any big-number arithmetic.
-std::optional<QString> writeHundredths(const Exact &value)
+std::optional<QString> writeHundredths(const Exact &value, const QString &separator)
 {
     constexpr long Limit = 1000000000000000L; // 10^15 hundredths: 15 digits
     const mpz_class &den = value.get_den();
@@ -171,17 +169,22 @@ std::optional<QString> writeHundredths(const Exact &value)
     const long e = long(digits.size()) - 3; // the first digit stands at 10^e
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
-    return placeSeparator(hundredths < 0, digits, e);
+    return placeSeparator(hundredths < 0, digits, e, separator);
 }
 
 } // namespace
 
 QString writeNumber(const Exact &value)
 {
+    return writeNumber(value, NumberFormat::user());
+}
+
+QString writeNumber(const Exact &value, const NumberFormat &format)
+{
     const int sign = sgn(value);
     if (sign == 0)
         return QStringLiteral("0");
-    if (std::optional<QString> text = writeHundredths(value))
+    if (std::optional<QString> text = writeHundredths(value, format.separator))
         return std::move(*text);
     const mpz_class num = abs(value.get_num());
     const mpz_class &den = value.get_den();
@@ -221,10 +224,15 @@ QString writeNumber(const Exact &value)
     std::string digits = digitsValue.get_str(10);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
-    return placeSeparator(sign < 0, digits, e);
+    return placeSeparator(sign < 0, digits, e, format.separator);
 }
 
 std::optional<QString> writeExactNumber(const Exact &value)
+{
+    return writeExactNumber(value, NumberFormat::user());
+}
+
+std::optional<QString> writeExactNumber(const Exact &value, const NumberFormat &format)
 {
     const int sign = sgn(value);
     if (sign == 0)
@@ -241,7 +249,7 @@ std::optional<QString> writeExactNumber(const Exact &value)
     const long e = long(digits.size()) - 1 - long(decimals); // the first digit stands at 10^e
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
-    return placeSeparator(sign < 0, digits, e);
+    return placeSeparator(sign < 0, digits, e, format.separator);
 }
 
 std::optional<int> numberSign(const QString &text)

@@ -22,9 +22,6 @@ using Exact = mpq_class;
 class SeparatorHold {
 public:
     SeparatorHold();
-    // Holds `separator` instead: for texts that are not the user's, as the
-    // settings' amounts written with a dot.
-    explicit SeparatorHold(const QString &separator);
     ~SeparatorHold();
     SeparatorHold(const SeparatorHold &) = delete;
     SeparatorHold &operator=(const SeparatorHold &) = delete;
@@ -34,16 +31,28 @@ private:
     const QString *m_outer;
 };
 
+// How a number is written in a text: the user's regional decimal separator
+// for the cells and what the user types, a dot for the amounts kept in the
+// settings. Passed to the reading and writing below; without it, they use
+// the user's.
+struct NumberFormat {
+    QString separator;
+    static NumberFormat user() { return {decimalSeparator()}; }
+    static NumberFormat dot() { return {QStringLiteral(".")}; }
+};
+
 // A cell text as the exact value of its decimal numeral: an optional sign,
 // ASCII digits and at most one decimal separator, with at least one digit and
 // any number of them. Anything else (the empty text, blanks, group
 // separators, exponents, inf, nan) is no number.
+std::optional<Exact> readNumber(const QString &text, const NumberFormat &format);
 std::optional<Exact> readNumber(const QString &text);
 
 // A value as a cell text: plain decimal, no exponent, no group separator, no
 // trailing zeros, never "-0". A value that needs more than 15 significant
 // digits is written rounded to 15 (ties to even); every cent and hundredth the
 // calculations write below 10^13 fits exactly.
+QString writeNumber(const Exact &value, const NumberFormat &format);
 QString writeNumber(const Exact &value);
 
 // A value with a finite decimal numeral (its denominator has no prime
@@ -51,6 +60,7 @@ QString writeNumber(const Exact &value);
 // numeral, however many digits it takes: plain decimal, no trailing zeros,
 // never "-0". Nothing for any other value. For amounts the user chose, which
 // are kept and shown as they are, never rounded.
+std::optional<QString> writeExactNumber(const Exact &value, const NumberFormat &format);
 std::optional<QString> writeExactNumber(const Exact &value);
 
 // Commission factor k = (100 - commission) / 100 and effective odds

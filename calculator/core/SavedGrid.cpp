@@ -3,12 +3,12 @@
 
 #include "calculator/core/SettingsFile.h"
 #include "calculator/core/StartNotices.h"
-#include "ui/UiTexts.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -69,6 +69,98 @@ bool renameWithoutReplacing(const QByteArray &from, const QByteArray &to)
 
 } // namespace
 
+StateFileReading readStateFileChecked(const QString &path, const CalculatorGrid &grid)
+{
+    if (const std::optional<FileReason> reason = untrustedLinkReason(path))
+        return {grid, reason};
+    // A file that is no link is opened as no link, so one put in its place
+    // since the look above is not followed; nor does a fifo block the start.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry { };
+    if (::lstat(name.constData(), &entry) != 0)
+        return {grid, std::nullopt};
+    // A folder, a device or a fifo of that name is refused unopened: opening
+    // a device may act on it, and a save does not replace any of them.
+    if (const std::optional<FileReason> reason = notRegularFileReason(path))
+        return {grid, reason};
+    const int noFollow = S_ISLNK(entry.st_mode) ? 0 : O_NOFOLLOW;
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | noFollow);
+    if (descriptor < 0) {
+        const int error = errno;
+        // Gone, or a link to nothing: no file, as at a first start.
+        if (error == ENOENT)
+            return {grid, std::nullopt};
+        return {grid, unreadableReason(qt_error_string(error))};
+    }
+    QFile file;
+    struct stat target { };
+    // Only a plain file is read (one put in place since the look above
+    // included): a folder, a device or a pipe would fail or block the start.
+    if (::fstat(descriptor, &target) != 0 || !S_ISREG(target.st_mode)) {
+        ::close(descriptor);
+        return {grid, notRegularFileReason(path).value_or(unreadableReason(qt_error_string(EINVAL)))};
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return {grid, unreadableReason(file.errorString())};
+    }
+    return readStateFromChecked(file, grid);
+}
+
+std::optional<QString> writeAtomically(const QString &path, const QByteArray &content, bool keepMode)
+{
+    // Unbuffered, so that a failing byte (full disk, file-size limit) is seen
+    // here and not lost in a final flush that would still let the rename
+    // happen. An existing file's mode is copied by the temporary file.
+    struct stat existing { };
+    const bool isNew = ::lstat(QFile::encodeName(path).constData(), &existing) != 0 && errno == ENOENT;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!keepMode) {
+        file.setPermissions(ownerOnly);
+    } else if (isNew && !file.setPermissions(ownerOnly)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return reason;
+    }
+
+    qsizetype written = 0;
+    while (written < content.size()) {
+        const qint64 n = file.write(content.constData() + written, content.size() - written);
+        if (n <= 0)
+            break;
+        written += qsizetype(n);
+    }
+    if (written < content.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        file.commit(); // removes the temporary file; the old file stays
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+std::optional<FileProblem> writeStateFile(const QString &path, const CalculatorGrid &grid)
+{
+    if (path.isEmpty())
+        return FileProblem{.kind = FileProblem::Kind::NotSavedNoDataFolder};
+    std::optional<FileReason> reason = untrustedLinkReason(path);
+    if (!reason)
+        reason = notRegularFileReason(path);
+    if (!reason) {
+        if (const std::optional<QString> failure = writeAtomically(path, encodeStateFile(grid), true))
+            reason = systemReason(*failure);
+    }
+    if (!reason)
+        return std::nullopt;
+    return FileProblem{FileProblem::Kind::NotSaved, *reason, path, QString()};
+}
+
 void pretendRenameNoReplaceUnsupported(bool unsupported)
 {
     renameNoReplaceUnsupported = unsupported;
@@ -105,21 +197,23 @@ CalculatorGrid SavedGrid::restore(const CalculatorGrid &grid)
     if (!reading.refusal)
         return reading.grid;
 
-    if (m_location.readPath != m_location.filePath) {
-        // Read from elsewhere (beside a read-only program): no save touches it.
-        m_notices.append(FileNotRead(m_location.readPath, *reading.refusal));
-        return reading.grid;
+    FileProblem notice{FileProblem::Kind::NotRead, *reading.refusal, m_location.readPath, QString()};
+    if (m_location.readPath == m_location.filePath) {
+        // Read from elsewhere (beside a read-only program), no save touches
+        // it; here the save would, so it is moved aside first.
+        if (const std::optional<QString> aside = moveAside(m_location.filePath)) {
+            notice.kind = FileProblem::Kind::NotReadMovedAside;
+            notice.movedTo = *aside;
+        } else {
+            m_refusedInPlace = true;
+            notice.kind = FileProblem::Kind::NotReadLeftInPlace;
+        }
     }
-    if (const std::optional<QString> aside = moveAside(m_location.filePath)) {
-        m_notices.append(FileNotReadMovedAside(m_location.readPath, *reading.refusal, *aside));
-    } else {
-        m_refusedInPlace = true;
-        m_notices.append(FileNotReadLeftInPlace(m_location.readPath, *reading.refusal));
-    }
+    m_notices.append(notice);
     return reading.grid;
 }
 
-std::optional<QString> SavedGrid::save(const CalculatorGrid &grid)
+std::optional<FileProblem> SavedGrid::save(const CalculatorGrid &grid)
 {
     const QString &path = m_location.filePath;
     // The user's data folder may not exist before the first save; a failure
@@ -129,7 +223,7 @@ std::optional<QString> SavedGrid::save(const CalculatorGrid &grid)
     if (m_refusedInPlace) {
         const QFileInfo refused(path);
         if (!moveAside(path) && (refused.exists() || refused.isSymLink())) {
-            return FileNotSavedOldKept(path);
+            return FileProblem{.kind = FileProblem::Kind::NotSavedOldKept, .path = path};
         }
         m_refusedInPlace = false;
     }

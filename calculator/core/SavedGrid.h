@@ -1,13 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calculator/core/StateFile.h"
+// The saved grid on disk: read at start (bounded, links and special files
+// refused), moved aside when refused, and saved in one step. The format is
+// SavedGridFormat.h, the place and its trust rules FilePlaces.h.
 
-#include <QStringList>
+#include "calculator/core/FilePlaces.h"
+#include "calculator/core/SavedGridFormat.h"
+
+#include <QList>
 
 #include <optional>
 
 namespace quorvane {
+
+// Restores what the file at `path` holds over `grid` (the grid of a first
+// start, or whatever the window shows), and says why a file that exists was
+// refused as a whole; anything not read keeps its value. A missing,
+// unreadable, short or damaged file never fails: it only restores less
+// (nothing at all from a file over the limits).
+StateFileReading readStateFileChecked(const QString &path, const CalculatorGrid &grid);
+
+// Saves `grid` at `path` with writeAtomically (keeping an existing file's
+// mode). Only a regular file is replaced, and a link only when it may be
+// followed: when `path`, or what its link points to, is a device, a fifo, a
+// socket or a folder, nothing is written. On failure the old file is left as
+// it was, and the result is the problem (the file's name and the reason).
+std::optional<FileProblem> writeStateFile(const QString &path, const CalculatorGrid &grid);
+
+// Replaces the file at `path` with `content` in one step: a temporary file
+// beside it, renamed over it only when every byte is on disk; on failure the
+// old file is left as it was, no temporary file remains, and the result is
+// the system's reason. With `keepMode`, an existing file keeps its mode and a
+// new one is the user's alone (0600); without it, the file is the user's
+// alone either way.
+std::optional<QString> writeAtomically(const QString &path, const QByteArray &content, bool keepMode);
 
 // The saved grid of one run: read at start, saved at the end. Nothing the
 // user had is ever written over unread: a file that exists at the save's
@@ -25,15 +52,16 @@ public:
     // a refused file, and where it was kept; before them, what the start
     // notices hold about the other folders and files kept (a folder of
     // another user, the settings file moved aside), taken on construction.
-    const QStringList &notices() const { return m_notices; }
-    // Saves `grid`; the message for the user on failure.
-    std::optional<QString> save(const CalculatorGrid &grid);
+    const QList<FileProblem> &notices() const { return m_notices; }
+    // Saves `grid`; the problem on failure.
+    std::optional<FileProblem> save(const CalculatorGrid &grid);
 
+    // Where it is read and saved; the exchange window's file lies beside it.
     const StateLocation &location() const { return m_location; }
 
 private:
     StateLocation m_location;
-    QStringList m_notices;
+    QList<FileProblem> m_notices;
     // A refused file still lies where the save would write.
     bool m_refusedInPlace = false;
 };

@@ -3,8 +3,6 @@
 
 #include "calculator/core/SavedGrid.h"
 #include "calculator/core/StartNotices.h"
-#include "calculator/core/StateFile.h"
-#include "ui/UiTexts.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -27,7 +25,7 @@ struct SettingsFileState {
     QString path;
     // Why nothing may be written at `path` (nor read from it); nothing when
     // the file may be used.
-    std::optional<QString> refusal;
+    std::optional<FileReason> refusal;
     // The refusal was said at start already, or a failed write was said.
     bool told = false;
 };
@@ -85,11 +83,11 @@ void checkSettingsFile()
     struct stat entry { };
     if (::lstat(name.constData(), &entry) != 0)
         return;
-    if (const std::optional<QString> link = untrustedLinkReason(file.path)) {
+    if (const std::optional<FileReason> link = untrustedLinkReason(file.path)) {
         file.refusal = link;
         return;
     }
-    if (const std::optional<QString> kind = notRegularFileReason(file.path)) {
+    if (const std::optional<FileReason> kind = notRegularFileReason(file.path)) {
         file.refusal = kind;
         return;
     }
@@ -100,16 +98,14 @@ void checkSettingsFile()
         return;
     // Read whole, a file of any size would hold up the start and fill the
     // memory: it is kept aside, and the defaults are used.
-    const QString path = file.path;
-    if (const std::optional<QString> aside = moveAside(path)) {
-        addStartNotice([path, aside = *aside] {
-            return SettingsNotReadMovedAside(path, FileTooLarge(SettingsFileByteLimit), aside);
-        });
+    const FileReason tooLarge = tooLargeReason(SettingsFileByteLimit);
+    if (const std::optional<QString> aside = moveAside(file.path)) {
+        addStartNotice({FileProblem::Kind::SettingsNotReadMovedAside, tooLarge, file.path, *aside});
         return;
     }
-    file.refusal = FileTooLarge(SettingsFileByteLimit);
+    file.refusal = tooLarge;
     file.told = true;
-    addStartNotice([path] { return SettingsNotReadLeftInPlace(path, FileTooLarge(SettingsFileByteLimit)); });
+    addStartNotice({FileProblem::Kind::SettingsNotReadLeftInPlace, tooLarge, file.path, QString()});
 }
 
 QVariant readSetting(const QString &key)
@@ -120,16 +116,16 @@ QVariant readSetting(const QString &key)
     return QSettings(file.path, QSettings::IniFormat).value(key);
 }
 
-std::optional<QString> writeSetting(const QString &key, const QVariant &value)
+std::optional<FileProblem> writeSetting(const QString &key, const QVariant &value)
 {
     checkSettingsFile();
     SettingsFileState &file = state();
-    std::optional<QString> reason = file.refusal;
+    std::optional<FileReason> reason = file.refusal;
     if (!reason) {
         const QString folder = QFileInfo(file.path).path();
         const QByteArray name = QFile::encodeName(file.path);
         if (!makePrivateFolder(folder)) {
-            reason = qt_error_string(errno);
+            reason = systemReason(qt_error_string(errno));
         } else {
             // A new file is the user's alone; the save that QSettings makes
             // keeps the mode of the file it replaces.
@@ -140,13 +136,13 @@ std::optional<QString> writeSetting(const QString &key, const QVariant &value)
             settings.setValue(key, value);
             settings.sync();
             if (settings.status() != QSettings::NoError)
-                reason = writeFailureReason(folder);
+                reason = systemReason(writeFailureReason(folder));
         }
     }
     if (!reason || file.told)
         return std::nullopt;
     file.told = true;
-    return SettingsNotSaved(file.path, *reason);
+    return FileProblem{FileProblem::Kind::SettingsNotSaved, *reason, file.path, QString()};
 }
 
 void forgetSettingsFileCheck()

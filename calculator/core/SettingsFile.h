@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calculator/core/FileProblem.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -23,9 +25,9 @@ QString settingsFilePath();
 void checkSettingsFile();
 // An invalid value when the key is missing or the file is not read.
 QVariant readSetting(const QString &key);
-// Writes the setting to disk at once. The message for the user when it could
-// not be written, the first time only in a run (said once).
-std::optional<QString> writeSetting(const QString &key, const QVariant &value);
+// Writes the setting to disk at once. The problem when it could not be
+// written, the first time only in a run (said once).
+std::optional<FileProblem> writeSetting(const QString &key, const QVariant &value);
 
 // For tests: the next use looks at the file again and may speak again.
 void forgetSettingsFileCheck();

@@ -8,19 +8,17 @@ namespace quorvane {
 namespace {
 
 // A step is a positive whole number of cents: a stake between two cents
-// cannot be placed. The amount is read and written with `separator`.
-std::optional<StakeStep> stepFrom(const QString &text, const QString &separator, QString *canonical)
+// cannot be placed. The amount is read in `format` and kept with a dot.
+std::optional<StakeStep> stepFrom(const QString &text, const NumberFormat &format, QString *canonical)
 {
     if (text.isEmpty() || text.front() == u'+' || text.front() == u'-')
         return std::nullopt;
-    const SeparatorHold hold(separator);
-    const std::optional<Exact> value = readNumber(text);
+    const std::optional<Exact> value = readNumber(text, format);
     if (!value || sgn(*value) <= 0 || truncToCent(*value) != *value)
         return std::nullopt;
     // Kept digit for digit: a step is never rounded, so the one shown is
     // the one the calculations use.
-    const SeparatorHold dot(QStringLiteral("."));
-    *canonical = *writeExactNumber(*value);
+    *canonical = *writeExactNumber(*value, NumberFormat::dot());
     return StakeStep{};
 }
 
@@ -31,7 +29,7 @@ std::optional<StakeStep> StakeStep::fromSetting(const QString &text)
     if (text == QLatin1String("typed"))
         return StakeStep{};
     StakeStep step;
-    if (!stepFrom(text, QStringLiteral("."), &step.m_amount))
+    if (!stepFrom(text, NumberFormat::dot(), &step.m_amount))
         return std::nullopt;
     return step;
 }
@@ -39,7 +37,7 @@ std::optional<StakeStep> StakeStep::fromSetting(const QString &text)
 std::optional<StakeStep> StakeStep::fromTyped(const QString &text)
 {
     StakeStep step;
-    if (!stepFrom(text.trimmed(), decimalSeparator(), &step.m_amount))
+    if (!stepFrom(text.trimmed(), NumberFormat::user(), &step.m_amount))
         return std::nullopt;
     return step;
 }

@@ -1,30 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/core/StartNotices.h"
 
-#include <QList>
+#include <utility>
 
 namespace quorvane {
 
 namespace {
-QList<std::function<QString()>> &pending()
+QList<FileProblem> &pending()
 {
-    static QList<std::function<QString()>> notices;
+    static QList<FileProblem> notices;
     return notices;
 }
 } // namespace
 
-void addStartNotice(std::function<QString()> words)
+void addStartNotice(const FileProblem &notice)
 {
-    pending().append(std::move(words));
+    pending().append(notice);
 }
 
-QStringList takeStartNotices()
+QList<FileProblem> takeStartNotices()
 {
-    QStringList words;
-    for (const std::function<QString()> &notice : std::as_const(pending()))
-        words.append(notice());
-    pending().clear();
-    return words;
+    return std::exchange(pending(), {});
 }
 
 } // namespace quorvane

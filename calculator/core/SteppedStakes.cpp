@@ -7,8 +7,7 @@ std::optional<Exact> stepAmount(const StakeStep &step)
 {
     if (step.isTyped())
         return std::nullopt;
-    const SeparatorHold dot(QStringLiteral("."));
-    return readNumber(step.amount());
+    return readNumber(step.amount(), NumberFormat::dot());
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "calculator/core/PastedNumber.h"
 #include "calculator/core/StakeLimits.h"
 #include "quorvane_version.h"
+#include "ui/CoreWords.h"
 #include "ui/UiTexts.h"
 
 #include <QCoreApplication>
@@ -197,7 +198,7 @@ CommandLineAnswer calculateMainWindow(Mode mode, const QString &modeName, const 
     case PressOutcome::Done:
         break;
     }
-    return CommandLineAnswer{0, gridAsTable(grid, *step), QString()};
+    return CommandLineAnswer{0, gridAsTable(grid, tableHeadings(), *step), QString()};
 }
 
 // The back bet's kind in a back-lay row (normal, free-snr, free-sr, or as

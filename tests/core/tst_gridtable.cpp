@@ -5,6 +5,8 @@
 #include "calculator/core/GridTable.h"
 #include "calculator/core/PastedNumber.h"
 #include "tests/support/GridText.h"
+#include "ui/CoreWords.h"
+#include "ui/UiTexts.h"
 
 #include <QTest>
 
@@ -103,17 +105,17 @@ private slots:
                                 "Απαιτούμενο Κεφάλαιο\t6,52\n"
                                 "Ποσοστό βιβλίου\t15,36\n";
         const QByteArray capital = "Κεφάλαιο\t\nΑδιάθετο κεφάλαιο\t\n";
-        QCOMPARE(gridAsTable(grid).toUtf8(), inLocale(QString::fromUtf8(Heading + rows + capital)).toUtf8());
+        QCOMPARE(gridAsTable(grid, tableHeadings()).toUtf8(), inLocale(QString::fromUtf8(Heading + rows + capital)).toUtf8());
         // A chosen step follows, as the user reads it.
-        QCOMPARE(gridAsTable(grid, *StakeStep::fromSetting(QStringLiteral("0.5"))).toUtf8(),
+        QCOMPARE(gridAsTable(grid, tableHeadings(), *StakeStep::fromSetting(QStringLiteral("0.5"))).toUtf8(),
                  inLocale(QString::fromUtf8(Heading + rows + "Βήμα ποσού\t0,50\n" + capital)).toUtf8());
     }
 
     void copiedTableOfAnEmptyGrid()
     {
         CalculatorGrid grid;
-        QCOMPARE(gridAsTable(grid).count(u'\n'), 5);
-        QVERIFY(gridAsTable(grid).endsWith(
+        QCOMPARE(gridAsTable(grid, tableHeadings()).count(u'\n'), 5);
+        QVERIFY(gridAsTable(grid, tableHeadings()).endsWith(
             QStringLiteral("Απαιτούμενο Κεφάλαιο\t\nΠοσοστό βιβλίου\t\nΚεφάλαιο\t100\nΑδιάθετο κεφάλαιο\t\n")));
     }
 
@@ -146,7 +148,7 @@ private slots:
         QFETCH(QByteArray, table);
         CalculatorGrid grid = gridFrom(rows, capital);
         press(button, grid, stepOf(step));
-        QCOMPARE(gridAsTable(grid, stepOf(step)).toUtf8(), inLocale(QString::fromUtf8(Heading + table)).toUtf8());
+        QCOMPARE(gridAsTable(grid, tableHeadings(), stepOf(step)).toUtf8(), inLocale(QString::fromUtf8(Heading + table)).toUtf8());
     }
 
     // Copied, pasted into the label cell of a grid with another capital and
@@ -180,11 +182,11 @@ private slots:
         for (int i = 0; i < int(rows.size()); ++i)
             copied.labelCells[i] = QStringLiteral("Σ%1").arg(i + 1);
         press(button, copied, stepOf(step));
-        const QString table = gridAsTable(copied, stepOf(step));
+        const QString table = gridAsTable(copied, tableHeadings(), stepOf(step));
 
         CalculatorGrid pasted = gridFrom({}, QStringLiteral("1"));
         pasted.fixedReturnBoxes.fill(true);
-        const PastePlan plan = spreadPaste({InputColumn::Label, 0}, table);
+        const PastePlan plan = spreadPaste({InputColumn::Label, 0}, table, tableHeadings());
         QCOMPARE(plan.linesLeftOut, 0);
         QCOMPARE(plan.fieldsLeftOut, 0);
         applyPaste(plan, pasted);
@@ -192,7 +194,7 @@ private slots:
         for (int i = 0; i < int(rows.size()); ++i)
             QCOMPARE(pasted.fixedReturnBoxes[i], copied.fixedReturnBoxes[i]);
         press(button, pasted, stepOf(step));
-        QCOMPARE(gridAsTable(pasted, stepOf(step)), table);
+        QCOMPARE(gridAsTable(pasted, tableHeadings(), stepOf(step)), table);
     }
 
     // Texts are written with the decimal comma; under English settings the
@@ -314,7 +316,7 @@ private slots:
         QFETCH(QStringList, pieces);
         QFETCH(int, linesLeftOut);
         QFETCH(int, fieldsLeftOut);
-        const PastePlan plan = spreadPaste(target, inLocale(text));
+        const PastePlan plan = spreadPaste(target, inLocale(text), tableHeadings());
         QStringList spread;
         for (const PastePiece &piece : plan.pieces)
             spread << cellName(piece.cell) + u'=' + piece.text;
@@ -344,7 +346,7 @@ private slots:
         PastePlan plan;
         plan.linesLeftOut = lines;
         plan.fieldsLeftOut = fields;
-        QCOMPARE(pasteLeftOutNote(plan), note);
+        QCOMPARE(PasteLeftOutNote(plan.linesLeftOut, plan.fieldsLeftOut), note);
     }
 
     // The rule alone, for either separator.

@@ -6,6 +6,7 @@
 #include "calculator/core/NumberRules.h"
 #include "tests/support/GridText.h"
 
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -42,6 +43,8 @@ private slots:
     void centsRoundTrip();
     void writesExactNumerals_data();
     void writesExactNumerals();
+    void givenFormat_data();
+    void givenFormat();
     void effectiveOddsOfRows_data();
     void effectiveOddsOfRows();
     void truncation_data();
@@ -196,6 +199,40 @@ void TestNumberRules::writesExactNumerals()
         return;
     QCOMPARE(*written, inLocale(text));
     QCOMPARE(readNumber(*written), number);
+}
+
+void TestNumberRules::givenFormat_data()
+{
+    QTest::addColumn<QString>("value"); // an exact fraction
+    QTest::addColumn<QString>("text");  // with a dot
+
+    QTest::newRow("cents") << "1/2"
+                           << "0.5";
+    QTest::newRow("negative hundredths") << "-1234567/100"
+                                         << "-12345.67";
+    QTest::newRow("past 15 digits, exact") << "12345678901234567/100"
+                                           << "123456789012345.67";
+    QTest::newRow("whole") << "37"
+                           << "37";
+}
+
+// A text in a format other than the user's (the dot of the settings) is read
+// and written in that format, inside a calculation's held separator too, and
+// the user's own is untouched.
+void TestNumberRules::givenFormat()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, text);
+    const Exact number = exact(qPrintable(value));
+    const SeparatorHold calculation;
+    QCOMPARE(readNumber(text, NumberFormat::dot()), number);
+    QCOMPARE(writeExactNumber(number, NumberFormat::dot()), text);
+    if (text.size() <= 16)
+        QCOMPARE(writeNumber(number, NumberFormat::dot()), text);
+    const QString inUserFormat = QString(text).replace(u'.', decimalSeparator());
+    QCOMPARE(writeExactNumber(number), inUserFormat);
+    QCOMPARE(readNumber(inUserFormat), number);
+    QCOMPARE(decimalSeparator(), QLocale().decimalPoint());
 }
 
 void TestNumberRules::effectiveOddsOfRows_data()

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "calculator/core/NumberText.h"
-#include "calculator/core/StateFile.h"
+#include "calculator/core/SavedGridFormat.h"
 
 #include <QBuffer>
 

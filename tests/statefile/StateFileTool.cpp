@@ -15,9 +15,10 @@
 //                                       main thread), "fatal-thread" (on another
 //                                       thread) or "return" (main returns)
 // Exit codes: 0 done, 2 bad use, 3 the save failed (its message on stdout).
-#include "calculator/core/StateFile.h"
+#include "calculator/core/SavedGrid.h"
 #include "calculator/session/SessionEnd.h"
 #include "tests/statefile/SampleGrid.h"
+#include "ui/CoreWords.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -93,12 +94,12 @@ int main(int argc, char **argv)
         watchSessionEnd([] {});
         if (args.size() >= 4 && !applyLimit(args[3]))
             return 2;
-        const std::optional<QString> message = writeStateFile(args[2], testing::sampleGrid());
+        const std::optional<FileProblem> message = writeStateFile(args[2], testing::sampleGrid());
         // Tools that run at exit (a leak checker) need descriptors again.
         if (savedFileLimit.rlim_cur != 0)
             setrlimit(RLIMIT_NOFILE, &savedFileLimit);
         if (message) {
-            print(*message);
+            print(inWords(*message));
             return 3;
         }
         return 0;
@@ -110,8 +111,8 @@ int main(int argc, char **argv)
         grid.oddsCells[0] = args[2];
         int exitCode = 0;
         watchSessionEnd([&] {
-            if (const std::optional<QString> message = writeStateFile(path, grid)) {
-                print(*message);
+            if (const std::optional<FileProblem> message = writeStateFile(path, grid)) {
+                print(inWords(*message));
                 exitCode = 3;
             }
             QCoreApplication::exit(exitCode);
@@ -138,8 +139,8 @@ int main(int argc, char **argv)
         const rlimit noCore{0, 0};
         setrlimit(RLIMIT_CORE, &noCore);
         const SaveAtAbruptEnd abruptEnd([&] {
-            if (const std::optional<QString> message = writeStateFile(path, grid))
-                print(*message);
+            if (const std::optional<FileProblem> message = writeStateFile(path, grid))
+                print(inWords(*message));
         });
         QTimer::singleShot(0, [&] {
             if (how == QStringLiteral("exit"))

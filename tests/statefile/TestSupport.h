@@ -3,6 +3,7 @@
 
 #include "tests/statefile/SampleGrid.h"
 #include "tests/support/GridText.h"
+#include "ui/CoreWords.h"
 
 #include <QFile>
 #include <QTest>
@@ -23,11 +24,20 @@ inline bool putFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// A file problem or reason of the core as the user reads it; nothing when
+// there is none.
+template <typename Problem> std::optional<QString> wordsOf(const std::optional<Problem> &problem)
+{
+    if (!problem)
+        return std::nullopt;
+    return inWords(*problem);
+}
+
 } // namespace quorvane::testing
 
 // A save that must succeed; on failure its message is shown.
 #define QVERIFY_SAVED(expression)                                                                                      \
     do {                                                                                                               \
-        const std::optional<QString> saveMessage = (expression);                                                       \
+        const std::optional<QString> saveMessage = quorvane::testing::wordsOf(expression);                             \
         QVERIFY2(!saveMessage, qPrintable(saveMessage.value_or(QString())));                                           \
     } while (false)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calculator/core/StateFile.h"
+#include "calculator/core/SavedGrid.h"
 #include "calculator/session/SessionEnd.h"
 #include "tests/statefile/TestSupport.h"
 

@@ -135,7 +135,7 @@ private slots:
         }
         checkSettingsFile();
         QCOMPARE(readSetting(QStringLiteral("Stakes/step")).toString(), read);
-        const QStringList notices = takeStartNotices();
+        const QStringList notices = inWords(takeStartNotices());
         if (notice.isEmpty()) {
             QVERIFY2(notices.isEmpty(), qPrintable(notices.join(u'\n')));
         } else {
@@ -147,8 +147,10 @@ private slots:
             QCOMPARE(QFileInfo(m_folder + u'/' + aside.front()).size(), SettingsFileByteLimit + 1);
         }
 
-        const std::optional<QString> first = writeSetting(QStringLiteral("Analysis/open"), QStringLiteral("true"));
-        const std::optional<QString> second = writeSetting(QStringLiteral("Analysis/open"), QStringLiteral("false"));
+        const std::optional<QString> first
+            = wordsOf(writeSetting(QStringLiteral("Analysis/open"), QStringLiteral("true")));
+        const std::optional<QString> second
+            = wordsOf(writeSetting(QStringLiteral("Analysis/open"), QStringLiteral("false")));
         QVERIFY(!second); // said once a run at most
         if (kind == u"none")
             QCOMPARE(modeOf(m_folder), QStringLiteral("700")); // the folder made for the settings
@@ -177,7 +179,8 @@ private slots:
         rlimit small = old;
         small.rlim_cur = 8;
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        const std::optional<QString> failure = writeSetting(QStringLiteral("Analysis/open"), QStringLiteral("true"));
+        const std::optional<QString> failure
+            = wordsOf(writeSetting(QStringLiteral("Analysis/open"), QStringLiteral("true")));
         ::setrlimit(RLIMIT_FSIZE, &old);
         QVERIFY(failure);
         QVERIFY2(failure->contains(m_path) && failure->endsWith(qt_error_string(EFBIG)), qPrintable(*failure));

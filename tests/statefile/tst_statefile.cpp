@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/core/NumberText.h"
 #include "calculator/core/SavedGrid.h"
-#include "calculator/core/StateFile.h"
 #include "tests/statefile/TestSupport.h"
 #include "tests/support/TestLocale.h"
 
@@ -502,7 +501,7 @@ void TestStateFile::everyGridTheProgramHoldsReadsBack()
         QVERIFY(line.size() <= limits.lineBytes);
 
     const StateFileReading reading = readStateFileChecked(path, CalculatorGrid());
-    QVERIFY2(!reading.refusal, qPrintable(reading.refusal.value_or(QString())));
+    QVERIFY2(!reading.refusal, qPrintable(wordsOf(reading.refusal).value_or(QString())));
     if (expected != CalculatorGrid())
         QCOMPARE(reading.grid, expected);
     QVERIFY_SAVED(writeStateFile(path, reading.grid));
@@ -768,7 +767,7 @@ void TestStateFile::refusalsSayWhy()
     const QString path = stateFilePath(folder.path());
     QVERIFY(putFile(path, content));
     const StateFileReading reading = readStateFileChecked(path, sampleGrid());
-    QCOMPARE(reading.refusal.value_or(QString()), why);
+    QCOMPARE(wordsOf(reading.refusal).value_or(QString()), why);
     if (!why.isEmpty())
         QCOMPARE(reading.grid, sampleGrid());
 }
@@ -810,7 +809,7 @@ void TestStateFile::refusedFileIsMovedAside()
 
     SavedGrid saved({path, path, false, std::nullopt});
     const CalculatorGrid shown = saved.restore(CalculatorGrid());
-    const std::optional<QString> failure = saved.save(shown);
+    const std::optional<QString> failure = wordsOf(saved.save(shown));
     const QStringList after = entries(folder.path());
     QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -824,7 +823,7 @@ void TestStateFile::refusedFileIsMovedAside()
     }
     QCOMPARE(shown, CalculatorGrid());
     QCOMPARE(saved.notices().size(), 1);
-    const QString notice = saved.notices().front();
+    const QString notice = inWords(saved.notices().front());
     QVERIFY2(notice.contains(path) && notice.contains(why), qPrintable(notice));
     if (obstacle == u"read-only folder") {
         QVERIFY(failure);
@@ -920,7 +919,7 @@ void TestStateFile::creationFailsInProcess()
     }
     const QStringList before = entries(folder.path());
 
-    const std::optional<QString> message = writeStateFile(path, sampleGrid());
+    const std::optional<QString> message = wordsOf(writeStateFile(path, sampleGrid()));
     QVERIFY(message);
     QVERIFY2(message->contains(path), qPrintable(*message));
     QVERIFY2(message->contains(reason), qPrintable(*message));
@@ -1020,7 +1019,7 @@ void TestStateFile::onlyARegularFileIsReplaced()
     QCOMPARE(::stat(nodeName.constData(), &before), 0);
     const QStringList entriesBefore = entries(folder.path());
 
-    const std::optional<QString> message = writeStateFile(path, sampleGrid());
+    const std::optional<QString> message = wordsOf(writeStateFile(path, sampleGrid()));
 
     QCOMPARE(entries(folder.path()), entriesBefore);
     QCOMPARE(QFileInfo(path).isSymLink(), throughLink);

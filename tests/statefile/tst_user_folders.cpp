@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calculator/session/UserFolders.h"
+#include "calculator/core/FilePlaces.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

@@ -27,7 +27,7 @@ found=$(find "$@" -name '*.cpp' -o -name '*.h' | sort | xargs perl -CSD -Mutf8 -
         $quote = $ch if $ch eq "\"" || $ch eq "\x27";
         $code .= $ch;
     }
-    my $allowed = $ARGV eq "calculator/core/StateFile.cpp" && $code =~ /^const QString Header = QStringLiteral\("Στοιχεια Quorvane"\);$/;
+    my $allowed = $ARGV eq "calculator/core/SavedGridFormat.cpp" && $code =~ /^const QString Header = QStringLiteral\("Στοιχεια Quorvane"\);$/;
     print "$ARGV:$.: $_" if !$allowed && $code =~ /"[^"]*\p{Greek}/;
     close ARGV if eof;
 ')

@@ -8,6 +8,7 @@
 #include "calculator/GridCell.h"
 #include "calculator/core/GridTable.h"
 #include "tests/window/WindowFixture.h"
+#include "ui/CoreWords.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -236,7 +237,7 @@ private slots:
         form().oddsCells[0]->setFocus();
         QTest::keyClick(form().oddsCells[0], Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QString table = QGuiApplication::clipboard()->text();
-        QCOMPARE(table, gridAsTable(form().grid()));
+        QCOMPARE(table, gridAsTable(form().grid(), tableHeadings()));
         const QString capital = form().capitalCell->text();
 
         // An empty grid, as "Clear" leaves it.

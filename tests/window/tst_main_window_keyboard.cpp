@@ -8,6 +8,7 @@
 #include "calculator/core/SelectionList.h"
 #include "pin/OnTop.h"
 #include "tests/window/WindowFixture.h"
+#include "ui/CoreWords.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -238,7 +239,7 @@ private slots:
         form().oddsCells[1]->setText(QStringLiteral("16"));
         form().wantedReturnCells[1]->setText(QStringLiteral("25"));
         QTest::mouseClick(form().alternativeButton, Qt::LeftButton);
-        const QString table = gridAsTable(form().grid());
+        const QString table = gridAsTable(form().grid(), tableHeadings());
         QVERIFY(table.contains(QStringLiteral("\n0-0\t11,5\t25\t0\t2,17\t570,24\t24,95\t0\n")));
 
         QGuiApplication::clipboard()->clear();

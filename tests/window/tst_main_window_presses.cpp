@@ -4,7 +4,7 @@
 
 #include "calculator/GridCell.h"
 #include "calculator/core/NumberText.h"
-#include "calculator/core/StateFile.h"
+#include "calculator/core/SavedGrid.h"
 #include "tests/support/GridText.h"
 #include "tests/window/WindowFixture.h"
 #include "ui/UiTexts.h"
