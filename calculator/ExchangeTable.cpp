@@ -28,12 +28,19 @@ std::vector<ExchangeHeading> columnsOf(ExchangeMode mode)
             H::Liability, H::BackWins, H::AfterCommission, H::LayWins,  H::AfterCommission};
 }
 
-QString headingLine(ExchangeMode mode)
+QString headingLine(ExchangeMode mode, QString (*headingText)(ExchangeHeading) = ExchangeColumnHeading)
 {
     QStringList headings;
     for (ExchangeHeading heading : columnsOf(mode))
-        headings << ExchangeColumnHeading(heading);
+        headings << headingText(heading);
     return headings.join(u'\t');
+}
+
+// A copied table's heading line, in the language shown or in the program's
+// own Greek.
+bool isHeadingLine(const QString &line, ExchangeMode mode)
+{
+    return line == headingLine(mode) || line == headingLine(mode, SourceExchangeColumnHeading);
 }
 
 // A closing line: its caption, then `values` from the column `firstColumn`
@@ -136,7 +143,8 @@ std::optional<BackBetKind> backBetKindOf(const QString &text)
         = {BackBetKind::Qualifying, BackBetKind::FreeStakeNotReturned, BackBetKind::FreeStakeReturned};
     const char *const words[] = {"normal", "free-snr", "free-sr"};
     for (int k = 0; k < ExchangeBackKindCount; ++k) {
-        if (trimmed == QLatin1String(words[k]) || trimmed == ExchangeBackKindName(k))
+        if (trimmed == QLatin1String(words[k]) || trimmed == ExchangeBackKindName(k)
+            || trimmed == SourceExchangeBackKindName(k))
             return kinds[k];
     }
     return std::nullopt;
@@ -150,7 +158,7 @@ ExchangePaste readExchangePaste(const QString &text, int firstRow, ExchangeMode 
 
     std::optional<ExchangeMode> copiedFrom;
     for (ExchangeMode mode : {ExchangeMode::LayToLiability, ExchangeMode::BackDutch, ExchangeMode::BackAndLay}) {
-        if (!lines.isEmpty() && lines.first() == headingLine(mode))
+        if (!lines.isEmpty() && isHeadingLine(lines.first(), mode))
             copiedFrom = mode;
     }
     const bool pairs = copiedFrom.value_or(mode) == ExchangeMode::BackAndLay;

@@ -714,7 +714,8 @@ void MainWindow::copyTable()
 
 void MainWindow::pasteBlock(InputCell target, const QString &text)
 {
-    const PastePlan plan = spreadPaste(target, text, tableHeadings());
+    const TableHeadings greek = sourceTableHeadings();
+    const PastePlan plan = spreadPaste(target, text, tableHeadings(), &greek);
     std::vector<PasteHistory::Fill> fills;
     for (const PastePiece &piece : plan.pieces)
         fills.push_back({inputCell(piece.cell), piece.text});

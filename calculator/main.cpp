@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/ApplicationLook.h"
 #include "calculator/MainWindow.h"
+#include "calculator/ProgramLanguage.h"
 #include "calculator/StandardTexts.h"
 #include "calculator/core/FilePlaces.h"
 #include "calculator/session/CommandLine.h"
@@ -33,8 +34,7 @@ int main(int argc, char **argv)
     QApplication &app = *application;
     QGuiApplication::setDesktopFileName(QLatin1String(quorvane::build::ApplicationId));
     quorvane::applyApplicationLook(app);
-    const auto standardTexts = quorvane::installStandardTexts();
-    const auto programTexts = quorvane::installProgramTexts();
+    const auto texts = quorvane::installTexts(quorvane::textLanguage());
 
     // One running copy per grid: a second start brings the first forward.
     const quorvane::StateLocation location = quorvane::stateLocation(quorvane::programFolderPath());

@@ -84,4 +84,13 @@ TableHeadings tableHeadings()
     return headings;
 }
 
+TableHeadings sourceTableHeadings()
+{
+    TableHeadings headings = tableHeadings();
+    const QStringList columns = SourceColumnHeadings();
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        headings[std::size_t(i)] = columns[i];
+    return headings;
+}
+
 } // namespace quorvane

@@ -19,5 +19,8 @@ QStringList inWords(const QList<FileProblem> &problems);
 
 // The copied table's headings, as the grid's headings read.
 TableHeadings tableHeadings();
+// The same in the program's own Greek, whatever language is shown: a table
+// copied in Greek pastes back under another language too.
+TableHeadings sourceTableHeadings();
 
 } // namespace quorvane

@@ -10,45 +10,76 @@ namespace quorvane {
 // Each text is written out in its translate() call, with its window as the
 // context, so that lupdate lists it for the translator.
 
+namespace {
+
+// The main window's column headings, which the copied table repeats: kept
+// here once so that a table copied in the program's own Greek reads back
+// under any language.
+const char *const ColumnHeadingSources[] = {
+    //: The heading of the column of the selections' own labels (1, X, 2, a score); a narrow column.
+    QT_TRANSLATE_NOOP("MainWindow", "Σημείο"),
+    QT_TRANSLATE_NOOP("MainWindow", "Απόδοση"),
+    QT_TRANSLATE_NOOP("MainWindow", "Ζητούμενη Επιστροφή"),
+    QT_TRANSLATE_NOOP("MainWindow", "Προμήθεια"),
+    //: The column of the stakes; the run of blanks breaks the heading over two lines.
+    QT_TRANSLATE_NOOP("MainWindow", "Ποσον       Στοιχηματος"),
+    //: The column of net profit or loss in percent of the capital; the run of blanks breaks the
+    //: heading over two lines, in a narrow column.
+    QT_TRANSLATE_NOOP("MainWindow", "Κερδος    Ζημια (%)"),
+};
+
+} // namespace
+
 QString MainCaption()
 {
+    //: The main window's title: the program's name, the name of its special calculation and the
+    //: number of selections it takes.
     return QCoreApplication::translate("MainWindow", "Quorvane  {Tolvan Ferlin  (1 στα 8 σημεία)}");
 }
 
 QString VersionStrip()
 {
+    //: On the bottom strip, before the maker's web address.
     return VersionText + QString(42, u' ') + QCoreApplication::translate("MainWindow", "Δωρεάν προσφορά του")
         + QString(3, u' ') + MakerWebAddress;
 }
 
 QString LabelHeading()
 {
-    return QCoreApplication::translate("MainWindow", "Σημείο");
+    return QCoreApplication::translate("MainWindow", ColumnHeadingSources[0]);
 }
 
 QString OddsHeading()
 {
-    return QCoreApplication::translate("MainWindow", "Απόδοση");
+    return QCoreApplication::translate("MainWindow", ColumnHeadingSources[1]);
 }
 
 QString WantedReturnHeading()
 {
-    return QCoreApplication::translate("MainWindow", "Ζητούμενη Επιστροφή");
+    return QCoreApplication::translate("MainWindow", ColumnHeadingSources[2]);
 }
 
 QString CommissionHeading()
 {
-    return QCoreApplication::translate("MainWindow", "Προμήθεια");
+    return QCoreApplication::translate("MainWindow", ColumnHeadingSources[3]);
 }
 
 QString StakeHeading()
 {
-    return QCoreApplication::translate("MainWindow", "Ποσον       Στοιχηματος");
+    return QCoreApplication::translate("MainWindow", ColumnHeadingSources[4]);
 }
 
 QString ProfitHeading()
 {
-    return QCoreApplication::translate("MainWindow", "Κερδος    Ζημια (%)");
+    return QCoreApplication::translate("MainWindow", ColumnHeadingSources[5]);
+}
+
+QStringList SourceColumnHeadings()
+{
+    QStringList headings;
+    for (const char *heading : ColumnHeadingSources)
+        headings << QString::fromUtf8(heading);
+    return headings;
 }
 
 QString RequiredCapitalHeading()
@@ -58,6 +89,7 @@ QString RequiredCapitalHeading()
 
 QString LabelHeadingTip()
 {
+    //: Tooltip of the labels' column: the kinds of selection a bettor writes there.
     return QCoreApplication::translate("MainWindow", "Σκόρ, 1-Χ-2, Over, Under");
 }
 
@@ -108,6 +140,7 @@ QString AlternativeCaption()
 
 QString AlternativeTip()
 {
+    //: Tooltip of the button "Alternative": the program's name.
     return QCoreApplication::translate("MainWindow", "Quorvane");
 }
 
@@ -118,6 +151,7 @@ QString DutchCaption()
 
 QString DutchTip()
 {
+    //: Tooltip of the button "Dutch": the stakes for a capital that the user types.
     return QCoreApplication::translate("MainWindow", "Dutch για X κεφαλαιο");
 }
 
@@ -153,6 +187,7 @@ QString ClearTip()
 
 QString PinTip()
 {
+    //: Tooltip of the pin that keeps the window above the others.
     return QCoreApplication::translate("MainWindow", "On Top");
 }
 
@@ -202,11 +237,13 @@ QString paddedPrompt(const QString &text)
 
 QString ErrorTitle()
 {
+    //: Title of the error boxes; the blank before it is the program's own.
     return QCoreApplication::translate("Messages", " ΛΑΘΟΣ");
 }
 
 QString ClearTitle()
 {
+    //: Title of the box that asks before "Clear" empties the grid.
     return QCoreApplication::translate("Messages", " ΚΑΘΑΡΙΣΜΑ ΔΕΔΟΜΕΝΩΝ");
 }
 
@@ -214,6 +251,8 @@ QString promptA()
 {
     return paddedPrompt(QCoreApplication::translate(
         "Messages",
+        //: The program's old message, in its own style: the dots run from what was found to what
+        //: follows, that no stakes are calculated.
         "υπαρχουν αρνητικες τιμες ή χαρακτηρες σε καποια κελια των Αποδοση-Επιστροφη-Προμηθεια.....Διακοπη υπολογισμων"));
 }
 
@@ -346,6 +385,7 @@ QString EveryOutcomeWins()
 
 QString StepAsTyped()
 {
+    //: The stake step that leaves the stakes as the calculations give them.
     return QCoreApplication::translate("Analysis", "όπως πληκτρολογούνται");
 }
 
@@ -397,37 +437,36 @@ QString AnalysisTotalCaption(int total)
     return QString();
 }
 
+namespace {
+
+// In the order of ExchangeHeading, once for the window and the copied table
+// and once for reading back a table copied in the program's own Greek.
+const char *const ExchangeHeadingSources[] = {
+    QT_TRANSLATE_NOOP("Exchange", "Επιλογή"),            // Label
+    QT_TRANSLATE_NOOP("Exchange", "Απόδοση"),            // Odds
+    QT_TRANSLATE_NOOP("Exchange", "Ποσόν"),              // Stake
+    QT_TRANSLATE_NOOP("Exchange", "Υποχρέωση"),          // Liability
+    QT_TRANSLATE_NOOP("Exchange", "Αποτέλεσμα"),         // Result
+    QT_TRANSLATE_NOOP("Exchange", "Μετά την προμήθεια"), // AfterCommission
+    QT_TRANSLATE_NOOP("Exchange", "Απόδοση υπέρ"),       // BackOdds
+    QT_TRANSLATE_NOOP("Exchange", "Ποσόν υπέρ"),         // BackStake
+    QT_TRANSLATE_NOOP("Exchange", "Είδος"),              // BackKind
+    QT_TRANSLATE_NOOP("Exchange", "Απόδοση κατά"),       // LayOdds
+    QT_TRANSLATE_NOOP("Exchange", "Ποσόν κατά"),         // LayStake
+    QT_TRANSLATE_NOOP("Exchange", "Κερδίζει το υπέρ"),   // BackWins
+    QT_TRANSLATE_NOOP("Exchange", "Κερδίζει το κατά"),   // LayWins
+};
+
+} // namespace
+
 QString ExchangeColumnHeading(ExchangeHeading heading)
 {
-    switch (heading) {
-    case ExchangeHeading::Label:
-        return QCoreApplication::translate("Exchange", "Επιλογή");
-    case ExchangeHeading::Odds:
-        return QCoreApplication::translate("Exchange", "Απόδοση");
-    case ExchangeHeading::Stake:
-        return QCoreApplication::translate("Exchange", "Ποσόν");
-    case ExchangeHeading::Liability:
-        return QCoreApplication::translate("Exchange", "Υποχρέωση");
-    case ExchangeHeading::Result:
-        return QCoreApplication::translate("Exchange", "Αποτέλεσμα");
-    case ExchangeHeading::AfterCommission:
-        return QCoreApplication::translate("Exchange", "Μετά την προμήθεια");
-    case ExchangeHeading::BackOdds:
-        return QCoreApplication::translate("Exchange", "Απόδοση υπέρ");
-    case ExchangeHeading::BackStake:
-        return QCoreApplication::translate("Exchange", "Ποσόν υπέρ");
-    case ExchangeHeading::BackKind:
-        return QCoreApplication::translate("Exchange", "Είδος");
-    case ExchangeHeading::LayOdds:
-        return QCoreApplication::translate("Exchange", "Απόδοση κατά");
-    case ExchangeHeading::LayStake:
-        return QCoreApplication::translate("Exchange", "Ποσόν κατά");
-    case ExchangeHeading::BackWins:
-        return QCoreApplication::translate("Exchange", "Κερδίζει το υπέρ");
-    case ExchangeHeading::LayWins:
-        return QCoreApplication::translate("Exchange", "Κερδίζει το κατά");
-    }
-    return QString();
+    return QCoreApplication::translate("Exchange", ExchangeHeadingSources[int(heading)]);
+}
+
+QString SourceExchangeColumnHeading(ExchangeHeading heading)
+{
+    return QString::fromUtf8(ExchangeHeadingSources[int(heading)]);
 }
 
 QString ExchangeNoneWinsCaption()
@@ -450,17 +489,30 @@ QString ExchangeCommissionCaption()
     return QCoreApplication::translate("Exchange", "Προμήθεια αγοράς (%)");
 }
 
+namespace {
+
+const char *const BackKindSources[ExchangeBackKindCount] = {
+    QT_TRANSLATE_NOOP("Exchange", "Κανονικό"),
+    //: A free bet whose stake is not paid back with the winnings.
+    QT_TRANSLATE_NOOP("Exchange", "Δωρεάν, χωρίς το ποσόν"),
+    //: A free bet whose stake is paid back with the winnings.
+    QT_TRANSLATE_NOOP("Exchange", "Δωρεάν, με το ποσόν"),
+};
+
+} // namespace
+
 QString ExchangeBackKindName(int kind)
 {
-    switch (kind) {
-    case 0:
-        return QCoreApplication::translate("Exchange", "Κανονικό");
-    case 1:
-        return QCoreApplication::translate("Exchange", "Δωρεάν, χωρίς το ποσόν");
-    case 2:
-        return QCoreApplication::translate("Exchange", "Δωρεάν, με το ποσόν");
-    }
-    return QString();
+    if (kind < 0 || kind >= ExchangeBackKindCount)
+        return QString();
+    return QCoreApplication::translate("Exchange", BackKindSources[kind]);
+}
+
+QString SourceExchangeBackKindName(int kind)
+{
+    if (kind < 0 || kind >= ExchangeBackKindCount)
+        return QString();
+    return QString::fromUtf8(BackKindSources[kind]);
 }
 
 QString ExchangeTitle()
@@ -526,6 +578,7 @@ QString ExchangeWindowTotalCaption(int total)
 
 QString ExchangeRowName(const QString &heading, int row)
 {
+    //: For screen readers: a column's heading, then the row's number.
     return QCoreApplication::translate("AccessibleNames", "%1, σημείο %2").arg(heading.trimmed()).arg(row);
 }
 
@@ -793,6 +846,7 @@ QString NoDisplayLine(const QString &display)
         + QCoreApplication::translate("DisplayStart",
                                       "δεν ανοίγει καμία γραφική οθόνη (DISPLAY=%1): το "
                                       "πρόγραμμα χρειάζεται γραφικό περιβάλλον.\n")
+              //: Stands for DISPLAY's value when the variable is not set.
               .arg(display.isEmpty() ? QCoreApplication::translate("DisplayStart", "κενό") : display);
 }
 

@@ -32,6 +32,9 @@ QString CommissionHeading();      // commissionHeading, over commissionCells
 QString StakeHeading();           // stakeHeading, over stakeCells
 QString ProfitHeading();          // profitHeading, over profitCells
 QString RequiredCapitalHeading(); // requiredCapitalHeading, beside requiredCapitalCell
+// The six column headings above (label to profit) as the program's own
+// Greek, whatever the language shown: a table copied under either reads back.
+QStringList SourceColumnHeadings();
 // The tooltips of the headings, in the same order (requiredCapitalHeading has none).
 QString LabelHeadingTip();
 QString OddsHeadingTip();
@@ -135,6 +138,8 @@ enum class ExchangeHeading {
     LayWins,  // the pair's result when the lay wins
 };
 QString ExchangeColumnHeading(ExchangeHeading heading);
+// The same as the program's own Greek, whatever the language shown.
+QString SourceExchangeColumnHeading(ExchangeHeading heading);
 QString ExchangeNoneWinsCaption();
 QString ExchangeTotalCaption();
 QString ExchangeLowestCaption();
@@ -143,6 +148,8 @@ QString ExchangeCommissionCaption();
 // returned, free with the stake returned.
 inline constexpr int ExchangeBackKindCount = 3;
 QString ExchangeBackKindName(int kind);
+// The same as the program's own Greek, whatever the language shown.
+QString SourceExchangeBackKindName(int kind);
 
 // The exchange window: its title, the cells' menu entry that opens it, the
 // modes, the amount's caption, the totals, the names for screen readers (a

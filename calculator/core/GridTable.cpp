@@ -91,7 +91,8 @@ QString gridAsTable(const CalculatorGrid &grid, const TableHeadings &headings, c
     return lines.join(u'\n') + u'\n';
 }
 
-PastePlan spreadPaste(InputCell target, const QString &text, const TableHeadings &headings)
+PastePlan spreadPaste(InputCell target, const QString &text, const TableHeadings &headings,
+                      const TableHeadings *alsoKnown)
 {
     const QStringList lines = linesOf(text);
     const QString separator = decimalSeparator();
@@ -108,8 +109,16 @@ PastePlan spreadPaste(InputCell target, const QString &text, const TableHeadings
     const bool fromLabel = target.column == InputColumn::Label
         || (target.column == InputColumn::Odds && !firstField.isEmpty()
             && !readNumber(withDecimalSeparator(firstField, separator)));
-    const bool withTicks = fromLabel && lines.value(0) == tableHeadingLineWithTicks(headings);
-    const bool copiedTable = withTicks || (fromLabel && lines.value(0) == tableHeadingLine(headings));
+    // A copied table is known by its six headings in the language shown or
+    // in the program's own Greek; with two fields more it has the real
+    // returns and the ticks.
+    const QString headingLine = lines.value(0);
+    const qsizetype headingFields = headingLine.count(u'\t') + 1;
+    const QString firstSix = headingLine.section(u'\t', 0, TableFields - 1);
+    const bool knownHeadings = fromLabel
+        && (firstSix == tableHeadingLine(headings) || (alsoKnown && firstSix == tableHeadingLine(*alsoKnown)));
+    const bool withTicks = knownHeadings && headingFields == TableFieldsWithTicks;
+    const bool copiedTable = knownHeadings && (withTicks || headingFields == TableFields);
     const qsizetype rowFields = withTicks ? TableFieldsWithTicks : TableFields;
 
     // The input columns of a row, left to right, from the one a line's first

@@ -57,6 +57,8 @@ struct PastePlan {
     int linesLeftOut = 0;         // lines past the last row
     int fieldsLeftOut = 0;        // fields past the commission (past the profit, from a label)
 };
-PastePlan spreadPaste(InputCell target, const QString &text, const TableHeadings &headings);
+// `alsoKnown`: the headings of another language whose tables are known too.
+PastePlan spreadPaste(InputCell target, const QString &text, const TableHeadings &headings,
+                      const TableHeadings *alsoKnown = nullptr);
 
 } // namespace quorvane

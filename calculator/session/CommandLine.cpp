@@ -44,7 +44,7 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Dutching calculator: splits one stake over up to eight selections of an event.\n"
-                       "Started without options, it opens its window (Greek user interface)."));
+                       "Started without options, it opens its window (in Greek on a Greek desktop, else in English)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption calculate(

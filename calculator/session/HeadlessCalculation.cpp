@@ -3,7 +3,7 @@
 
 #include "calculator/AnalysisSettings.h"
 #include "calculator/ExchangeTable.h"
-#include "calculator/StandardTexts.h"
+#include "calculator/ProgramLanguage.h"
 #include "calculator/core/Calculations.h"
 #include "calculator/core/Exchange.h"
 #include "calculator/core/GridTable.h"
@@ -316,7 +316,7 @@ CommandLineAnswer calculateWithoutDisplay(const CalculationRequest &request, int
     // The settings file is named after the application, as in the window.
     QCoreApplication::setApplicationName(QLatin1String(build::ApplicationName));
     QCoreApplication application(argc, argv);
-    const auto programTexts = installProgramTexts();
+    const auto texts = installTexts(textLanguage());
 
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))

@@ -16,6 +16,16 @@ case "$LANG" in
   el_GR* | de_DE*) mark=, ;;
   *) mark=. ;;
 esac
+# The tables' texts are the program's own Greek whatever the desktop's
+# language when the settings file asks for Greek; the decimal mark still
+# follows LANG.
+case "$LANG" in
+  el_GR*) ;;
+  *)
+    mkdir -p "$HOME/.config/Quorvane"
+    printf '[Interface]\nlanguage=el\n' >"$HOME/.config/Quorvane/Quorvane.conf"
+    ;;
+esac
 tab=$(printf '\t')
 
 # `calculate NAME STATUS ROWS ARGS...`: ROWS is printf's format (\t, \n);
@@ -246,7 +256,7 @@ TEXT
 
 # The step chosen in the window is the default.
 mkdir -p "$HOME/.config/Quorvane"
-printf '[Stakes]\nstep=0.01\n' >"$HOME/.config/Quorvane/Quorvane.conf"
+printf '[Stakes]\nstep=0.01\n' >>"$HOME/.config/Quorvane/Quorvane.conf"
 calculate "Alternative, the chosen step" 0 'a\t11,5\t25\nb\t16\t25\n' alternative <<TABLE
 $heading
 a${tab}11,5${tab}25${tab}0${tab}2,18${tab}568,53${tab}25,07${tab}0
@@ -257,3 +267,24 @@ b${tab}16${tab}25${tab}0${tab}1,57${tab}569,86${tab}25,12${tab}0
 Κεφάλαιο${tab}
 Αδιάθετο κεφάλαιο${tab}
 TABLE
+
+# Under any other desktop language, with no language asked for in the
+# settings file, the same table and message are English, with the decimal
+# mark of LANG.
+case "$LANG" in
+  el_GR*) ;;
+  *)
+    printf '[Stakes]\nstep=0.01\n' >"$HOME/.config/Quorvane/Quorvane.conf"
+    calculate "Alternative, the chosen step, in English" 0 'a\t11,5\t25\nb\t16\t25\n' alternative <<TABLE
+Pick${tab}Odds${tab}Wanted Return${tab}Comm.${tab}Stake${tab}Profit Loss (%)
+a${tab}11,5${tab}25${tab}0${tab}2,18${tab}568,53
+b${tab}16${tab}25${tab}0${tab}1,57${tab}569,86
+Required Capital${tab}3,75
+Book percentage${tab}14,94
+Stake step${tab}0,01
+TABLE
+    calculate "Alternative, odds no number, in English" 1 'a\tx\t25\n' alternative <<TEXT
+there are negative values or characters in some cells of Odds-Return-Commission.....Calculation stopped
+TEXT
+    ;;
+esac

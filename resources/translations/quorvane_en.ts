@@ -1,0 +1,709 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="el">
+<context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Betting Calculator</source>
+        <translation>Betting Calculator</translation>
+    </message>
+    <message>
+        <source>Copyright © 2016. All rights reserved.</source>
+        <translation>Copyright © 2016. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>If there are any problems with this</source>
+        <translation>If there are any problems with this</translation>
+    </message>
+    <message>
+        <source>product, please don&apos;t hesitate to </source>
+        <translation>product, please don&apos;t hesitate to </translation>
+    </message>
+    <message>
+        <source>contact us.</source>
+        <translation>contact us.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Web Site</source>
+        <translation>Web Site</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Programmer</source>
+        <translation>Programmer</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Σημείο %1</source>
+        <translation>Selection %1</translation>
+    </message>
+    <message>
+        <source>Προηγούμενο σημείο, σημείο %1</source>
+        <translation>Previous selection, selection %1</translation>
+    </message>
+    <message>
+        <source>Επόμενο σημείο, σημείο %1</source>
+        <translation>Next selection, selection %1</translation>
+    </message>
+    <message>
+        <source>Απόδοση, σημείο %1</source>
+        <translation>Odds, selection %1</translation>
+    </message>
+    <message>
+        <source>Ζητούμενη επιστροφή, σημείο %1</source>
+        <translation>Wanted return, selection %1</translation>
+    </message>
+    <message>
+        <source>Σταθερή επιστροφή, σημείο %1</source>
+        <translation>Fixed return, selection %1</translation>
+    </message>
+    <message>
+        <source>Προμήθεια, σημείο %1</source>
+        <translation>Commission, selection %1</translation>
+    </message>
+    <message>
+        <source>Ποσόν στοιχήματος, σημείο %1</source>
+        <translation>Stake, selection %1</translation>
+    </message>
+    <message>
+        <source>Κέρδος ή ζημία %, σημείο %1</source>
+        <translation>Profit or loss %, selection %1</translation>
+    </message>
+    <message>
+        <source>Κεφάλαιο</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Απαιτούμενο κεφάλαιο</source>
+        <translation>Required capital</translation>
+    </message>
+    <message>
+        <source>Πλαίσιο υπολογισμών</source>
+        <translation>Calculations panel</translation>
+    </message>
+    <message>
+        <source>Πάντα μπροστά</source>
+        <translation>Always on top</translation>
+    </message>
+    <message>
+        <source>κέρδος</source>
+        <translation>profit</translation>
+    </message>
+    <message>
+        <source>ζημία</source>
+        <translation>loss</translation>
+    </message>
+    <message>
+        <source>%1, σημείο %2</source>
+        <extracomment>For screen readers: a column&apos;s heading, then the row&apos;s number.</extracomment>
+        <translation>%1, selection %2</translation>
+    </message>
+</context>
+<context>
+    <name>Analysis</name>
+    <message>
+        <source>Ανάλυση</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Ποσοστό βιβλίου</source>
+        <translation>Book percentage</translation>
+    </message>
+    <message>
+        <source>Βήμα ποσού</source>
+        <translation>Stake step</translation>
+    </message>
+    <message>
+        <source>Ποσοστό βιβλίου: –</source>
+        <translation>Book percentage: –</translation>
+    </message>
+    <message>
+        <source>Ποσοστό βιβλίου: %1 %</source>
+        <translation>Book percentage: %1 %</translation>
+    </message>
+    <message>
+        <source>όλα τα αποτελέσματα κερδίζουν</source>
+        <translation>every outcome wins</translation>
+    </message>
+    <message>
+        <source>όπως πληκτρολογούνται</source>
+        <extracomment>The stake step that leaves the stakes as the calculations give them.</extracomment>
+        <translation>as typed</translation>
+    </message>
+    <message>
+        <source>άλλο ποσό</source>
+        <translation>other amount</translation>
+    </message>
+    <message>
+        <source>μη δεκτό: ακέραια λεπτά πάνω από 0</source>
+        <translation>refused: whole cents above 0</translation>
+    </message>
+    <message>
+        <source>Σημείο</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Ποσό</source>
+        <translation>Stake</translation>
+    </message>
+    <message>
+        <source>Επιστροφή</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Κέρδος</source>
+        <translation>Profit</translation>
+    </message>
+    <message>
+        <source>Κέρδος %</source>
+        <translation>Profit %</translation>
+    </message>
+    <message>
+        <source>Σύνολο ποσών</source>
+        <translation>Sum of stakes</translation>
+    </message>
+    <message>
+        <source>Κεφάλαιο</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Αδιάθετο κεφάλαιο</source>
+        <translation>Capital left unspent</translation>
+    </message>
+    <message>
+        <source>Χαμηλότερη επιστροφή</source>
+        <translation>Lowest return</translation>
+    </message>
+    <message>
+        <source>Υψηλότερη επιστροφή</source>
+        <translation>Highest return</translation>
+    </message>
+    <message>
+        <source>Χαμηλότερο κέρδος</source>
+        <translation>Lowest profit</translation>
+    </message>
+    <message>
+        <source>Υψηλότερο κέρδος</source>
+        <translation>Highest profit</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayStart</name>
+    <message>
+        <source>quorvane: δεν ανοίγει καμία γραφική οθόνη (DISPLAY=%1): το πρόγραμμα χρειάζεται γραφικό περιβάλλον.
+</source>
+        <translation>quorvane: no graphical display can be opened (DISPLAY=%1): the program needs a graphical desktop.
+</translation>
+    </message>
+    <message>
+        <source>κενό</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>quorvane: δεν ανοίγει καμία γραφική οθόνη (-display %1): το πρόγραμμα χρειάζεται γραφικό περιβάλλον.
+</source>
+        <translation>quorvane: no graphical display can be opened (-display %1): the program needs a graphical desktop.
+</translation>
+    </message>
+    <message>
+        <source>quorvane: δεν ανοίγει καμία γραφική οθόνη (WAYLAND_DISPLAY=%1): το πρόγραμμα χρειάζεται γραφικό περιβάλλον.
+</source>
+        <translation>quorvane: no graphical display can be opened (WAYLAND_DISPLAY=%1): the program needs a graphical desktop.
+</translation>
+    </message>
+    <message>
+        <source>quorvane: δεν υπάρχει πρόσθετο γραφικής πλατφόρμας «%1» (%2): το πρόγραμμα ανοίγει με ένα από τα %3.
+</source>
+        <translation>quorvane: there is no window platform plugin “%1” (%2): the program opens with one of %3.
+</translation>
+    </message>
+    <message>
+        <source>κανένα</source>
+        <translation>none</translation>
+    </message>
+</context>
+<context>
+    <name>Exchange</name>
+    <message>
+        <source>Επιλογή</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Απόδοση</source>
+        <translation>Odds</translation>
+    </message>
+    <message>
+        <source>Ποσόν</source>
+        <translation>Stake</translation>
+    </message>
+    <message>
+        <source>Υποχρέωση</source>
+        <translation>Liability</translation>
+    </message>
+    <message>
+        <source>Αποτέλεσμα</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Μετά την προμήθεια</source>
+        <translation>After commission</translation>
+    </message>
+    <message>
+        <source>Απόδοση υπέρ</source>
+        <translation>Back odds</translation>
+    </message>
+    <message>
+        <source>Ποσόν υπέρ</source>
+        <translation>Back stake</translation>
+    </message>
+    <message>
+        <source>Είδος</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Απόδοση κατά</source>
+        <translation>Lay odds</translation>
+    </message>
+    <message>
+        <source>Ποσόν κατά</source>
+        <translation>Lay stake</translation>
+    </message>
+    <message>
+        <source>Κερδίζει το υπέρ</source>
+        <translation>Back wins</translation>
+    </message>
+    <message>
+        <source>Κερδίζει το κατά</source>
+        <translation>Lay wins</translation>
+    </message>
+    <message>
+        <source>Καμία από αυτές</source>
+        <translation>None of these</translation>
+    </message>
+    <message>
+        <source>Σύνολο</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Χειρότερο αποτέλεσμα</source>
+        <translation>Worst result</translation>
+    </message>
+    <message>
+        <source>Προμήθεια αγοράς (%)</source>
+        <translation>Market commission (%)</translation>
+    </message>
+    <message>
+        <source>Κανονικό</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Δωρεάν, χωρίς το ποσόν</source>
+        <extracomment>A free bet whose stake is not paid back with the winnings.</extracomment>
+        <translation>Free, stake not returned</translation>
+    </message>
+    <message>
+        <source>Δωρεάν, με το ποσόν</source>
+        <extracomment>A free bet whose stake is paid back with the winnings.</extracomment>
+        <translation>Free, stake returned</translation>
+    </message>
+    <message>
+        <source>Υπολογισμός ανταλλακτηρίου</source>
+        <translation>Exchange calculation</translation>
+    </message>
+    <message>
+        <source>Τρόπος</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Κατά σε όλες, με όριο υποχρέωσης</source>
+        <translation>Lay all, to a liability limit</translation>
+    </message>
+    <message>
+        <source>Κατά σε όλες, για συνολικό ποσόν</source>
+        <translation>Lay all, for a total stake</translation>
+    </message>
+    <message>
+        <source>Dutch υπέρ στο ανταλλακτήριο</source>
+        <translation>Back dutch at the exchange</translation>
+    </message>
+    <message>
+        <source>Υπέρ και κατά (αντιστοιχισμένα στοιχήματα)</source>
+        <translation>Back and lay (matched bets)</translation>
+    </message>
+    <message>
+        <source>Μέγιστη ζημία (υποχρέωση)</source>
+        <translation>Maximum loss (liability)</translation>
+    </message>
+    <message>
+        <source>Συνολικό ποσόν κατά</source>
+        <translation>Total lay stake</translation>
+    </message>
+    <message>
+        <source>Κεφάλαιο</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Υπολογισμός</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Σύνολο ποσών</source>
+        <translation>Sum of stakes</translation>
+    </message>
+    <message>
+        <source>Σύνολο υποχρεώσεων</source>
+        <translation>Sum of liabilities</translation>
+    </message>
+    <message>
+        <source>Καμία γραμμή δεν έχει απόδοση.</source>
+        <translation>No row has odds.</translation>
+    </message>
+    <message>
+        <source>%1: δεν είναι αριθμός ή είναι αρνητικό.</source>
+        <translation>%1: not a number, or negative.</translation>
+    </message>
+    <message>
+        <source>%1: η απόδοση πρέπει να είναι πάνω από 1.</source>
+        <translation>%1: the odds must be above 1.</translation>
+    </message>
+    <message>
+        <source>%1: η προμήθεια πρέπει να είναι κάτω από 100 %.</source>
+        <translation>%1: the commission must be below 100 %.</translation>
+    </message>
+    <message>
+        <source>Το ποσοστό βιβλίου των σημείων είναι 100 % ή πάνω: η ζημία δεν φτάνει ποτέ το όριο.</source>
+        <translation>The book percentage of the selections is 100 % or above: the loss never reaches the limit.</translation>
+    </message>
+    <message>
+        <source>%1: το ποσό δεν φτάνει ούτε για ένα βήμα.</source>
+        <translation>%1: the amount is not enough for a single step.</translation>
+    </message>
+    <message>
+        <source>η γραμμή %1 δεν είναι του αρχείου ανταλλακτηρίου</source>
+        <translation>line %1 is not one of the exchange file</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Σημείο</source>
+        <extracomment>The heading of the column of the selections&apos; own labels (1, X, 2, a score); a narrow column.</extracomment>
+        <translation>Pick</translation>
+    </message>
+    <message>
+        <source>Απόδοση</source>
+        <translation>Odds</translation>
+    </message>
+    <message>
+        <source>Ζητούμενη Επιστροφή</source>
+        <translation>Wanted Return</translation>
+    </message>
+    <message>
+        <source>Προμήθεια</source>
+        <translation>Comm.</translation>
+    </message>
+    <message>
+        <source>Ποσον       Στοιχηματος</source>
+        <extracomment>The column of the stakes; the run of blanks breaks the heading over two lines.</extracomment>
+        <translation>Stake</translation>
+    </message>
+    <message>
+        <source>Κερδος    Ζημια (%)</source>
+        <extracomment>The column of net profit or loss in percent of the capital; the run of blanks breaks the heading over two lines, in a narrow column.</extracomment>
+        <translation>Profit    Loss (%)</translation>
+    </message>
+    <message>
+        <source>Quorvane  {Tolvan Ferlin  (1 στα 8 σημεία)}</source>
+        <extracomment>The main window&apos;s title: the program&apos;s name, the name of its special calculation and the number of selections it takes.</extracomment>
+        <translation>Quorvane  {Tolvan Ferlin  (1 to 8 selections)}</translation>
+    </message>
+    <message>
+        <source>Δωρεάν προσφορά του</source>
+        <extracomment>On the bottom strip, before the maker&apos;s web address.</extracomment>
+        <translation>A free offer from</translation>
+    </message>
+    <message>
+        <source>Απαιτούμενο Κεφάλαιο</source>
+        <translation>Required Capital</translation>
+    </message>
+    <message>
+        <source>Σκόρ, 1-Χ-2, Over, Under</source>
+        <extracomment>Tooltip of the labels&apos; column: the kinds of selection a bettor writes there.</extracomment>
+        <translation>Score, 1-X-2, Over, Under</translation>
+    </message>
+    <message>
+        <source>η απόδοση του σημείου</source>
+        <translation>the odds of the selection</translation>
+    </message>
+    <message>
+        <source>ζητούμενη επιστροφή χρημάτων</source>
+        <translation>the money wanted back</translation>
+    </message>
+    <message>
+        <source>αν υπάρχει αλλιώς 0</source>
+        <translation>commission if any, else 0</translation>
+    </message>
+    <message>
+        <source>το ποσόν που θα παίξουμε</source>
+        <translation>the amount we will stake</translation>
+    </message>
+    <message>
+        <source>καθαρό κέρδος ή ζημία</source>
+        <translation>net profit or loss</translation>
+    </message>
+    <message>
+        <source>Τσεκαρισμένο = Σταθερη τιμή</source>
+        <translation>Ticked = fixed value</translation>
+    </message>
+    <message>
+        <source>Tolvan</source>
+        <translation>Tolvan</translation>
+    </message>
+    <message>
+        <source>Ειδική επιλογή Dutching Tolvan</source>
+        <translation>Special Dutching choice Tolvan</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>Alternative</translation>
+    </message>
+    <message>
+        <source>Quorvane</source>
+        <extracomment>Tooltip of the button &quot;Alternative&quot;: the program&apos;s name.</extracomment>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Dutch</translation>
+    </message>
+    <message>
+        <source>Dutch για X κεφαλαιο</source>
+        <extracomment>Tooltip of the button &quot;Dutch&quot;: the stakes for a capital that the user types.</extracomment>
+        <translation>Dutch for a capital of X</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Περί</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Βοήθεια</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Καθάρισμα ολων</source>
+        <translation>Clear everything</translation>
+    </message>
+    <message>
+        <source>On Top</source>
+        <extracomment>Tooltip of the pin that keeps the window above the others.</extracomment>
+        <translation>On Top</translation>
+    </message>
+    <message>
+        <source>Αυτή η επιφάνεια εργασίας δεν προσφέρει το «Πάντα μπροστά».</source>
+        <translation>This desktop does not offer “Always on top”.</translation>
+    </message>
+    <message>
+        <source>Αντιγραφή πίνακα</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>Ανάλυση…</source>
+        <translation>Analysis…</translation>
+    </message>
+    <message>
+        <source>Ως %1 χαρακτήρες σε κάθε κελί: τα υπόλοιπα αγνοήθηκαν</source>
+        <translation>At most %1 characters in each cell: the rest were left out</translation>
+    </message>
+    <message>
+        <source>1 γραμμή</source>
+        <translation>1 line</translation>
+    </message>
+    <message>
+        <source>%1 γραμμές</source>
+        <translation>%1 lines</translation>
+    </message>
+    <message>
+        <source>1 πεδίο</source>
+        <translation>1 field</translation>
+    </message>
+    <message>
+        <source>%1 πεδία</source>
+        <translation>%1 fields</translation>
+    </message>
+    <message>
+        <source>Δεν χώρεσαν και έμειναν έξω: </source>
+        <translation>Left out, as they did not fit: </translation>
+    </message>
+    <message>
+        <source>Ανταλλακτήριο…</source>
+        <translation>Exchange…</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source> ΛΑΘΟΣ</source>
+        <extracomment>Title of the error boxes; the blank before it is the program&apos;s own.</extracomment>
+        <translation> ERROR</translation>
+    </message>
+    <message>
+        <source> ΚΑΘΑΡΙΣΜΑ ΔΕΔΟΜΕΝΩΝ</source>
+        <extracomment>Title of the box that asks before &quot;Clear&quot; empties the grid.</extracomment>
+        <translation> CLEARING DATA</translation>
+    </message>
+    <message>
+        <source>υπαρχουν αρνητικες τιμες ή χαρακτηρες σε καποια κελια των Αποδοση-Επιστροφη-Προμηθεια.....Διακοπη υπολογισμων</source>
+        <translation>there are negative values or characters in some cells of Odds-Return-Commission.....Calculation stopped</translation>
+    </message>
+    <message>
+        <source>υπαρχουν αρνητικες τιμες ή χαρακτηρες σε καποια κελια των Αποδοση-Επιστροφη-Προμηθεια-κεφαλαιο Dutch.....Διακοπη υπολογισμων</source>
+        <translation>there are negative values or characters in some cells of Odds-Return-Commission-Dutch capital.....Calculation stopped</translation>
+    </message>
+    <message>
+        <source>Το δεκαδικό σύμβολο είναι το «%1».</source>
+        <translation>The decimal mark is “%1”.</translation>
+    </message>
+    <message>
+        <source>Δεν μπορει να βγει αποτελεσμα με αυτες τις επιλογες.....Διακοπη υπολογισμων</source>
+        <translation>No result can come out of these choices.....Calculation stopped</translation>
+    </message>
+    <message>
+        <source>θα διαγραφουν ολες οι τιμες των δεδομενων.......Να συνεχισω ?</source>
+        <translation>all the values of the data will be deleted.......Shall I go on ?</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGrid</name>
+    <message>
+        <source>Το αρχείο %1 δεν αποθηκεύτηκε: %2</source>
+        <translation>The file %1 was not saved: %2</translation>
+    </message>
+    <message>
+        <source>Ο πίνακας δεν αποθηκεύτηκε: δεν βρέθηκε φάκελος δεδομένων (ούτε HOME ούτε χρήστης)</source>
+        <translation>The grid was not saved: no data folder was found (neither HOME nor a user)</translation>
+    </message>
+    <message>
+        <source>Το αρχείο %1 δεν αποθηκεύτηκε: το παλιό αρχείο δεν διαβάστηκε και δεν μετακινήθηκε, οπότε μένει όπως ήταν</source>
+        <translation>The file %1 was not saved: the old file was not read and was not moved, so it stays as it was</translation>
+    </message>
+    <message>
+        <source>Το αρχείο %1 δεν διαβάστηκε: %2.</source>
+        <translation>The file %1 was not read: %2.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο %1 δεν διαβάστηκε: %2. Φυλάχτηκε ως %3 και ο πίνακας ξεκινά με τις αρχικές τιμές.</source>
+        <translation>The file %1 was not read: %2. It was kept as %3 and the grid starts with its first values.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο %1 δεν διαβάστηκε: %2. Δεν μετακινήθηκε, και ο πίνακας δεν θα αποθηκευτεί πάνω του.</source>
+        <translation>The file %1 was not read: %2. It was not moved, and the grid will not be saved over it.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο %1 δεν διαβάστηκε και δεν θα αντικατασταθεί: %2. Ο πίνακας φυλάσσεται στο %3.</source>
+        <translation>The file %1 was not read and will not be replaced: %2. The grid is kept in %3.</translation>
+    </message>
+    <message>
+        <source>φάκελος</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>συσκευή</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>σωλήνωση (fifo)</source>
+        <translation>a pipe (fifo)</translation>
+    </message>
+    <message>
+        <source>υποδοχή (socket)</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>ειδικό αρχείο</source>
+        <translation>a special file</translation>
+    </message>
+    <message>
+        <source>δεν είναι κανονικό αρχείο αλλά %1</source>
+        <translation>it is not a regular file but %1</translation>
+    </message>
+    <message>
+        <source>οδηγεί στο %1, που δεν είναι κανονικό αρχείο αλλά %2</source>
+        <translation>it leads to %1, which is not a regular file but %2</translation>
+    </message>
+    <message>
+        <source>είναι συμβολικός σύνδεσμος άλλου χρήστη (uid %1), που δεν ακολουθείται</source>
+        <translation>it is a symbolic link of another user (uid %1), which is not followed</translation>
+    </message>
+    <message>
+        <source>είναι μεγαλύτερο από %1 byte</source>
+        <translation>it is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>δεν διαβάζεται (%1)</source>
+        <translation>it cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>η γραμμή %1 έχει περισσότερους από %2 χαρακτήρες</source>
+        <translation>line %1 has more than %2 characters</translation>
+    </message>
+    <message>
+        <source>Ο φάκελος %1 ανήκει σε άλλον χρήστη (uid %2) και δεν χρησιμοποιείται. Ο πίνακας και οι ρυθμίσεις φυλάσσονται στον φάκελο του χρήστη, %3.</source>
+        <translation>The folder %1 belongs to another user (uid %2) and is not used. The grid and the settings are kept in the user&apos;s folder, %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Το αρχείο ρυθμίσεων %1 δεν διαβάστηκε: %2. Φυλάχτηκε ως %3 και ισχύουν οι αρχικές ρυθμίσεις.</source>
+        <translation>The settings file %1 was not read: %2. It was kept as %3 and the first settings apply.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο ρυθμίσεων %1 δεν διαβάστηκε: %2. Ισχύουν οι αρχικές ρυθμίσεις, που δεν θα αποθηκευτούν πάνω του.</source>
+        <translation>The settings file %1 was not read: %2. The first settings apply, and they will not be saved over it.</translation>
+    </message>
+    <message>
+        <source>Οι ρυθμίσεις δεν αποθηκεύτηκαν στο %1: %2</source>
+        <translation>The settings were not saved in %1: %2</translation>
+    </message>
+</context>
+</TS>
