@@ -203,35 +203,47 @@
         <source>Υψηλότερο κέρδος</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>όλα τα επιλεγμένα αποτελέσματα κερδίζουν</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>κάθε άλλο αποτέλεσμα χάνει όλα τα ποσά</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>κάθε άλλο αποτέλεσμα χάνει όλα τα ποσά: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DisplayStart</name>
-    <message>
-        <source>quorvane: δεν ανοίγει καμία γραφική οθόνη (DISPLAY=%1): το πρόγραμμα χρειάζεται γραφικό περιβάλλον.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>κενό</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>quorvane: δεν ανοίγει καμία γραφική οθόνη (-display %1): το πρόγραμμα χρειάζεται γραφικό περιβάλλον.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>quorvane: δεν ανοίγει καμία γραφική οθόνη (WAYLAND_DISPLAY=%1): το πρόγραμμα χρειάζεται γραφικό περιβάλλον.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>quorvane: δεν υπάρχει πρόσθετο γραφικής πλατφόρμας «%1» (%2): το πρόγραμμα ανοίγει με ένα από τα %3.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>κανένα</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>δεν ανοίγει καμία γραφική οθόνη (DISPLAY=%1): το πρόγραμμα χρειάζεται γραφικό περιβάλλον.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>δεν ανοίγει καμία γραφική οθόνη (-display %1): το πρόγραμμα χρειάζεται γραφικό περιβάλλον.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>δεν ανοίγει καμία γραφική οθόνη (WAYLAND_DISPLAY=%1): το πρόγραμμα χρειάζεται γραφικό περιβάλλον.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>δεν υπάρχει πρόσθετο γραφικής πλατφόρμας «%1» (%2): το πρόγραμμα ανοίγει με ένα από τα %3.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -393,6 +405,17 @@
     </message>
     <message>
         <source>η γραμμή %1 δεν είναι του αρχείου ανταλλακτηρίου</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -563,15 +586,8 @@
         <source>Ανταλλακτήριο…</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>Help</name>
     <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next</source>
+        <source>Σταθερή επιστροφή</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -699,6 +715,49 @@
     </message>
     <message>
         <source>Οι ρυθμίσεις δεν αποθηκεύτηκαν στο %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StakeLimits</name>
+    <message>
+        <source>ελάχιστο ποσό</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>μέγιστο ποσό</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>κλειδωμένο ποσό</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Σημείο %1, %2: δεν είναι αριθμός ή είναι αρνητικό.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Σημείο %1: κανένα ποσό σε βήματα δεν χωρά από το ελάχιστο ως το μέγιστο (το ελάχιστο ξεπερνά το μέγιστο κατά %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Σημεία %1: τα ελάχιστα ποσά ξεπερνούν το κεφάλαιο κατά %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Σημείο %1: το ελάχιστο ποσό ξεπερνά το κεφάλαιο κατά %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Σημεία %1: τα κλειδωμένα ποσά ξεπερνούν το κεφάλαιο κατά %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Σημείο %1: το κλειδωμένο ποσό ξεπερνά το κεφάλαιο κατά %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Σημείο %1: η ζητούμενη επιστροφή θέλει ποσό πάνω από το μέγιστο κατά %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -203,40 +203,52 @@
         <source>Υψηλότερο κέρδος</source>
         <translation>Highest profit</translation>
     </message>
+    <message>
+        <source>όλα τα επιλεγμένα αποτελέσματα κερδίζουν</source>
+        <translation>every chosen outcome wins</translation>
+    </message>
+    <message>
+        <source>κάθε άλλο αποτέλεσμα χάνει όλα τα ποσά</source>
+        <translation>any other outcome loses every stake</translation>
+    </message>
+    <message>
+        <source>κάθε άλλο αποτέλεσμα χάνει όλα τα ποσά: %1</source>
+        <translation>any other outcome loses every stake: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayStart</name>
-    <message>
-        <source>quorvane: δεν ανοίγει καμία γραφική οθόνη (DISPLAY=%1): το πρόγραμμα χρειάζεται γραφικό περιβάλλον.
-</source>
-        <translation>quorvane: no graphical display can be opened (DISPLAY=%1): the program needs a graphical desktop.
-</translation>
-    </message>
     <message>
         <source>κενό</source>
         <translation>empty</translation>
     </message>
     <message>
-        <source>quorvane: δεν ανοίγει καμία γραφική οθόνη (-display %1): το πρόγραμμα χρειάζεται γραφικό περιβάλλον.
-</source>
-        <translation>quorvane: no graphical display can be opened (-display %1): the program needs a graphical desktop.
-</translation>
-    </message>
-    <message>
-        <source>quorvane: δεν ανοίγει καμία γραφική οθόνη (WAYLAND_DISPLAY=%1): το πρόγραμμα χρειάζεται γραφικό περιβάλλον.
-</source>
-        <translation>quorvane: no graphical display can be opened (WAYLAND_DISPLAY=%1): the program needs a graphical desktop.
-</translation>
-    </message>
-    <message>
-        <source>quorvane: δεν υπάρχει πρόσθετο γραφικής πλατφόρμας «%1» (%2): το πρόγραμμα ανοίγει με ένα από τα %3.
-</source>
-        <translation>quorvane: there is no window platform plugin “%1” (%2): the program opens with one of %3.
-</translation>
-    </message>
-    <message>
         <source>κανένα</source>
         <translation>none</translation>
+    </message>
+    <message>
+        <source>δεν ανοίγει καμία γραφική οθόνη (DISPLAY=%1): το πρόγραμμα χρειάζεται γραφικό περιβάλλον.
+</source>
+        <translation>no graphical display can be opened (DISPLAY=%1): the program needs a graphical desktop.
+</translation>
+    </message>
+    <message>
+        <source>δεν ανοίγει καμία γραφική οθόνη (-display %1): το πρόγραμμα χρειάζεται γραφικό περιβάλλον.
+</source>
+        <translation>no graphical display can be opened (-display %1): the program needs a graphical desktop.
+</translation>
+    </message>
+    <message>
+        <source>δεν ανοίγει καμία γραφική οθόνη (WAYLAND_DISPLAY=%1): το πρόγραμμα χρειάζεται γραφικό περιβάλλον.
+</source>
+        <translation>no graphical display can be opened (WAYLAND_DISPLAY=%1): the program needs a graphical desktop.
+</translation>
+    </message>
+    <message>
+        <source>δεν υπάρχει πρόσθετο γραφικής πλατφόρμας «%1» (%2): το πρόγραμμα ανοίγει με ένα από τα %3.
+</source>
+        <translation>there is no window platform plugin “%1” (%2): the program opens with one of %3.
+</translation>
     </message>
 </context>
 <context>
@@ -398,6 +410,17 @@
     <message>
         <source>η γραμμή %1 δεν είναι του αρχείου ανταλλακτηρίου</source>
         <translation>line %1 is not one of the exchange file</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
     </message>
 </context>
 <context>
@@ -567,16 +590,9 @@
         <source>Ανταλλακτήριο…</source>
         <translation>Exchange…</translation>
     </message>
-</context>
-<context>
-    <name>Help</name>
     <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Next</translation>
+        <source>Σταθερή επιστροφή</source>
+        <translation>Fixed return</translation>
     </message>
 </context>
 <context>
@@ -704,6 +720,49 @@
     <message>
         <source>Οι ρυθμίσεις δεν αποθηκεύτηκαν στο %1: %2</source>
         <translation>The settings were not saved in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StakeLimits</name>
+    <message>
+        <source>ελάχιστο ποσό</source>
+        <translation>minimum stake</translation>
+    </message>
+    <message>
+        <source>μέγιστο ποσό</source>
+        <translation>maximum stake</translation>
+    </message>
+    <message>
+        <source>κλειδωμένο ποσό</source>
+        <translation>locked stake</translation>
+    </message>
+    <message>
+        <source>Σημείο %1, %2: δεν είναι αριθμός ή είναι αρνητικό.</source>
+        <translation>Pick %1, %2: not a number, or negative.</translation>
+    </message>
+    <message>
+        <source>Σημείο %1: κανένα ποσό σε βήματα δεν χωρά από το ελάχιστο ως το μέγιστο (το ελάχιστο ξεπερνά το μέγιστο κατά %2).</source>
+        <translation>Pick %1: no stake in whole steps lies between the minimum and the maximum (the minimum exceeds the maximum by %2).</translation>
+    </message>
+    <message>
+        <source>Σημεία %1: τα ελάχιστα ποσά ξεπερνούν το κεφάλαιο κατά %2.</source>
+        <translation>Picks %1: the minimum stakes exceed the capital by %2.</translation>
+    </message>
+    <message>
+        <source>Σημείο %1: το ελάχιστο ποσό ξεπερνά το κεφάλαιο κατά %2.</source>
+        <translation>Pick %1: the minimum stake exceeds the capital by %2.</translation>
+    </message>
+    <message>
+        <source>Σημεία %1: τα κλειδωμένα ποσά ξεπερνούν το κεφάλαιο κατά %2.</source>
+        <translation>Picks %1: the locked stakes exceed the capital by %2.</translation>
+    </message>
+    <message>
+        <source>Σημείο %1: το κλειδωμένο ποσό ξεπερνά το κεφάλαιο κατά %2.</source>
+        <translation>Pick %1: the locked stake exceeds the capital by %2.</translation>
+    </message>
+    <message>
+        <source>Σημείο %1: η ζητούμενη επιστροφή θέλει ποσό πάνω από το μέγιστο κατά %2.</source>
+        <translation>Pick %1: the wanted return needs a stake above the maximum by %2.</translation>
     </message>
 </context>
 </TS>
