@@ -196,21 +196,25 @@ TEXT
 # Stakes the bookmaker limits: a minimum on every row, a stake already placed.
 calculate "Dutch, a minimum of 1 on every row" 0 '1\t1,30\t\t\t\t1\nX\t5,50\t\t\t\t1\n2\t12\t\t\t\t1\n' dutch --amount 10 --step 0.01 <<TABLE
 $heading
-1${tab}1,30${tab}9,46${tab}0${tab}7,28${tab}-5,4
-X${tab}5,50${tab}9,46${tab}0${tab}1,72${tab}-5,4
-2${tab}12${tab}12${tab}0${tab}1${tab}20
+1${tab}1,30${tab}9,46${tab}0${tab}7,28${tab}-5,4${tab}9,46${tab}0
+X${tab}5,50${tab}9,46${tab}0${tab}1,72${tab}-5,4${tab}9,46${tab}0
+2${tab}12${tab}12${tab}0${tab}1${tab}20${tab}12${tab}0
 Απαιτούμενο Κεφάλαιο${tab}10
 Ποσοστό βιβλίου${tab}103,43
 Βήμα ποσού${tab}0,01
+Κεφάλαιο${tab}10
+Αδιάθετο κεφάλαιο${tab}0
 TABLE
 calculate "Dutch, 20 already placed on X" 0 '1\t2,10\nX\t3,40\t\t\t\t\t\t20\n2\t3,60\n' dutch --amount 100 --step 0.01 <<TABLE
 $heading
-1${tab}2,10${tab}106,11${tab}0${tab}50,53${tab}6,11
-X${tab}3,40${tab}68${tab}0${tab}20${tab}-32
-2${tab}3,60${tab}106,09${tab}0${tab}29,47${tab}6,09
+1${tab}2,10${tab}106,11${tab}0${tab}50,53${tab}6,11${tab}106,11${tab}0
+X${tab}3,40${tab}68${tab}0${tab}20${tab}-32${tab}68${tab}0
+2${tab}3,60${tab}106,09${tab}0${tab}29,47${tab}6,09${tab}106,09${tab}0
 Απαιτούμενο Κεφάλαιο${tab}100
 Ποσοστό βιβλίου${tab}104,8
 Βήμα ποσού${tab}0,01
+Κεφάλαιο${tab}100
+Αδιάθετο κεφάλαιο${tab}0
 TABLE
 calculate "Dutch, minimums above the capital" 1 '1\t2,10\t\t\t\t60\nX\t3,40\t\t\t\t50\n' dutch --amount 100 --step 0.01 <<TEXT
 Σημεία 1, 2: τα ελάχιστα ποσά ξεπερνούν το κεφάλαιο κατά 10.
