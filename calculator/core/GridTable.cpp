@@ -108,7 +108,7 @@ PastePlan spreadPaste(InputCell target, const QString &text)
     const QString firstField = lines.value(0).section(u'\t', 0, 0);
     const bool fromLabel = target.column == InputColumn::Label
         || (target.column == InputColumn::Odds && !firstField.isEmpty()
-            && !readNumber(withDecimalSeparator(firstField, separator)));
+            && !readOdds(withDecimalSeparator(firstField, separator)));
     const bool withTicks = fromLabel && lines.value(0) == tableHeadingLineWithTicks();
     const bool copiedTable = withTicks || (fromLabel && lines.value(0) == tableHeadingLine());
     const qsizetype rowFields = withTicks ? TableFieldsWithTicks : TableFields;
