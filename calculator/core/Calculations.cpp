@@ -102,7 +102,8 @@ CheckResult checkInput(CalculatorGrid &grid, CheckMode mode)
             {InputColumn::Commission, &grid.commissionCells[i]},
         };
         for (const auto &[column, text] : cells) {
-            const std::optional<int> sign = numberSign(*text);
+            const std::optional<Exact> value = column == InputColumn::Odds ? readOdds(*text) : readNumber(*text);
+            const std::optional<int> sign = value ? std::optional<int>(sgn(*value)) : std::nullopt;
             if (!sign || *sign < 0) {
                 if (!firstFault)
                     firstFault = InputCell{column, i};

@@ -64,11 +64,11 @@ ExchangeResult problemOf(ExchangeProblem problem, ExchangeField field, int row =
     return result;
 }
 
-// Odds above 1: no number or a negative one is NotANumber, the rest up to 1
-// OddsTooLow.
+// Odds above 1, also as bookmakers print them (readOdds): no odds or a
+// negative number is NotANumber, the rest up to 1 OddsTooLow.
 std::optional<ExchangeResult> oddsProblem(const QString &text, ExchangeField field, int row, Exact *odds)
 {
-    const std::optional<Exact> value = readField(text);
+    const std::optional<Exact> value = readOdds(withDecimalSeparator(text.trimmed(), decimalSeparator()));
     if (!value || sgn(*value) < 0)
         return problemOf(ExchangeProblem::NotANumber, field, row);
     if (*value <= 1)

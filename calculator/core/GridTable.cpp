@@ -108,7 +108,7 @@ PastePlan spreadPaste(InputCell target, const QString &text, const TableHeadings
     const QString firstField = lines.value(0).section(u'\t', 0, 0);
     const bool fromLabel = target.column == InputColumn::Label
         || (target.column == InputColumn::Odds && !firstField.isEmpty()
-            && !readNumber(withDecimalSeparator(firstField, separator)));
+            && !readOdds(withDecimalSeparator(firstField, separator)));
     // A copied table is known by its six headings in the language shown or
     // in the program's own Greek; with two fields more it has the real
     // returns and the ticks.

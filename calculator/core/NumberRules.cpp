@@ -119,6 +119,44 @@ std::optional<Exact> readNumber(const QString &text, const NumberFormat &format)
 
 namespace {
 
+// A text of ASCII digits only, at least one, as its whole number.
+std::optional<mpz_class> wholeNumber(QStringView text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    for (const QChar c : text) {
+        if (c.unicode() < u'0' || c.unicode() > u'9')
+            return std::nullopt;
+    }
+    return mpz_class(text.toLatin1().toStdString(), 10);
+}
+
+} // namespace
+
+std::optional<Exact> readOdds(const QString &text)
+{
+    if (text.startsWith(u'+') || text.startsWith(u'-')) {
+        const std::optional<mpz_class> size = wholeNumber(QStringView(text).sliced(1));
+        if (!size || *size < 100)
+            return std::nullopt;
+        Exact value = text.startsWith(u'+') ? Exact(*size, 100) : Exact(100, *size);
+        value.canonicalize();
+        return Exact(value + 1);
+    }
+    if (const qsizetype slash = text.indexOf(u'/'); slash >= 0) {
+        const std::optional<mpz_class> above = wholeNumber(QStringView(text).first(slash));
+        const std::optional<mpz_class> below = wholeNumber(QStringView(text).sliced(slash + 1));
+        if (!above || !below || sgn(*below) == 0)
+            return std::nullopt;
+        Exact value(*above, *below);
+        value.canonicalize();
+        return Exact(value + 1);
+    }
+    return readNumber(text);
+}
+
+namespace {
+
 // Places the decimal separator in the significant digits `digits` (no
 // trailing zeros) whose first digit stands at 10^e.
 QString placeSeparator(bool negative, const std::string &digits, long e, const QString &separator)
@@ -286,7 +324,7 @@ Exact divide(const Exact &a, const Exact &b)
 std::optional<EffectiveOdds> effectiveOddsOf(const QString &odds, const QString &commission)
 {
     const std::optional<Exact> m = readNumber(commission);
-    const std::optional<Exact> o = m ? readNumber(odds) : std::nullopt;
+    const std::optional<Exact> o = m ? readOdds(odds) : std::nullopt;
     if (!o)
         return std::nullopt;
     // The steps in the calculator's own order: first the subtraction, then

@@ -48,6 +48,16 @@ struct NumberFormat {
 std::optional<Exact> readNumber(const QString &text, const NumberFormat &format);
 std::optional<Exact> readNumber(const QString &text);
 
+// An odds cell text as exact decimal odds. Three forms are read:
+// - decimal: the text as readNumber reads it, unsigned ("3,5");
+// - fractional: whole numbers n/d, no sign, no blanks, d > 0, as 1 + n / d
+//   ("5/2" is 3,5; "1/3" is exactly 4/3);
+// - American: a sign, then a whole number of at least 100: +n is 1 + n / 100,
+//   -n is 1 + 100 / n ("+450" is 5,5; "-200" is 1,5).
+// A signed text that is not American odds ("-2", "+99", "+2,5") is no
+// number, and neither is any other text. Nothing is rounded.
+std::optional<Exact> readOdds(const QString &text);
+
 // A value as a cell text: plain decimal, no exponent, no group separator, no
 // trailing zeros, never "-0". A value that needs more than 15 significant
 // digits is written rounded to 15 (ties to even); every cent and hundredth the
@@ -69,8 +79,8 @@ struct EffectiveOdds {
     Exact k;
     Exact e;
 };
-// From an odds text and a commission text in percent; nothing when either
-// is no number. Every effective odds of the calculator come from here.
+// From an odds text (read by readOdds) and a commission text in percent;
+// nothing when either is no number. Every effective odds of the calculator come from here.
 std::optional<EffectiveOdds> effectiveOddsOf(const QString &odds, const QString &commission);
 // Those of row i, from oddsCells(i) and commissionCells(i). The cells must hold numbers
 // (the input check passed); ArithmeticFailure otherwise.

@@ -68,15 +68,19 @@ bool isCurrencySign(QChar c)
 
 QString withDecimalSeparator(const QString &field, const QString &separator)
 {
-    // Blanks around the number and one currency sign before or after it, as
-    // copied from a page, go first.
+    // Blanks around the number (or odds as bookmakers print them) and one
+    // currency sign before or after it, as copied from a page, go first.
     QString bare = field.trimmed();
     if (!bare.isEmpty() && isCurrencySign(bare.front()))
         bare = bare.mid(1).trimmed();
     else if (!bare.isEmpty() && isCurrencySign(bare.back()))
         bare = bare.chopped(1).trimmed();
     const QString converted = otherMarkToOwn(bare, separator);
-    if (converted != bare || (bare != field && isPlainNumber(bare, separator)))
+    const auto isOdds = [&bare, &separator] {
+        const SeparatorHold hold(separator);
+        return readOdds(bare).has_value();
+    };
+    if (converted != bare || (bare != field && (isPlainNumber(bare, separator) || isOdds())))
         return converted;
     return field;
 }

@@ -74,6 +74,8 @@ private slots:
     void refusalNamesTheCellToMend();
     void checkAcceptsWhatIsNotNegative_data();
     void checkAcceptsWhatIsNotNegative();
+    void printedOddsPressAsTheirDecimals_data();
+    void printedOddsPressAsTheirDecimals();
     void clearKeepsLabelsAndTicks();
 
 private:
@@ -437,6 +439,13 @@ void TestCalculations::refusalNamesTheCellToMend_data()
         << Button::Tolvan << QStringList{"2|10|0|x", "2|10|200"} << "4" << at(InputColumn::Commission, 1);
     QTest::newRow("dutch: odds 0 in row 4")
         << Button::Dutch << QStringList{"2||0", "2||0", "2||0", "2||0", "0||0"} << "100" << at(InputColumn::Odds, 4);
+    // Signed odds are American odds of at least 100; a fraction needs a denominator.
+    QTest::newRow("dutch: odds -2") << Button::Dutch << QStringList{"2||0", "-2||0"} << "100"
+                                    << at(InputColumn::Odds, 1);
+    QTest::newRow("dutch: odds +99") << Button::Dutch << QStringList{"+99||0", "2||0"} << "100"
+                                     << at(InputColumn::Odds, 0);
+    QTest::newRow("alternative: odds 5/0")
+        << Button::Alternative << QStringList{"2|1|0", "5/0|1|0"} << "" << at(InputColumn::Odds, 1);
 }
 
 void TestCalculations::refusalNamesTheCellToMend()
@@ -478,6 +487,44 @@ void TestCalculations::checkAcceptsWhatIsNotNegative()
 
     CalculatorGrid grid = gridFrom(rows, capital);
     QCOMPARE(checkInput(grid, CheckMode::Dutch).passed, passes);
+}
+
+void TestCalculations::printedOddsPressAsTheirDecimals_data()
+{
+    QTest::addColumn<Button>("button");
+    QTest::addColumn<QStringList>("printed"); // rows with fractional or American odds
+    QTest::addColumn<QStringList>("decimal"); // the same rows with their decimal odds
+    QTest::addColumn<QString>("capital");
+
+    QTest::newRow("dutch: 5/2 and +450") << Button::Dutch << QStringList{"5/2||0", "+450||0"}
+                                         << QStringList{"3,5||0", "5,5||0"} << "100";
+    QTest::newRow("dutch: 9/2, -200, 4 with commission") << Button::Dutch << QStringList{"9/2||5", "-200||5", "4||5"}
+                                                         << QStringList{"5,5||5", "1,5||5", "4||5"} << "37,5";
+    QTest::newRow("alternative: 1/4 and -125")
+        << Button::Alternative << QStringList{"1/4|50|0", "-125|80|2"} << QStringList{"1,25|50|0", "1,8|80|2"} << "";
+    QTest::newRow("tolvan: 5/2 fixed, +450 free")
+        << Button::Tolvan << QStringList{"5/2|35|0|x", "+450|1|0"} << QStringList{"3,5|35|0|x", "5,5|1|0"} << "60";
+}
+
+// Fractional and American odds give to the cent what their decimal odds give,
+// and the odds cells keep the texts as typed.
+void TestCalculations::printedOddsPressAsTheirDecimals()
+{
+    QFETCH(Button, button);
+    QFETCH(QStringList, printed);
+    QFETCH(QStringList, decimal);
+    QFETCH(QString, capital);
+
+    CalculatorGrid fromPrinted = gridFrom(printed, capital);
+    CalculatorGrid fromDecimal = gridFrom(decimal, capital);
+    QCOMPARE(press(button, fromPrinted).outcome, PressOutcome::Done);
+    QCOMPARE(press(button, fromDecimal).outcome, PressOutcome::Done);
+    QCOMPARE(resultsOf(fromPrinted), resultsOf(fromDecimal));
+    QCOMPARE(fromPrinted.requiredCapitalCell, fromDecimal.requiredCapitalCell);
+    QCOMPARE(fromPrinted.capitalCell, fromDecimal.capitalCell);
+    for (int i = 0; i < printed.size(); ++i)
+        QCOMPARE(fromPrinted.oddsCells[i], inLocale(printed[i].section(u'|', 0, 0)));
+    QVERIFY(!fromPrinted.stakeCells[0].isEmpty());
 }
 
 void TestCalculations::clearKeepsLabelsAndTicks()

@@ -303,6 +303,10 @@ void TestExchange::workedCases_data()
         << ExchangeMode::BackDutch << QStringList{"2.5", "2.5"} << "10" << "" << QStringList{}
         << QStringList{"5,00|", "5,00|"} << QStringList{"2,50|2,50", "2,50|2,50"}
         << "10,00" << "" << "2,50";
+    QTest::newRow("fractional and American odds")
+        << ExchangeMode::BackDutch << QStringList{"3/2", "+150"} << "10" << "" << QStringList{}
+        << QStringList{"5,00|", "5,00|"} << QStringList{"2,50|2,50", "2,50|2,50"}
+        << "10,00" << "" << "2,50";
     // clang-format on
 }
 
@@ -388,6 +392,8 @@ void TestExchange::problems_data()
     QTest::newRow("no row") << L << QStringList{"", ""} << "10" << "" << ExchangeProblem::NoRow << ExchangeField::Odds << 0;
     QTest::newRow("odds no number, after an empty row") << S << QStringList{"3", "", "2x"} << "10" << "" << ExchangeProblem::NotANumber << ExchangeField::Odds << 2;
     QTest::newRow("odds negative") << D << QStringList{"-3"} << "10" << "" << ExchangeProblem::NotANumber << ExchangeField::Odds << 0;
+    QTest::newRow("odds -2, no American odds") << D << QStringList{"3", "-2"} << "10" << "" << ExchangeProblem::NotANumber << ExchangeField::Odds << 1;
+    QTest::newRow("odds 0/1") << D << QStringList{"0/1"} << "10" << "" << ExchangeProblem::OddsTooLow << ExchangeField::Odds << 0;
     QTest::newRow("odds of 1") << D << QStringList{"3", "1"} << "10" << "" << ExchangeProblem::OddsTooLow << ExchangeField::Odds << 1;
     QTest::newRow("odds with a group separator") << D << QStringList{"1.000"} << "10" << "" << ExchangeProblem::NotANumber << ExchangeField::Odds << 0;
     QTest::newRow("amount empty") << L << QStringList{"3"} << "" << "" << ExchangeProblem::NotANumber << ExchangeField::Amount << -1;

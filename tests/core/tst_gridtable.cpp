@@ -276,6 +276,9 @@ private slots:
             << InputCell{InputColumn::Odds, 3} << "1-0\t7,5\t10\t0\t1\t2\t3\nΧ\t3,2"
             << QStringList{"Label 3=1-0", "Odds 3=7,5", "Return 3=10", "Commission 3=0", "Label 4=Χ", "Odds 4=3,2"}
             << 0 << 1;
+        QTest::newRow("fractional and American odds stay odds, without blanks")
+            << odds2 << " 5/2 \t10\n+450 \n1/3" << QStringList{"Odds 2=5/2", "Return 2=10", "Odds 3=+450", "Odds 4=1/3"}
+            << 0 << 0;
         QTest::newRow("odds with the other mark stay odds")
             << InputCell{InputColumn::Odds, 3} << "7.5\t10\n2" << QStringList{"Odds 3=7,5", "Return 3=10", "Odds 4=2"}
             << 0 << 0;

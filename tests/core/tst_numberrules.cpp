@@ -45,6 +45,8 @@ private slots:
     void writesExactNumerals();
     void givenFormat_data();
     void givenFormat();
+    void readsOdds_data();
+    void readsOdds();
     void effectiveOddsOfRows_data();
     void effectiveOddsOfRows();
     void truncation_data();
@@ -233,6 +235,50 @@ void TestNumberRules::givenFormat()
     QCOMPARE(writeExactNumber(number), inUserFormat);
     QCOMPARE(readNumber(inUserFormat), number);
     QCOMPARE(decimalSeparator(), QLocale().decimalPoint());
+void TestNumberRules::readsOdds_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("value"); // the exact decimal odds, "" for no number
+
+    QTest::newRow("decimal") << "3,5" << "7/2";
+    QTest::newRow("decimal whole") << "2" << "2";
+    QTest::newRow("fraction 5/2") << "5/2" << "7/2";
+    QTest::newRow("fraction 9/2") << "9/2" << "11/2";
+    QTest::newRow("fraction 1/3 exact") << "1/3" << "4/3";
+    QTest::newRow("fraction 0/1") << "0/1" << "1";
+    QTest::newRow("fraction 100/30") << "100/30" << "13/3";
+    QTest::newRow("American +450") << "+450" << "11/2";
+    QTest::newRow("American -200") << "-200" << "3/2";
+    QTest::newRow("American +100") << "+100" << "2";
+    QTest::newRow("American -100") << "-100" << "2";
+    QTest::newRow("American -300") << "-300" << "4/3";
+    QTest::newRow("minus 2") << "-2" << "";
+    QTest::newRow("plus 99") << "+99" << "";
+    QTest::newRow("minus 99") << "-99" << "";
+    QTest::newRow("signed decimal") << "+2,5" << "";
+    QTest::newRow("American with decimals") << "+450,5" << "";
+    QTest::newRow("denominator 0") << "5/0" << "";
+    QTest::newRow("decimal in fraction") << "2,5/1" << "";
+    QTest::newRow("signed fraction") << "-5/2" << "";
+    QTest::newRow("blanks around the slash") << "5 / 2" << "";
+    QTest::newRow("no denominator") << "5/" << "";
+    QTest::newRow("no numerator") << "/2" << "";
+    QTest::newRow("two slashes") << "5/2/1" << "";
+    QTest::newRow("sign alone") << "+" << "";
+    QTest::newRow("empty") << "" << "";
+    // clang-format on
+}
+
+void TestNumberRules::readsOdds()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+    const std::optional<Exact> read = readOdds(inLocale(text));
+    QCOMPARE(read ? fractionText(*read) : QString(), value);
+    // The effective odds read the same forms.
+    const std::optional<EffectiveOdds> odds = effectiveOddsOf(inLocale(text), QStringLiteral("0"));
+    QCOMPARE(odds ? fractionText(odds->e) : QString(), value);
 }
 
 void TestNumberRules::effectiveOddsOfRows_data()

@@ -140,6 +140,28 @@ private slots:
         QCOMPARE(form.profitCells[1]->text(), inLocale(QStringLiteral("9,09")));
     }
 
+    // Odds typed as a bookmaker prints them: the press works on their
+    // decimal odds, the cells and the saved grid keep what was typed.
+    void printedOddsKeepTheirText()
+    {
+        MainWindow &form = this->form();
+        form.capitalCell->setText(QStringLiteral("100"));
+        QTest::keyClicks(form.oddsCells[0], QStringLiteral("5/2"));
+        QTest::keyClicks(form.oddsCells[1], QStringLiteral("+450"));
+        QTest::mouseClick(form.dutchButton, Qt::LeftButton);
+        QVERIFY(boxes().shown.isEmpty());
+        // Dutch 100 over 3,5 and 5,5.
+        QCOMPARE(form.stakeCells[0]->text(), inLocale(QStringLiteral("61,11")));
+        QCOMPARE(form.stakeCells[1]->text(), inLocale(QStringLiteral("38,88")));
+        QCOMPARE(form.oddsCells[0]->text(), QStringLiteral("5/2"));
+        QCOMPARE(form.oddsCells[1]->text(), QStringLiteral("+450"));
+
+        QVERIFY(form.close());
+        m_window->open();
+        QCOMPARE(m_window->form->oddsCells[0]->text(), QStringLiteral("5/2"));
+        QCOMPARE(m_window->form->oddsCells[1]->text(), QStringLiteral("+450"));
+    }
+
     void inputErrorMessages_data()
     {
         // clang-format off
