@@ -365,6 +365,7 @@ void ExchangeWindow::buildKeys()
     keys->add({Qt::AltModifier, Qt::Key_X}, [this] { emit toggleRequested(); });
     keys->add({Qt::NoModifier, Qt::Key_Escape}, [this] { close(); });
     keys->add({Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C}, [this] { copyTable(); });
+    keys->add({Qt::ControlModifier, Qt::Key_B}, [this] { emit recordRequested(); });
     keys->add({Qt::ControlModifier, Qt::Key_Return}, [this] { calculate(); });
     keys->add({Qt::ControlModifier, Qt::Key_Enter}, [this] { calculate(); });
     keys->addEditingKeys();

@@ -72,11 +72,18 @@ public:
     // The note under the rows: a problem to mend, a file not read or not saved.
     QString note() const;
 
+    // The calculation shown, for the ledger: its input and its result (no
+    // rows while none is shown).
+    const ExchangeInput &calculatedInput() const { return m_calculated; }
+    const ExchangeResult &result() const { return m_result; }
+
 signals:
     // Alt+X inside this window: the main window opens and closes it.
     void toggleRequested();
     void analysisRequested();
     void closedByUser();
+    // Ctrl+B: the calculation shown goes into the ledger.
+    void recordRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

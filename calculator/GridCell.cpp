@@ -172,6 +172,12 @@ void GridCell::contextMenuEvent(QContextMenuEvent *event)
     QAction *exchange = menu->addAction(ExchangeAction());
     exchange->setObjectName(QStringLiteral("exchange"));
     connect(exchange, &QAction::triggered, this, &GridCell::exchangeRequested);
+    QAction *record = menu->addAction(RecordInLedgerAction());
+    record->setObjectName(QStringLiteral("record-in-ledger"));
+    connect(record, &QAction::triggered, this, &GridCell::recordRequested);
+    QAction *ledger = menu->addAction(LedgerAction());
+    ledger->setObjectName(QStringLiteral("ledger"));
+    connect(ledger, &QAction::triggered, this, &GridCell::ledgerRequested);
     menu->popup(event->globalPos());
     event->accept();
 }

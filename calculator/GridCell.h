@@ -51,6 +51,8 @@ signals:
     void textCut();
     void analysisRequested();
     void exchangeRequested();
+    void recordRequested();
+    void ledgerRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

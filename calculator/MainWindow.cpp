@@ -9,6 +9,7 @@
 #include "calculator/ExchangeWindow.h"
 #include "calculator/GridCell.h"
 #include "calculator/KeyPlaceShortcuts.h"
+#include "calculator/LedgerWindow.h"
 #include "calculator/MessageBoxes.h"
 #include "calculator/PasteHistory.h"
 #include "calculator/core/GridTable.h"
@@ -179,6 +180,8 @@ const ShortcutRow ShortcutRows[] = {
     {{Alt, Qt::Key_Right}, &MainWindow::clickRightArrowOfFocusedRow},
     {{Alt, Qt::Key_N}, &MainWindow::toggleAnalysis},
     {{Alt, Qt::Key_X}, &MainWindow::toggleExchange},
+    {{Qt::ControlModifier, Qt::Key_B}, &MainWindow::recordInLedger},
+    {{Alt, Qt::Key_L}, &MainWindow::toggleLedger},
 };
 // clang-format on
 
@@ -640,6 +643,8 @@ void MainWindow::buildClipboardAndShortcuts()
         connect(cell, &GridCell::copyTableRequested, this, &MainWindow::copyTable);
         connect(cell, &GridCell::analysisRequested, this, &MainWindow::toggleAnalysis);
         connect(cell, &GridCell::exchangeRequested, this, &MainWindow::toggleExchange);
+        connect(cell, &GridCell::recordRequested, this, &MainWindow::recordInLedger);
+        connect(cell, &GridCell::ledgerRequested, this, &MainWindow::toggleLedger);
     }
 
     // A column is typed row after row with Enter or the arrow keys; the Tab

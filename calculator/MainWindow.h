@@ -29,6 +29,7 @@ class HelpWindow;
 class AboutWindow;
 class AnalysisWindow;
 class ExchangeWindow;
+class LedgerWindow;
 class BackdropPanel;
 class ScheduledWrites;
 class WhenPlaced;
@@ -114,6 +115,9 @@ public:
     void clickRightArrowOfFocusedRow();
     void toggleAnalysis();
     void toggleExchange();
+    void recordInLedger(); // the calculation shown, as a bet placed (MainWindowLedger.cpp)
+    void toggleLedger();
+    void recordExchangeInLedger();
 
 signals:
     // The grid changed: a cell's text, a tick or a profit's colour, by the
@@ -200,6 +204,7 @@ private:
     void createExchange();
     std::optional<QString> saveExchange();
     std::unique_ptr<ExchangeWindow> m_exchange;
+    std::unique_ptr<LedgerWindow> m_ledger; // made at its first use
 };
 
 } // namespace quorvane

@@ -27,6 +27,7 @@ void MainWindow::createExchange()
     connect(m_exchange.get(), &ExchangeWindow::toggleRequested, this, &MainWindow::toggleExchange);
     connect(m_exchange.get(), &ExchangeWindow::analysisRequested, this, &MainWindow::toggleAnalysis);
     connect(m_exchange.get(), &ExchangeWindow::closedByUser, this, [] { writeExchangeOpen(false); });
+    connect(m_exchange.get(), &ExchangeWindow::recordRequested, this, &MainWindow::recordExchangeInLedger);
 }
 
 void MainWindow::toggleExchange()

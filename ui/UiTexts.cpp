@@ -896,3 +896,179 @@ QString FixedReturnHeading()
 }
 
 } // namespace quorvane
+
+namespace quorvane {
+
+QString LedgerNotOpened(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("Ledger", "Το βιβλίο στοιχημάτων %1 δεν ανοίγει: %2").arg(path, reason);
+}
+
+QString LedgerMovedAside(const QString &path, const QString &reason, const QString &aside)
+{
+    return QCoreApplication::translate("Ledger",
+                                       "Το βιβλίο στοιχημάτων %1 δεν διαβάζεται (%2)· φυλάχτηκε ως %3 και "
+                                       "ξεκινά νέο βιβλίο.")
+        .arg(path, reason, aside);
+}
+
+QString LedgerLaterLayout(int version)
+{
+    return QCoreApplication::translate("Ledger", "γράφτηκε από νεότερη έκδοση του προγράμματος (μορφή %1)")
+        .arg(version);
+}
+
+} // namespace quorvane
+
+namespace quorvane {
+
+QString LedgerTitle()
+{
+    return QCoreApplication::translate("Ledger", "Βιβλίο στοιχημάτων");
+}
+
+QString LedgerFromLabel()
+{
+    return QCoreApplication::translate("Ledger", "Από");
+}
+
+QString LedgerToLabel()
+{
+    return QCoreApplication::translate("Ledger", "Έως");
+}
+
+QString LedgerSearchLabel()
+{
+    return QCoreApplication::translate("Ledger", "Αναζήτηση");
+}
+
+QString LedgerExportButton()
+{
+    return QCoreApplication::translate("Ledger", "Εξαγωγή CSV…");
+}
+
+QString LedgerImportButton()
+{
+    return QCoreApplication::translate("Ledger", "Εισαγωγή CSV…");
+}
+
+QString LedgerTableName()
+{
+    return QCoreApplication::translate("Ledger", "Στοιχήματα");
+}
+
+QString LedgerColumnHeading(LedgerColumn column)
+{
+    switch (column) {
+    case LedgerColumn::Placed:
+        return QCoreApplication::translate("Ledger", "Ημερομηνία");
+    case LedgerColumn::Event:
+        return QCoreApplication::translate("Ledger", "Γεγονός");
+    case LedgerColumn::Mode:
+        return QCoreApplication::translate("Ledger", "Υπολογισμός");
+    case LedgerColumn::Staked:
+        return QCoreApplication::translate("Ledger", "Ποντάρισμα");
+    case LedgerColumn::Settlement:
+        return QCoreApplication::translate("Ledger", "Έκβαση");
+    case LedgerColumn::Profit:
+        return QCoreApplication::translate("Ledger", "Κέρδος");
+    case LedgerColumn::Commission:
+        return QCoreApplication::translate("Ledger", "Προμήθεια");
+    case LedgerColumn::Balance:
+        return QCoreApplication::translate("Ledger", "Υπόλοιπο");
+    }
+    return QString();
+}
+
+QString LedgerOpen()
+{
+    return QCoreApplication::translate("Ledger", "Ανοιχτό");
+}
+
+QString LedgerVoid()
+{
+    return QCoreApplication::translate("Ledger", "Άκυρο");
+}
+
+QString LedgerNoneWins()
+{
+    return QCoreApplication::translate("Ledger", "Κανένα δεν κερδίζει");
+}
+
+QString LedgerWins(const QString &label)
+{
+    return QCoreApplication::translate("Ledger", "Κερδίζει: %1").arg(label);
+}
+
+QString LedgerTotals(const QString &staked, const QString &returned, const QString &profit, const QString &roi,
+                     const QString &commission, const QString &drawdown)
+{
+    return QCoreApplication::translate("Ledger",
+                                       "Ποντάρισμα %1 · Επιστροφές %2 · Κέρδος %3 · Απόδοση επένδυσης "
+                                       "%4 · Προμήθεια %5 · Μέγιστη πτώση %6")
+        .arg(staked, returned, profit, roi.isEmpty() ? QStringLiteral("-") : roi + QStringLiteral(" %"), commission,
+             drawdown);
+}
+
+QString LedgerCumulativeTitle()
+{
+    return QCoreApplication::translate("Ledger", "Σωρευτικό κέρδος");
+}
+
+QString LedgerMonthlyTitle()
+{
+    return QCoreApplication::translate("Ledger", "Κέρδος ανά μήνα");
+}
+
+QString LedgerExported(int bets, const QString &path)
+{
+    return QCoreApplication::translate("Ledger", "Γράφτηκαν %1 στοιχήματα στο %2.").arg(bets).arg(path);
+}
+
+QString LedgerImported(int bets)
+{
+    return QCoreApplication::translate("Ledger", "Εισήχθησαν %1 στοιχήματα.").arg(bets);
+}
+
+QString LedgerImportRefused(const QString &lines)
+{
+    return QCoreApplication::translate("Ledger", "Δεν εισήχθη τίποτα: δεν διαβάζονται οι γραμμές %1 του αρχείου.")
+        .arg(lines);
+}
+
+QString LedgerFileFailed(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("Ledger", "Το αρχείο %1: %2").arg(path, reason);
+}
+
+QString LedgerCsvFilter()
+{
+    return QCoreApplication::translate("Ledger", "Αρχεία CSV (*.csv)");
+}
+
+QString LedgerNotWritten(const QString &reason)
+{
+    return QCoreApplication::translate("Ledger", "Το βιβλίο στοιχημάτων δεν γράφτηκε: %1").arg(reason);
+}
+
+QString RecordInLedgerAction()
+{
+    return QCoreApplication::translate("Ledger", "Καταγραφή στο βιβλίο");
+}
+
+QString LedgerAction()
+{
+    return QCoreApplication::translate("Ledger", "Βιβλίο στοιχημάτων…");
+}
+
+QString LedgerRecorded(const QString &event)
+{
+    return QCoreApplication::translate("Ledger", "Καταγράφηκε: %1").arg(event);
+}
+
+QString LedgerNothingToRecord()
+{
+    return QCoreApplication::translate("Ledger", "Δεν υπάρχουν ποσά στοιχημάτων για καταγραφή.");
+}
+
+} // namespace quorvane

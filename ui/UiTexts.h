@@ -233,3 +233,47 @@ QString OtherOutcomesLose(const QString &staked);
 QString FixedReturnHeading();
 
 } // namespace quorvane
+
+namespace quorvane {
+
+// The ledger of bets placed.
+QString LedgerNotOpened(const QString &path, const QString &reason);
+QString LedgerMovedAside(const QString &path, const QString &reason, const QString &aside);
+QString LedgerLaterLayout(int version);
+
+} // namespace quorvane
+
+namespace quorvane {
+
+// The ledger's window and the actions that record a calculation.
+QString LedgerTitle();
+QString LedgerFromLabel();
+QString LedgerToLabel();
+QString LedgerSearchLabel();
+QString LedgerExportButton();
+QString LedgerImportButton();
+QString LedgerTableName();
+enum class LedgerColumn { Placed, Event, Mode, Staked, Settlement, Profit, Commission, Balance };
+QString LedgerColumnHeading(LedgerColumn column);
+QString LedgerOpen();
+QString LedgerVoid();
+QString LedgerNoneWins();
+QString LedgerWins(const QString &label);
+// Money texts in the user's form; `roi` in percent or empty when nothing was staked.
+QString LedgerTotals(const QString &staked, const QString &returned, const QString &profit, const QString &roi,
+                     const QString &commission, const QString &drawdown);
+QString LedgerCumulativeTitle();
+QString LedgerMonthlyTitle();
+QString LedgerExported(int bets, const QString &path);
+QString LedgerImported(int bets);
+// `lines`: the line numbers of the file that cannot be read, as one list.
+QString LedgerImportRefused(const QString &lines);
+QString LedgerFileFailed(const QString &path, const QString &reason);
+QString LedgerCsvFilter();
+QString LedgerNotWritten(const QString &reason);
+QString RecordInLedgerAction();
+QString LedgerAction();
+QString LedgerRecorded(const QString &event);
+QString LedgerNothingToRecord();
+
+} // namespace quorvane

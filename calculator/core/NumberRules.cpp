@@ -135,6 +135,11 @@ std::optional<mpz_class> wholeNumber(QStringView text)
 
 std::optional<Exact> readOdds(const QString &text)
 {
+    return readOdds(text, NumberFormat::user());
+}
+
+std::optional<Exact> readOdds(const QString &text, const NumberFormat &format)
+{
     if (text.startsWith(u'+') || text.startsWith(u'-')) {
         const std::optional<mpz_class> size = wholeNumber(QStringView(text).sliced(1));
         if (!size || *size < 100)
@@ -152,7 +157,7 @@ std::optional<Exact> readOdds(const QString &text)
         value.canonicalize();
         return Exact(value + 1);
     }
-    return readNumber(text);
+    return readNumber(text, format);
 }
 
 namespace {

@@ -57,6 +57,7 @@ std::optional<Exact> readNumber(const QString &text);
 // A signed text that is not American odds ("-2", "+99", "+2,5") is no
 // number, and neither is any other text. Nothing is rounded.
 std::optional<Exact> readOdds(const QString &text);
+std::optional<Exact> readOdds(const QString &text, const NumberFormat &format);
 
 // A value as a cell text: plain decimal, no exponent, no group separator, no
 // trailing zeros, never "-0". A value that needs more than 15 significant

@@ -76,10 +76,7 @@ QString withDecimalSeparator(const QString &field, const QString &separator)
     else if (!bare.isEmpty() && isCurrencySign(bare.back()))
         bare = bare.chopped(1).trimmed();
     const QString converted = otherMarkToOwn(bare, separator);
-    const auto isOdds = [&bare, &separator] {
-        const SeparatorHold hold(separator);
-        return readOdds(bare).has_value();
-    };
+    const auto isOdds = [&bare, &separator] { return readOdds(bare, NumberFormat{separator}).has_value(); };
     if (converted != bare || (bare != field && (isPlainNumber(bare, separator) || isOdds())))
         return converted;
     return field;

@@ -420,6 +420,149 @@
     </message>
 </context>
 <context>
+    <name>Ledger</name>
+    <message>
+        <source>Το βιβλίο στοιχημάτων %1 δεν ανοίγει: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Το βιβλίο στοιχημάτων %1 δεν διαβάζεται (%2)· φυλάχτηκε ως %3 και ξεκινά νέο βιβλίο.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>γράφτηκε από νεότερη έκδοση του προγράμματος (μορφή %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Βιβλίο στοιχημάτων</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Από</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Έως</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Αναζήτηση</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Εξαγωγή CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Εισαγωγή CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Στοιχήματα</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ημερομηνία</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Γεγονός</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Υπολογισμός</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ποντάρισμα</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Έκβαση</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Κέρδος</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Προμήθεια</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Υπόλοιπο</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ανοιχτό</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Άκυρο</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Κανένα δεν κερδίζει</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Κερδίζει: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ποντάρισμα %1 · Επιστροφές %2 · Κέρδος %3 · Απόδοση επένδυσης %4 · Προμήθεια %5 · Μέγιστη πτώση %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Σωρευτικό κέρδος</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Κέρδος ανά μήνα</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Γράφτηκαν %1 στοιχήματα στο %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Εισήχθησαν %1 στοιχήματα.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Δεν εισήχθη τίποτα: δεν διαβάζονται οι γραμμές %1 του αρχείου.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Το αρχείο %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Αρχεία CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Το βιβλίο στοιχημάτων δεν γράφτηκε: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Καταγραφή στο βιβλίο</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Βιβλίο στοιχημάτων…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Καταγράφηκε: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Δεν υπάρχουν ποσά στοιχημάτων για καταγραφή.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Σημείο</source>

@@ -424,6 +424,149 @@
     </message>
 </context>
 <context>
+    <name>Ledger</name>
+    <message>
+        <source>Το βιβλίο στοιχημάτων %1 δεν ανοίγει: %2</source>
+        <translation>The ledger %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Το βιβλίο στοιχημάτων %1 δεν διαβάζεται (%2)· φυλάχτηκε ως %3 και ξεκινά νέο βιβλίο.</source>
+        <translation>The ledger %1 cannot be read (%2); it was kept as %3 and a new ledger starts.</translation>
+    </message>
+    <message>
+        <source>γράφτηκε από νεότερη έκδοση του προγράμματος (μορφή %1)</source>
+        <translation>written by a newer version of the program (layout %1)</translation>
+    </message>
+    <message>
+        <source>Βιβλίο στοιχημάτων</source>
+        <translation>Ledger</translation>
+    </message>
+    <message>
+        <source>Από</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Έως</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Αναζήτηση</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Εξαγωγή CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή CSV…</source>
+        <translation>Import CSV…</translation>
+    </message>
+    <message>
+        <source>Στοιχήματα</source>
+        <translation>Bets</translation>
+    </message>
+    <message>
+        <source>Ημερομηνία</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Γεγονός</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Υπολογισμός</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>Ποντάρισμα</source>
+        <translation>Staked</translation>
+    </message>
+    <message>
+        <source>Έκβαση</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Κέρδος</source>
+        <translation>Profit</translation>
+    </message>
+    <message>
+        <source>Προμήθεια</source>
+        <translation>Commission</translation>
+    </message>
+    <message>
+        <source>Υπόλοιπο</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Ανοιχτό</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Άκυρο</source>
+        <translation>Void</translation>
+    </message>
+    <message>
+        <source>Κανένα δεν κερδίζει</source>
+        <translation>None wins</translation>
+    </message>
+    <message>
+        <source>Κερδίζει: %1</source>
+        <translation>Won: %1</translation>
+    </message>
+    <message>
+        <source>Ποντάρισμα %1 · Επιστροφές %2 · Κέρδος %3 · Απόδοση επένδυσης %4 · Προμήθεια %5 · Μέγιστη πτώση %6</source>
+        <translation>Staked %1 · Returned %2 · Profit %3 · ROI %4 · Commission %5 · Largest drawdown %6</translation>
+    </message>
+    <message>
+        <source>Σωρευτικό κέρδος</source>
+        <translation>Cumulative profit</translation>
+    </message>
+    <message>
+        <source>Κέρδος ανά μήνα</source>
+        <translation>Profit by month</translation>
+    </message>
+    <message>
+        <source>Γράφτηκαν %1 στοιχήματα στο %2.</source>
+        <translation>%1 bets written to %2.</translation>
+    </message>
+    <message>
+        <source>Εισήχθησαν %1 στοιχήματα.</source>
+        <translation>%1 bets imported.</translation>
+    </message>
+    <message>
+        <source>Δεν εισήχθη τίποτα: δεν διαβάζονται οι γραμμές %1 του αρχείου.</source>
+        <translation>Nothing imported: lines %1 of the file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο %1: %2</source>
+        <translation>The file %1: %2</translation>
+    </message>
+    <message>
+        <source>Αρχεία CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Το βιβλίο στοιχημάτων δεν γράφτηκε: %1</source>
+        <translation>The ledger was not written: %1</translation>
+    </message>
+    <message>
+        <source>Καταγραφή στο βιβλίο</source>
+        <translation>Record in the ledger</translation>
+    </message>
+    <message>
+        <source>Βιβλίο στοιχημάτων…</source>
+        <translation>Ledger…</translation>
+    </message>
+    <message>
+        <source>Καταγράφηκε: %1</source>
+        <translation>Recorded: %1</translation>
+    </message>
+    <message>
+        <source>Δεν υπάρχουν ποσά στοιχημάτων για καταγραφή.</source>
+        <translation>There are no stakes to record.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Σημείο</source>

@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The ledger's window: a recorded dutch settled in the table gives its
+// balance and totals in the user's form, the filters narrow the rows, the
+// charts hold the points, CSV goes out and a bad file brings nothing in,
+// and Escape closes the window.
+
+#include "calculator/ExchangeWindow.h"
+#include "calculator/LedgerWindow.h"
+#include "calculator/core/Exchange.h"
+#include "calculator/ledger/LedgerCsv.h"
+#include "tests/ledger/LedgerSamples.h"
+#include "tests/window/WindowFixture.h"
+#include "ui/UiTexts.h"
+
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorvane;
+using namespace quorvane::testing;
+
+namespace {
+
+QString money(const char *dotted)
+{
+    return QString::fromLatin1(dotted).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+int rowOfEvent(QTableWidget *table, const QString &event)
+{
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, int(LedgerColumn::Event))->text() == event)
+            return r;
+    return -1;
+}
+
+} // namespace
+
+class TestLedgerWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void settleInTheTable()
+    {
+        QTemporaryDir dir;
+        LedgerWindow window(LedgerStore::open(dir.filePath(QStringLiteral("ledger.sqlite"))).store);
+        window.show();
+        QVERIFY(window.record(matchedBet()));
+        QVERIFY(window.record(dutchBet()));
+        QTableWidget *table = window.table();
+        QCOMPARE(table->rowCount(), 2);
+        // Newest first.
+        QCOMPARE(table->item(0, int(LedgerColumn::Event))->text(), dutchBet().event);
+
+        // Settle the dutch on its second row with the table's own editor.
+        const int dutchRow = rowOfEvent(table, dutchBet().event);
+        table->setCurrentCell(dutchRow, int(LedgerColumn::Settlement));
+        table->editItem(table->item(dutchRow, int(LedgerColumn::Settlement)));
+        auto *box = table->findChild<QComboBox *>();
+        QVERIFY(box);
+        box->setCurrentIndex(box->findText(LedgerWins(QStringLiteral("X"))));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE(window.shown().back().settlement, (Settlement{SettlementKind::RowWins, 1}));
+        QTRY_COMPARE(table->item(rowOfEvent(table, dutchBet().event), int(LedgerColumn::Balance))->text(),
+                     money("8.42"));
+
+        // The matched bet, settled either way, takes 6,86 off.
+        table->editItem(table->item(rowOfEvent(table, matchedBet().event), int(LedgerColumn::Settlement)));
+        box = table->findChild<QComboBox *>();
+        QVERIFY(box);
+        box->setCurrentIndex(box->findText(LedgerNoneWins()));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE(table->item(rowOfEvent(table, dutchBet().event), int(LedgerColumn::Balance))->text(),
+                     money("1.56"));
+        QCOMPARE(table->item(rowOfEvent(table, matchedBet().event), int(LedgerColumn::Profit))->text(), money("-6.86"));
+        // Staked 256,86 and 100; the lay's win paid 4,90; the balance fell to
+        // -6,86 before the dutch.
+        QCOMPARE(
+            window.totals()->text(),
+            LedgerTotals(money("356.86"), money("358.42"), money("1.56"), money("0.43"), money("4.90"), money("6.86")));
+
+        // The charts: the cumulative line from 0, one bar a month.
+        auto *line = qobject_cast<QLineSeries *>(window.cumulativeChart()->chart()->series().value(0));
+        QVERIFY(line);
+        QCOMPARE(line->count(), 3);
+        QCOMPARE(line->at(2).y(), 1.56);
+        auto *bars = qobject_cast<QBarSeries *>(window.monthlyChart()->chart()->series().value(0));
+        QVERIFY(bars);
+        QCOMPARE(bars->barSets().value(0)->count(), 2);
+
+        // The event name is edited in place.
+        QTableWidgetItem *event = table->item(rowOfEvent(table, dutchBet().event), int(LedgerColumn::Event));
+        event->setText(QStringLiteral("Τελικός"));
+        QTRY_COMPARE(window.store()->bets().back().event, QStringLiteral("Τελικός"));
+    }
+
+    void filters()
+    {
+        QTemporaryDir dir;
+        LedgerWindow window(LedgerStore::open(dir.filePath(QStringLiteral("ledger.sqlite"))).store);
+        QVERIFY(window.record(matchedBet()));
+        QVERIFY(window.record(dutchBet()));
+        window.textFilter()->setText(QStringLiteral("παοκ"));
+        QCOMPARE(window.table()->rowCount(), 1);
+        window.textFilter()->clear();
+        window.fromDate()->setDate(QDate(2026, 4, 1));
+        QCOMPARE(window.table()->rowCount(), 1);
+        QCOMPARE(window.shown().front().event, dutchBet().event);
+    }
+
+    void csvOutAndBadFileIn()
+    {
+        QTemporaryDir dir;
+        LedgerWindow window(LedgerStore::open(dir.filePath(QStringLiteral("ledger.sqlite"))).store);
+        QVERIFY(window.record(dutchBet()));
+        const QString out = dir.filePath(QStringLiteral("out.csv"));
+        QVERIFY(window.exportTo(out));
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray csv = file.readAll();
+        QCOMPARE(csv, ledgerCsv(window.shown()));
+        csv.replace("54.21", "54,21");
+        const QString bad = dir.filePath(QStringLiteral("bad.csv"));
+        QFile badFile(bad);
+        QVERIFY(badFile.open(QIODevice::WriteOnly));
+        badFile.write(csv);
+        badFile.close();
+        QVERIFY(!window.importFrom(bad));
+        QCOMPARE(window.status()->text(), LedgerImportRefused(QStringLiteral("3")));
+        QCOMPARE(window.store()->bets().size(), size_t(1));
+        QVERIFY(window.importFrom(out));
+        QCOMPARE(window.store()->bets().size(), size_t(2));
+    }
+
+    void escapeCloses()
+    {
+        QTemporaryDir dir;
+        LedgerWindow window(LedgerStore::open(dir.filePath(QStringLiteral("ledger.sqlite"))).store);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!window.isVisible());
+        QCOMPARE(window.windowTitle(), LedgerTitle());
+        QCOMPARE(window.table()->accessibleName(), LedgerTableName());
+    }
+
+    // The exchange window's matched bet and the main window's dutch, each
+    // recorded with Ctrl+B, as the windows show them.
+    void recordFromTheWindows()
+    {
+        WindowUnderTest window;
+        window.form->show();
+        window.form->toggleExchange();
+        ExchangeWindow *exchange = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<ExchangeWindow *>(top))
+                exchange = found;
+        QVERIFY(exchange);
+        ExchangeInput input = exchange->input();
+        input.mode = ExchangeMode::BackAndLay;
+        input.commission = QStringLiteral("5");
+        input.rows
+            = {{QStringLiteral("Άρης"), money("2.6"), money("2.5"), QStringLiteral("100"), BackBetKind::Qualifying}};
+        exchange->showInput(input);
+        exchange->calculate();
+        exchange->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(exchange));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : exchange, Qt::Key_B,
+                        Qt::ControlModifier);
+        LedgerWindow *ledger = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<LedgerWindow *>(top))
+                ledger = found;
+        QVERIFY(ledger);
+        QCOMPARE(ledger->shown().size(), size_t(1));
+        const LedgerBet matched = ledger->shown().front();
+        std::vector<LedgerRow> expected = matchedBet().rows;
+        for (LedgerRow &row : expected)
+            row.oddsTyped = money(row.odds.toLatin1().constData()); // as typed, with the user's mark
+        QCOMPARE(matched.rows, expected);
+        QCOMPARE(matched.marketRate, QStringLiteral("5"));
+        QVERIFY(ledger->store()->settle(matched.id, {SettlementKind::NoneWins, -1}));
+        QCOMPARE(ledger->store()->bet(matched.id)->profitCents, qint64(-686));
+    }
+};
+
+QTEST_MAIN(TestLedgerWindow)
+#include "tst_ledger_window.moc"
