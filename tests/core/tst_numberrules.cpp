@@ -235,6 +235,8 @@ void TestNumberRules::givenFormat()
     QCOMPARE(writeExactNumber(number), inUserFormat);
     QCOMPARE(readNumber(inUserFormat), number);
     QCOMPARE(decimalSeparator(), QLocale().decimalPoint());
+}
+
 void TestNumberRules::readsOdds_data()
 {
     // clang-format off

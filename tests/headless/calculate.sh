@@ -280,12 +280,14 @@ case "$LANG" in
   *)
     printf '[Stakes]\nstep=0.01\n' >"$HOME/.config/Quorvane/Quorvane.conf"
     calculate "Alternative, the chosen step, in English" 0 'a\t11,5\t25\nb\t16\t25\n' alternative <<TABLE
-Pick${tab}Odds${tab}Wanted Return${tab}Comm.${tab}Stake${tab}Profit Loss (%)
-a${tab}11,5${tab}25${tab}0${tab}2,18${tab}568,53
-b${tab}16${tab}25${tab}0${tab}1,57${tab}569,86
+Pick${tab}Odds${tab}Wanted Return${tab}Comm.${tab}Stake${tab}Profit Loss (%)${tab}Return${tab}Fixed return
+a${tab}11,5${tab}25${tab}0${tab}2,18${tab}568,53${tab}25,07${tab}0
+b${tab}16${tab}25${tab}0${tab}1,57${tab}569,86${tab}25,12${tab}0
 Required Capital${tab}3,75
 Book percentage${tab}14,94
 Stake step${tab}0,01
+Capital${tab}
+Capital left unspent${tab}
 TABLE
     calculate "Alternative, odds no number, in English" 1 'a\tx\t25\n' alternative <<TEXT
 there are negative values or characters in some cells of Odds-Return-Commission.....Calculation stopped
