@@ -52,7 +52,7 @@ void MainWindow::recordInLedger()
     QStringList labels;
     for (int i = 0; i < RowCount; ++i) {
         const std::optional<qint64> stake = cellCents(stakeCells[i]->text());
-        const std::optional<QString> odds = exactDecimalText(oddsCells[i]->text());
+        const std::optional<QString> odds = exactOddsText(oddsCells[i]->text());
         if (!stake || *stake <= 0 || !odds)
             continue;
         LedgerRow row;
@@ -101,7 +101,7 @@ void MainWindow::recordExchangeInLedger()
             back.selection = selection;
             back.label = shown.label;
             back.oddsTyped = typed.backOdds;
-            back.odds = exactDecimalText(typed.backOdds).value_or(QString());
+            back.odds = exactOddsText(typed.backOdds).value_or(QString());
             back.kind = typed.backKind == BackBetKind::FreeStakeNotReturned ? LedgerRowKind::FreeStakeNotReturned
                 : typed.backKind == BackBetKind::FreeStakeReturned          ? LedgerRowKind::FreeStakeReturned
                                                                             : LedgerRowKind::Back;
@@ -112,7 +112,7 @@ void MainWindow::recordExchangeInLedger()
         row.selection = selection;
         row.label = shown.label;
         row.oddsTyped = typed.odds;
-        row.odds = exactDecimalText(typed.odds).value_or(QString());
+        row.odds = exactOddsText(typed.odds).value_or(QString());
         row.kind = input.mode == ExchangeMode::BackDutch ? LedgerRowKind::Back : LedgerRowKind::Lay;
         row.atExchange = true;
         row.stakeCents = cents(shown.stake);

@@ -9,9 +9,31 @@ namespace quorvane {
 
 namespace {
 
+// A decimal with a dot, or an exact value that no decimal writes out, as
+// "numerator/denominator" (odds of 4/3 typed as 1/3).
 std::optional<Exact> readDotted(const QString &text)
 {
+    if (const qsizetype slash = text.indexOf(u'/'); slash >= 0) {
+        const std::optional<Exact> above = readNumber(text.first(slash), NumberFormat::dot());
+        const std::optional<Exact> below = readNumber(text.sliced(slash + 1), NumberFormat::dot());
+        if (!above || !below || sgn(*below) <= 0)
+            return std::nullopt;
+        return Exact(*above / *below);
+    }
     return readNumber(text, NumberFormat::dot());
+}
+
+// The exact value as the ledger keeps it: a decimal with a dot and no
+// trailing zeros where one writes it out, else "numerator/denominator".
+QString exactText(const Exact &value)
+{
+    mpz_class rest = value.get_den();
+    for (const unsigned long prime : {2UL, 5UL})
+        while (mpz_divisible_ui_p(rest.get_mpz_t(), prime))
+            rest /= prime;
+    if (rest == 1)
+        return writeExactNumber(value, NumberFormat::dot()).value_or(QString());
+    return QString::fromStdString(value.get_num().get_str()) + u'/' + QString::fromStdString(value.get_den().get_str());
 }
 
 std::optional<qint64> toCents(const Exact &value)
@@ -102,7 +124,17 @@ std::optional<QString> exactDecimalText(const QString &typed)
     const std::optional<Exact> value = readDotted(text);
     if (!value)
         return std::nullopt;
-    return writeExactNumber(*value, NumberFormat::dot());
+    return exactText(*value);
+}
+
+std::optional<QString> exactOddsText(const QString &typed)
+{
+    QString text = typed.trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    const std::optional<Exact> value = readOdds(text, NumberFormat::dot());
+    if (!value)
+        return std::nullopt;
+    return exactText(*value);
 }
 
 QString centsText(qint64 cents, QChar decimalMark)

@@ -59,7 +59,11 @@ std::optional<SettledAmounts> settleBet(const std::vector<LedgerRowBet> &rows, c
 // A decimal text with a dot ("2,50" or "2.50" in, "2.5" out) as the ledger
 // keeps it: the exact value written without trailing zeros. Nothing when
 // the text is no number by the cells' rules (either mark is taken).
+// A value that no decimal writes out is kept as "numerator/denominator".
 std::optional<QString> exactDecimalText(const QString &typed);
+// The same for odds as the cells take them: decimal, fractional ("5/2" is
+// 3.5) or American ("+450" is 5.5); "1/3" is kept as "4/3".
+std::optional<QString> exactOddsText(const QString &typed);
 
 // Cents as a text with a dot and two decimals ("-6.86"), and back (at most
 // two decimals, an optional minus; nothing otherwise).

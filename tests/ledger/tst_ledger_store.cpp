@@ -64,6 +64,17 @@ LedgerBet freeBet(LedgerRowKind kind)
     return bet;
 }
 
+LedgerBet printedOdds()
+{
+    // Back 30 at 1/3 (4/3 exactly) and 1 at +450 (5,5), as typed.
+    LedgerBet bet = bookmakerWithCommission();
+    bet.rows = {ledgerRow(0, QStringLiteral("a"), *exactOddsText(QStringLiteral("1/3")), 3000),
+                ledgerRow(1, QStringLiteral("b"), *exactOddsText(QStringLiteral("+450")), 100)};
+    bet.rows[0].oddsTyped = QStringLiteral("1/3");
+    bet.rows[1].oddsTyped = QStringLiteral("+450");
+    return bet;
+}
+
 Settlement wins(int selection)
 {
     return {SettlementKind::RowWins, selection};
@@ -125,6 +136,10 @@ private slots:
             << freeBet(LedgerRowKind::FreeStakeNotReturned) << wins(0) << qint64(4000) << qint64(0) << qint64(0);
         QTest::newRow("free bet, stake returned, wins")
             << freeBet(LedgerRowKind::FreeStakeReturned) << wins(0) << qint64(5000) << qint64(0) << qint64(0);
+        QTest::newRow("odds of 1/3 kept exact: 30 wins 10,00, the profit 9,00, not 8,99")
+            << printedOdds() << wins(0) << qint64(900) << qint64(0) << qint64(3100);
+        QTest::newRow("odds of +450: 1 wins 4,50")
+            << printedOdds() << wins(1) << qint64(-2550) << qint64(0) << qint64(3100);
         QTest::newRow("free bet loses nothing")
             << freeBet(LedgerRowKind::FreeStakeReturned) << Settlement{SettlementKind::NoneWins, -1} << qint64(0)
             << qint64(0) << qint64(0);
@@ -157,6 +172,36 @@ private slots:
         QCOMPARE(read->profitCents, profit);
         QCOMPARE(read->commissionCents, commission);
         QCOMPARE(stakedCents(*read), staked);
+    }
+
+    void oddsAsKept_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept"); // empty: refused
+        QTest::newRow("decimal, either mark") << "2,50"
+                                              << "2.5";
+        QTest::newRow("fractional") << "5/2"
+                                    << "3.5";
+        QTest::newRow("fractional, no decimal writes it") << "1/3"
+                                                          << "4/3";
+        QTest::newRow("American, plus") << "+450"
+                                        << "5.5";
+        QTest::newRow("American, minus") << "-200"
+                                         << "1.5";
+        QTest::newRow("a mistyped minus") << "-2"
+                                          << "";
+    }
+
+    // Odds are kept as the exact value the calculation used, and read back
+    // as that value.
+    void oddsAsKept()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        const std::optional<QString> text = exactOddsText(typed);
+        QCOMPARE(text.value_or(QString()), kept);
+        if (text)
+            QCOMPARE(exactDecimalText(*text), text);
     }
 
     void settleRefusesAMissingSelection()
