@@ -129,15 +129,15 @@ class TestLedgerSums : public QObject {
 private slots:
     void againstReference_data()
     {
-        QTest::addColumn<quint32>("seed");
-        for (quint32 seed : {1u, 2u, 3u, 20261213u, 77u})
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+        QTest::addColumn<quint32>("draw"); // where the random ledger's numbers start
+        for (quint32 draw : {1u, 2u, 3u, 20261213u, 77u})
+            QTest::newRow(qPrintable(QStringLiteral("random ledger %1").arg(draw))) << draw;
     }
 
     void againstReference()
     {
-        QFETCH(quint32, seed);
-        QRandomGenerator random(seed);
+        QFETCH(quint32, draw);
+        QRandomGenerator random(draw);
         std::vector<LedgerBet> bets;
         for (int i = 0; i < 400; ++i) {
             LedgerBet bet = randomBet(random, i);
