@@ -13,6 +13,8 @@ JOBS       ?= $(shell nproc)
 RUN_PACKAGES  = cmake make g++ pkgconf qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libgmp-dev libxcb1-dev fonts-dejavu-core fonts-liberation2
 # The ledger: its database (SQLite through Qt SQL) and its chart.
 RUN_PACKAGES += libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
+# A whole book is read through SQLite's own interface, on Qt SQL's connection.
+RUN_PACKAGES += libsqlite3-dev
 # CPack's Debian generator reads the program's library needs with
 # dpkg-shlibdeps (dpkg-dev), which calls file.
 DEB_PACKAGES  = $(RUN_PACKAGES) dpkg-dev file

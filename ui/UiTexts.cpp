@@ -1000,6 +1000,21 @@ QString LedgerWins(const QString &label)
     return QCoreApplication::translate("Ledger", "Κερδίζει: %1").arg(label);
 }
 
+QString LedgerModeName(const QString &mode)
+{
+    if (mode == QLatin1String("alternative"))
+        return AlternativeCaption();
+    if (mode == QLatin1String("dutch"))
+        return DutchCaption();
+    if (mode == QLatin1String("tolvan"))
+        return TolvanCaption();
+    static const char *const exchangeModes[] = {"lay-liability", "lay-stake", "exchange-dutch", "back-lay"};
+    for (int i = 0; i < 4; ++i)
+        if (mode == QLatin1String(exchangeModes[i]))
+            return ExchangeModeName(i);
+    return mode;
+}
+
 QString LedgerTotals(const QString &staked, const QString &returned, const QString &profit, const QString &roi,
                      const QString &commission, const QString &drawdown)
 {

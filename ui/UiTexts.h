@@ -259,6 +259,10 @@ QString LedgerOpen();
 QString LedgerVoid();
 QString LedgerNoneWins();
 QString LedgerWins(const QString &label);
+// A calculation as the book keeps it ("dutch", "back-lay") in the words of
+// the window it came from: a button's caption or an exchange mode's name;
+// a name the program does not know is shown as it is.
+QString LedgerModeName(const QString &mode);
 // Money texts in the user's form; `roi` in percent or empty when nothing was staked.
 QString LedgerTotals(const QString &staked, const QString &returned, const QString &profit, const QString &roi,
                      const QString &commission, const QString &drawdown);

@@ -14,8 +14,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRandomGenerator>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <iostream>
@@ -57,8 +58,7 @@ int main(int argc, char **argv)
     clock.start();
     LedgerWindow window(LedgerStore::open(path).store);
     window.show();
-    window.cumulativeChart()->grab();
-    window.monthlyChart()->grab();
+    window.grab();
     app.processEvents();
     std::cout << "open, table filled and charts drawn: " << clock.elapsed() << " ms for " << window.shown().size()
               << " bets\n";
@@ -66,6 +66,17 @@ int main(int argc, char **argv)
     clock.start();
     window.fromDate()->setDate(QDate(2024, 3, 1));
     window.toDate()->setDate(QDate(2024, 3, 31));
-    std::cout << "filter to one month: " << clock.elapsed() << " ms, " << window.table()->rowCount() << " bets\n";
+    std::cout << "filter to one month: " << clock.elapsed() << " ms, " << window.shown().size() << " bets\n";
+
+    clock.start();
+    window.grab();
+    std::cout << "that month drawn: " << clock.elapsed() << " ms\n";
+
+    clock.start();
+    window.fromDate()->setDate(QDate(2023, 1, 1));
+    window.toDate()->setDate(QDate(2026, 12, 31));
+    window.textFilter()->setText(QStringLiteral("bet 99"));
+    std::cout << "filter by text over the whole book: " << clock.elapsed() << " ms, " << window.shown().size()
+              << " bets\n";
     return 0;
 }

@@ -11,10 +11,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include <sqlite3.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -107,7 +114,10 @@ Check checkDatabase(QSqlDatabase &db)
     if (!db.open())
         return {false, db.lastError().text()};
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA integrity_check")))
+    // Every page and every tree of the file is checked; whether each index
+    // holds exactly its table's rows is not, which on a book of many bets
+    // would more than double the time it takes to open.
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
         return {false, query.lastError().text()};
     QStringList problems;
     while (query.next())
@@ -167,6 +177,79 @@ LedgerRow readRow(const QSqlQuery &query, int first)
     row.selection = query.value(first + 8).toInt();
     return row;
 }
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// A statement of SQLite's own, finalised when it goes.
+class Statement {
+public:
+    Statement(sqlite3 *db, const QByteArray &sql)
+    {
+        if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK)
+            m_statement = nullptr;
+    }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    bool prepared() const { return m_statement != nullptr; }
+    bool bind(int parameter, const QString &text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        return sqlite3_bind_text(m_statement, parameter, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT)
+            == SQLITE_OK;
+    }
+    bool next()
+    {
+        m_last = sqlite3_step(m_statement);
+        return m_last == SQLITE_ROW;
+    }
+    // Whether every row was read, with no error on the way.
+    bool done() const { return m_last == SQLITE_DONE; }
+    qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+    QString text(int column) const
+    {
+        const auto *utf8 = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        return QString::fromUtf8(utf8, sqlite3_column_bytes(m_statement, column));
+    }
+
+    QByteArray bytes(int column) const
+    {
+        const auto *utf8 = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        return QByteArray::fromRawData(utf8, sqlite3_column_bytes(m_statement, column));
+    }
+
+private:
+    sqlite3_stmt *m_statement = nullptr;
+    int m_last = SQLITE_OK;
+};
+
+// A column's text, shared with the row before when its bytes are the same
+// (a mode, a step, a rate, a kind come again and again).
+class RepeatedText {
+public:
+    const QString &text(const Statement &statement, int column)
+    {
+        const QByteArray bytes = statement.bytes(column);
+        if (!m_known || std::string_view(bytes.constData(), size_t(bytes.size())) != m_bytes) {
+            m_bytes.assign(bytes.constData(), size_t(bytes.size()));
+            m_text = QString::fromUtf8(bytes);
+            m_known = true;
+        }
+        return m_text;
+    }
+
+private:
+    std::string m_bytes; // kept apart from the text, to compare without decoding
+    QString m_text;
+    bool m_known = false;
+};
 
 } // namespace
 
@@ -394,45 +477,110 @@ bool LedgerStore::renameEvent(qint64 id, const QString &event)
 
 std::vector<LedgerBet> LedgerStore::bets(const QString &from, const QString &to) const
 {
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QString where = QStringLiteral(" WHERE 1");
-    if (!from.isEmpty())
-        where += QStringLiteral(" AND b.placed >= :from");
-    if (!to.isEmpty())
-        where += QStringLiteral(" AND b.placed < :to");
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT b.id, b.placed, b.event, b.mode, b.step, b.market_rate, b.settlement,"
-                                 " b.profit_cents, b.commission_cents FROM bets b")
-                  + where + QStringLiteral(" ORDER BY b.placed, b.id"));
-    if (!from.isEmpty())
-        query.bindValue(QStringLiteral(":from"), from);
-    if (!to.isEmpty())
-        query.bindValue(QStringLiteral(":to"), to);
+    // A book of many bets is read straight from SQLite on Qt's own
+    // connection: Qt SQL's rows of QVariants take several times as long.
+    // The tables are read in the order they are kept, and put in order here.
     std::vector<LedgerBet> bets;
-    if (!query.exec())
+    sqlite3 *db = sqliteHandle(QSqlDatabase::database(m_connection, false));
+    if (!db)
         return bets;
-    QHash<qint64, size_t> index;
-    while (query.next()) {
-        bets.push_back(readBet(query));
-        index.insert(bets.back().id, bets.size() - 1);
-    }
-    QSqlQuery rows(db);
-    rows.setForwardOnly(true);
-    rows.prepare(
-        QStringLiteral("SELECT r.bet_id, r.label, r.odds_typed, r.odds, r.commission, r.kind, r.at_exchange,"
-                       " r.stake_cents, r.liability_cents, r.selection FROM bet_rows r JOIN bets b ON b.id = r.bet_id")
-        + where + QStringLiteral(" ORDER BY r.bet_id, r.position"));
+    QByteArray where = " WHERE 1";
     if (!from.isEmpty())
-        rows.bindValue(QStringLiteral(":from"), from);
+        where += " AND b.placed >= ?1";
     if (!to.isEmpty())
-        rows.bindValue(QStringLiteral(":to"), to);
-    if (rows.exec())
-        while (rows.next()) {
-            const auto at = index.constFind(rows.value(0).toLongLong());
-            if (at != index.constEnd())
-                bets[*at].rows.push_back(readRow(rows, 1));
+        where += " AND b.placed < ?2";
+    const auto bound = [&](Statement &statement) {
+        return (from.isEmpty() || statement.bind(1, from)) && (to.isEmpty() || statement.bind(2, to));
+    };
+    Statement count(db, "SELECT count(*) FROM bets b" + where);
+    if (!count.prepared() || !bound(count) || !count.next())
+        return bets;
+    bets.reserve(size_t(count.integer(0)));
+    Statement query(db,
+                    "SELECT b.id, b.placed, b.event, b.mode, b.step, b.market_rate, b.settlement,"
+                    " b.profit_cents, b.commission_cents FROM bets b"
+                        + where);
+    if (!query.prepared() || !bound(query))
+        return bets;
+    RepeatedText mode, step, rate, settlement;
+    while (query.next()) {
+        LedgerBet &bet = bets.emplace_back();
+        bet.id = query.integer(0);
+        bet.placed = query.text(1);
+        bet.event = query.text(2);
+        bet.mode = mode.text(query, 3);
+        bet.step = step.text(query, 4);
+        bet.marketRate = rate.text(query, 5);
+        bet.settlement = settlementFromText(settlement.text(query, 6)).value_or(Settlement{});
+        bet.profitCents = query.integer(7);
+        bet.commissionCents = query.integer(8);
+    }
+    if (!query.done())
+        return {};
+    // Each bet's id and place, to take its rows.
+    std::vector<std::pair<qint64, size_t>> byId;
+    byId.reserve(bets.size());
+    for (size_t i = 0; i < bets.size(); ++i)
+        byId.emplace_back(bets[i].id, i);
+    std::sort(byId.begin(), byId.end());
+    // The whole book's rows need no join.
+    const QByteArray rowsFrom = from.isEmpty() && to.isEmpty()
+        ? QByteArray(" FROM bet_rows r")
+        : " FROM bet_rows r JOIN bets b ON b.id = r.bet_id" + where;
+    Statement rows(db,
+                   "SELECT r.bet_id, r.label, r.odds_typed, r.odds, r.commission, r.kind, r.at_exchange,"
+                   " r.stake_cents, r.liability_cents, r.selection, r.position"
+                       + rowsFrom);
+    if (!rows.prepared() || !bound(rows))
+        return {};
+    // A bet's rows, gathered with their positions, then given to it at
+    // their size and in their order.
+    auto owner = byId.end();
+    std::vector<std::pair<qint64, LedgerRow>> gathered;
+    const auto hand = [&] {
+        if (owner == byId.end() || gathered.empty())
+            return;
+        std::stable_sort(gathered.begin(), gathered.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::vector<LedgerRow> &kept = bets[owner->second].rows;
+        kept.reserve(kept.size() + gathered.size());
+        for (auto &[position, row] : gathered)
+            kept.push_back(std::move(row));
+        gathered.clear();
+    };
+    RepeatedText label, oddsTyped, odds, commission, kind;
+    while (rows.next()) {
+        const qint64 id = rows.integer(0);
+        if (owner == byId.end() || owner->first != id) {
+            hand();
+            owner = std::lower_bound(byId.begin(), byId.end(), std::pair<qint64, size_t>(id, 0));
+            if (owner != byId.end() && owner->first != id)
+                owner = byId.end();
+            if (owner == byId.end())
+                continue;
         }
+        auto &[position, row] = gathered.emplace_back();
+        position = rows.integer(10);
+        row.label = label.text(rows, 1);
+        row.oddsTyped = oddsTyped.text(rows, 2);
+        row.odds = odds.text(rows, 3);
+        row.commission = commission.text(rows, 4);
+        row.kind = rowKindFromText(kind.text(rows, 5)).value_or(LedgerRowKind::Back);
+        row.atExchange = rows.integer(6) != 0;
+        row.stakeCents = rows.integer(7);
+        row.liabilityCents = rows.integer(8);
+        row.selection = int(rows.integer(9));
+    }
+    hand();
+    if (!rows.done())
+        return {};
+    // Oldest first, by the order of recording within a second; a book
+    // written in that order is in it already.
+    const auto earlier = [](const LedgerBet &a, const LedgerBet &b) {
+        return a.placed < b.placed || (a.placed == b.placed && a.id < b.id);
+    };
+    if (!std::is_sorted(bets.begin(), bets.end(), earlier))
+        std::sort(bets.begin(), bets.end(), earlier);
     return bets;
 }
 

@@ -5,12 +5,31 @@
 
 namespace quorvane {
 
+namespace {
+
+std::vector<const LedgerBet *> pointersTo(const std::vector<LedgerBet> &bets)
+{
+    std::vector<const LedgerBet *> pointers;
+    pointers.reserve(bets.size());
+    for (const LedgerBet &bet : bets)
+        pointers.push_back(&bet);
+    return pointers;
+}
+
+} // namespace
+
 LedgerSums sumLedger(const std::vector<LedgerBet> &bets)
+{
+    return sumLedger(pointersTo(bets));
+}
+
+LedgerSums sumLedger(const std::vector<const LedgerBet *> &bets)
 {
     LedgerSums sums;
     qint64 balance = 0;
     qint64 high = 0;
-    for (const LedgerBet &bet : bets) {
+    for (const LedgerBet *shown : bets) {
+        const LedgerBet &bet = *shown;
         if (!countsInSums(bet))
             continue;
         sums.staked += stakedCents(bet);
@@ -19,9 +38,9 @@ LedgerSums sumLedger(const std::vector<LedgerBet> &bets)
         balance += bet.profitCents;
         high = std::max(high, balance);
         sums.drawdown = std::max(sums.drawdown, high - balance);
-        const QString month = bet.placed.left(7);
+        const QStringView month = QStringView(bet.placed).left(7);
         if (sums.byMonth.empty() || sums.byMonth.back().first != month)
-            sums.byMonth.emplace_back(month, 0);
+            sums.byMonth.emplace_back(month.toString(), 0);
         sums.byMonth.back().second += bet.profitCents;
     }
     sums.returned = sums.staked + sums.profit;
@@ -31,12 +50,17 @@ LedgerSums sumLedger(const std::vector<LedgerBet> &bets)
 
 std::vector<qint64> runningBalance(const std::vector<LedgerBet> &bets)
 {
+    return runningBalance(pointersTo(bets));
+}
+
+std::vector<qint64> runningBalance(const std::vector<const LedgerBet *> &bets)
+{
     std::vector<qint64> balances;
     balances.reserve(bets.size());
     qint64 balance = 0;
-    for (const LedgerBet &bet : bets) {
-        if (countsInSums(bet))
-            balance += bet.profitCents;
+    for (const LedgerBet *bet : bets) {
+        if (countsInSums(*bet))
+            balance += bet->profitCents;
         balances.push_back(balance);
     }
     return balances;

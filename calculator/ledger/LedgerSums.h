@@ -25,10 +25,12 @@ struct LedgerSums {
 
 // `bets` oldest first, as the store gives them.
 LedgerSums sumLedger(const std::vector<LedgerBet> &bets);
+LedgerSums sumLedger(const std::vector<const LedgerBet *> &bets);
 
 // Each bet's cumulative profit after it, in the order given (open and void
 // bets repeat the one before).
 std::vector<qint64> runningBalance(const std::vector<LedgerBet> &bets);
+std::vector<qint64> runningBalance(const std::vector<const LedgerBet *> &bets);
 
 // Whether the bet's event name or one of its rows' labels holds `text`
 // (case ignored); the empty text matches every bet.

@@ -5,6 +5,7 @@
 // and Escape closes the window.
 
 #include "calculator/ExchangeWindow.h"
+#include "calculator/LedgerTableModel.h"
 #include "calculator/LedgerWindow.h"
 #include "calculator/core/Exchange.h"
 #include "calculator/ledger/LedgerCsv.h"
@@ -23,9 +24,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QTableWidget>
+#include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 
 using namespace quorvane;
 using namespace quorvane::testing;
@@ -37,12 +40,30 @@ QString money(const char *dotted)
     return QString::fromLatin1(dotted).replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
-int rowOfEvent(QTableWidget *table, const QString &event)
+QModelIndex cell(QTableView *table, int row, LedgerColumn column)
 {
-    for (int r = 0; r < table->rowCount(); ++r)
-        if (table->item(r, int(LedgerColumn::Event))->text() == event)
+    return table->model()->index(row, int(column));
+}
+
+QString cellText(QTableView *table, int row, LedgerColumn column)
+{
+    return cell(table, row, column).data().toString();
+}
+
+int rowOfEvent(QTableView *table, const QString &event)
+{
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        if (cellText(table, r, LedgerColumn::Event) == event)
             return r;
     return -1;
+}
+
+std::vector<LedgerBet> shownBets(const LedgerWindow &window)
+{
+    std::vector<LedgerBet> bets;
+    for (const LedgerBet *bet : window.shown())
+        bets.push_back(*bet);
+    return bets;
 }
 
 } // namespace
@@ -58,32 +79,33 @@ private slots:
         window.show();
         QVERIFY(window.record(matchedBet()));
         QVERIFY(window.record(dutchBet()));
-        QTableWidget *table = window.table();
-        QCOMPARE(table->rowCount(), 2);
+        QTableView *table = window.table();
+        QCOMPARE(table->model()->rowCount(), 2);
         // Newest first.
-        QCOMPARE(table->item(0, int(LedgerColumn::Event))->text(), dutchBet().event);
+        QCOMPARE(cellText(table, 0, LedgerColumn::Event), dutchBet().event);
+        // The calculation in the words of the windows, not the book's own.
+        QCOMPARE(cellText(table, 0, LedgerColumn::Mode), DutchCaption());
+        QCOMPARE(cellText(table, 1, LedgerColumn::Mode), ExchangeModeName(int(ExchangeMode::BackAndLay)));
 
         // Settle the dutch on its second row with the table's own editor.
         const int dutchRow = rowOfEvent(table, dutchBet().event);
-        table->setCurrentCell(dutchRow, int(LedgerColumn::Settlement));
-        table->editItem(table->item(dutchRow, int(LedgerColumn::Settlement)));
+        table->setCurrentIndex(cell(table, dutchRow, LedgerColumn::Settlement));
+        table->edit(cell(table, dutchRow, LedgerColumn::Settlement));
         auto *box = table->findChild<QComboBox *>();
         QVERIFY(box);
         box->setCurrentIndex(box->findText(LedgerWins(QStringLiteral("X"))));
         QTest::keyClick(box, Qt::Key_Return);
-        QTRY_COMPARE(window.shown().back().settlement, (Settlement{SettlementKind::RowWins, 1}));
-        QTRY_COMPARE(table->item(rowOfEvent(table, dutchBet().event), int(LedgerColumn::Balance))->text(),
-                     money("8.42"));
+        QTRY_COMPARE(window.shown().back()->settlement, (Settlement{SettlementKind::RowWins, 1}));
+        QTRY_COMPARE(cellText(table, rowOfEvent(table, dutchBet().event), LedgerColumn::Balance), money("8.42"));
 
         // The matched bet, settled either way, takes 6,86 off.
-        table->editItem(table->item(rowOfEvent(table, matchedBet().event), int(LedgerColumn::Settlement)));
+        table->edit(cell(table, rowOfEvent(table, matchedBet().event), LedgerColumn::Settlement));
         box = table->findChild<QComboBox *>();
         QVERIFY(box);
         box->setCurrentIndex(box->findText(LedgerNoneWins()));
         QTest::keyClick(box, Qt::Key_Return);
-        QTRY_COMPARE(table->item(rowOfEvent(table, dutchBet().event), int(LedgerColumn::Balance))->text(),
-                     money("1.56"));
-        QCOMPARE(table->item(rowOfEvent(table, matchedBet().event), int(LedgerColumn::Profit))->text(), money("-6.86"));
+        QTRY_COMPARE(cellText(table, rowOfEvent(table, dutchBet().event), LedgerColumn::Balance), money("1.56"));
+        QCOMPARE(cellText(table, rowOfEvent(table, matchedBet().event), LedgerColumn::Profit), money("-6.86"));
         // Staked 256,86 and 100; the lay's win paid 4,90; the balance fell to
         // -6,86 before the dutch.
         QCOMPARE(
@@ -100,9 +122,45 @@ private slots:
         QCOMPARE(bars->barSets().value(0)->count(), 2);
 
         // The event name is edited in place.
-        QTableWidgetItem *event = table->item(rowOfEvent(table, dutchBet().event), int(LedgerColumn::Event));
-        event->setText(QStringLiteral("Τελικός"));
+        QVERIFY(table->model()->setData(cell(table, rowOfEvent(table, dutchBet().event), LedgerColumn::Event),
+                                        QStringLiteral("Τελικός")));
         QTRY_COMPARE(window.store()->bets().back().event, QStringLiteral("Τελικός"));
+        QTRY_COMPARE(cellText(table, 0, LedgerColumn::Event), QStringLiteral("Τελικός"));
+    }
+
+    // An empty book, or one with no settled bet, gives its charts a range
+    // to draw in, with no complaint of an invalid one.
+    void chartsWithNothingSettled_data()
+    {
+        QTest::addColumn<QString>("settlement"); // of the one bet recorded; empty: none
+        QTest::newRow("empty book") << QString();
+        QTest::newRow("an open bet") << QStringLiteral("open");
+        QTest::newRow("a void bet") << QStringLiteral("void");
+    }
+
+    void chartsWithNothingSettled()
+    {
+        QFETCH(QString, settlement);
+        QTest::failOnWarning(
+            QRegularExpression(QStringLiteral("invalid range|nan"), QRegularExpression::CaseInsensitiveOption));
+        QTemporaryDir dir;
+        LedgerWindow window(LedgerStore::open(dir.filePath(QStringLiteral("ledger.sqlite"))).store);
+        if (!settlement.isEmpty()) {
+            LedgerBet bet = dutchBet();
+            bet.settlement = settlementFromText(settlement).value();
+            QVERIFY(window.record(bet));
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QChartView *view : {window.cumulativeChart(), window.monthlyChart()}) {
+            view->grab();
+            for (QAbstractAxis *axis : view->chart()->axes(Qt::Vertical)) {
+                auto *amounts = qobject_cast<QValueAxis *>(axis);
+                QVERIFY(amounts);
+                QVERIFY2(amounts->min() < amounts->max(),
+                         qPrintable(QStringLiteral("%1 .. %2").arg(amounts->min()).arg(amounts->max())));
+            }
+        }
     }
 
     void filters()
@@ -112,11 +170,11 @@ private slots:
         QVERIFY(window.record(matchedBet()));
         QVERIFY(window.record(dutchBet()));
         window.textFilter()->setText(QStringLiteral("παοκ"));
-        QCOMPARE(window.table()->rowCount(), 1);
+        QCOMPARE(window.table()->model()->rowCount(), 1);
         window.textFilter()->clear();
         window.fromDate()->setDate(QDate(2026, 4, 1));
-        QCOMPARE(window.table()->rowCount(), 1);
-        QCOMPARE(window.shown().front().event, dutchBet().event);
+        QCOMPARE(window.table()->model()->rowCount(), 1);
+        QCOMPARE(window.shown().front()->event, dutchBet().event);
     }
 
     void csvOutAndBadFileIn()
@@ -129,7 +187,7 @@ private slots:
         QFile file(out);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QByteArray csv = file.readAll();
-        QCOMPARE(csv, ledgerCsv(window.shown()));
+        QCOMPARE(csv, ledgerCsv(shownBets(window)));
         csv.replace("54.21", "54,21");
         const QString bad = dir.filePath(QStringLiteral("bad.csv"));
         QFile badFile(bad);
@@ -185,7 +243,7 @@ private slots:
                 ledger = found;
         QVERIFY(ledger);
         QCOMPARE(ledger->shown().size(), size_t(1));
-        const LedgerBet matched = ledger->shown().front();
+        const LedgerBet matched = *ledger->shown().front();
         std::vector<LedgerRow> expected = matchedBet().rows;
         for (LedgerRow &row : expected)
             row.oddsTyped = money(row.odds.toLatin1().constData()); // as typed, with the user's mark
