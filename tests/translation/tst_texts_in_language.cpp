@@ -6,18 +6,27 @@
 // own labels are the user's and hold none here.
 
 #include "calculator/GridCell.h"
+#include "calculator/LedgerWindow.h"
 #include "calculator/ProgramLanguage.h"
 #include "calculator/StandardTexts.h"
+#include "tests/ledger/LedgerSamples.h"
 #include "tests/window/WindowFixture.h"
 #include "ui/UiTexts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -60,6 +69,28 @@ void addTexts(QStringList &texts, const QWidget *widget)
     if (const auto *box = qobject_cast<const QComboBox *>(widget)) {
         for (int i = 0; i < box->count(); ++i)
             add("item", box->itemText(i));
+    }
+    // A table's headings and cells (its header views show the same model).
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget);
+        view && view->model() && !qobject_cast<const QHeaderView *>(widget)) {
+        const QAbstractItemModel *model = view->model();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            add("heading", model->headerData(c, Qt::Horizontal).toString());
+            for (int r = 0; r < model->rowCount(); ++r)
+                add("cell", model->index(r, c).data().toString());
+        }
+    }
+    if (const auto *view = qobject_cast<const QChartView *>(widget); view && view->chart()) {
+        const QChart *chart = view->chart();
+        add("chart", chart->title());
+        for (const QAbstractSeries *series : chart->series()) {
+            add("series", series->name());
+            if (const auto *bars = qobject_cast<const QBarSeries *>(series))
+                for (const QBarSet *set : bars->barSets())
+                    add("bars", set->label());
+        }
+        for (const QAbstractAxis *axis : chart->axes())
+            add("axis", axis->titleText());
     }
 }
 
@@ -110,7 +141,23 @@ QStringList messages()
         UnknownPlatformLine(QStringLiteral("bogus"), QStringLiteral("-platform bogus"), QString()),
         GainInWords(),
         LossInWords(),
+        LedgerNotOpened(path, why),
+        LedgerMovedAside(path, why, path + QStringLiteral(".damaged")),
+        LedgerLaterLayout(3),
+        LedgerOpen(),
+        LedgerVoid(),
+        LedgerNoneWins(),
+        LedgerExported(2, path),
+        LedgerImported(2),
+        LedgerImportRefused(QStringLiteral("3, 4")),
+        LedgerFileFailed(path, why),
+        LedgerCsvFilter(),
+        LedgerNotWritten(why),
+        LedgerNothingToRecord(),
     };
+    for (const char *mode :
+         {"alternative", "dutch", "tolvan", "lay-liability", "lay-stake", "exchange-dutch", "back-lay"})
+        texts << LedgerModeName(QLatin1String(mode));
     for (FileKind kind : {FileKind::Special, FileKind::Folder, FileKind::Device, FileKind::Fifo, FileKind::Socket})
         texts << NotRegularFile(kind) << LinkToNotRegularFile(path, kind);
     for (int problem = 1; problem <= 6; ++problem)
@@ -153,6 +200,20 @@ QStringList everyText()
                 top->hide();
         }
         form.show();
+    }
+
+    // The ledger's window with a bet recorded and settled, so that its table,
+    // charts and totals have figures, in a book of its own.
+    {
+        QTemporaryDir folder;
+        LedgerWindow ledger(LedgerStore::open(folder.filePath(QStringLiteral("ledger.sqlite"))).store);
+        LedgerBet bet = testing::dutchBet();
+        bet.settlement = {SettlementKind::RowWins, 1};
+        ledger.record(bet);
+        ledger.show();
+        addWindowTexts(texts, &ledger);
+        if (ledger.shown().size() != 1)
+            texts << QStringLiteral("ledger bets shown: %1").arg(ledger.shown().size());
     }
 
     // The boxes as the presses ask for them: the input error, then Clear.
