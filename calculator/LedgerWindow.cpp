@@ -439,9 +439,10 @@ void LedgerWindow::drawCharts(const std::vector<qint64> &balances, const LedgerS
         lowest = std::min(lowest, balances[i]);
         highest = std::max(highest, balances[i]);
     }
-    // A few points to a column of the widest screen the window may be on.
+    // The curve takes at most part of the screen's width: a slice of time
+    // for every two of the screen's pixels keeps a few points to a pixel.
     const QScreen *screen = this->screen();
-    const int columns = std::max(1024, screen ? int(screen->geometry().width() * screen->devicePixelRatio()) : 0);
+    const int columns = std::max(512, screen ? int(screen->geometry().width() * screen->devicePixelRatio()) / 2 : 0);
     m_line->replace(thinned(points, columns));
     QDateTime start(m_from->date(), QTime(0, 0));
     QDateTime end(m_to->date().addDays(1), QTime(0, 0));

@@ -19,9 +19,35 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <ctime>
 #include <iostream>
+#include <string>
 
 using namespace quorvane;
+
+namespace {
+
+// The time since the last start, on the clock and in the processor: on a
+// busy machine the second says what the program itself spent.
+class Clock {
+public:
+    void start()
+    {
+        m_wall.start();
+        m_processor = std::clock();
+    }
+    std::string elapsed() const
+    {
+        const auto processor = (std::clock() - m_processor) * 1000 / CLOCKS_PER_SEC;
+        return std::to_string(m_wall.elapsed()) + " ms (processor " + std::to_string(processor) + " ms)";
+    }
+
+private:
+    QElapsedTimer m_wall;
+    std::clock_t m_processor = 0;
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -31,7 +57,7 @@ int main(int argc, char **argv)
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(QStringLiteral("ledger.sqlite"));
     const bool fresh = !QFileInfo::exists(path);
-    QElapsedTimer clock;
+    Clock clock;
     if (fresh) {
         clock.start();
         LedgerOpening opening = LedgerStore::open(path);
@@ -52,7 +78,7 @@ int main(int argc, char **argv)
         }
         if (!opening.store->importBets(bets))
             return 1;
-        std::cout << "built 100000 bets in " << clock.elapsed() << " ms: " << path.toStdString() << "\n";
+        std::cout << "built 100000 bets in " << clock.elapsed() << ": " << path.toStdString() << "\n";
     }
 
     clock.start();
@@ -60,23 +86,23 @@ int main(int argc, char **argv)
     window.show();
     window.grab();
     app.processEvents();
-    std::cout << "open, table filled and charts drawn: " << clock.elapsed() << " ms for " << window.shown().size()
+    std::cout << "open, table filled and charts drawn: " << clock.elapsed() << " for " << window.shown().size()
               << " bets\n";
 
     clock.start();
     window.fromDate()->setDate(QDate(2024, 3, 1));
     window.toDate()->setDate(QDate(2024, 3, 31));
-    std::cout << "filter to one month: " << clock.elapsed() << " ms, " << window.shown().size() << " bets\n";
+    std::cout << "filter to one month: " << clock.elapsed() << ", " << window.shown().size() << " bets\n";
 
     clock.start();
     window.grab();
-    std::cout << "that month drawn: " << clock.elapsed() << " ms\n";
+    std::cout << "that month drawn: " << clock.elapsed() << "\n";
 
     clock.start();
     window.fromDate()->setDate(QDate(2023, 1, 1));
     window.toDate()->setDate(QDate(2026, 12, 31));
     window.textFilter()->setText(QStringLiteral("bet 99"));
-    std::cout << "filter by text over the whole book: " << clock.elapsed() << " ms, " << window.shown().size()
+    std::cout << "filter by text over the whole book: " << clock.elapsed() << ", " << window.shown().size()
               << " bets\n";
     return 0;
 }

@@ -18,6 +18,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -230,25 +231,34 @@ private:
     int m_last = SQLITE_OK;
 };
 
-// A column's text, shared with the row before when its bytes are the same
-// (a mode, a step, a rate, a kind come again and again).
+// A column's text, shared with an earlier row's when its bytes are the same:
+// modes, steps, rates, kinds, and the labels and odds of bets placed alike
+// come again and again. The last few texts of the column are remembered.
 class RepeatedText {
 public:
     const QString &text(const Statement &statement, int column)
     {
         const QByteArray bytes = statement.bytes(column);
-        if (!m_known || std::string_view(bytes.constData(), size_t(bytes.size())) != m_bytes) {
-            m_bytes.assign(bytes.constData(), size_t(bytes.size()));
-            m_text = QString::fromUtf8(bytes);
-            m_known = true;
-        }
-        return m_text;
+        const std::string_view wanted(bytes.constData(), size_t(bytes.size()));
+        for (Known &known : m_known)
+            if (known.used && known.bytes == wanted)
+                return known.text;
+        Known &replaced = m_known[m_next];
+        m_next = (m_next + 1) % m_known.size();
+        replaced.bytes.assign(wanted);
+        replaced.text = QString::fromUtf8(bytes);
+        replaced.used = true;
+        return replaced.text;
     }
 
 private:
-    std::string m_bytes; // kept apart from the text, to compare without decoding
-    QString m_text;
-    bool m_known = false;
+    struct Known {
+        std::string bytes; // kept apart from the text, to compare without decoding
+        QString text;
+        bool used = false;
+    };
+    std::array<Known, 8> m_known;
+    size_t m_next = 0;
 };
 
 } // namespace
