@@ -9,6 +9,7 @@
 #include "calculator/LedgerWindow.h"
 #include "calculator/core/Exchange.h"
 #include "calculator/ledger/LedgerCsv.h"
+#include "calculator/ledger/LedgerSums.h"
 #include "tests/ledger/LedgerSamples.h"
 #include "tests/window/WindowFixture.h"
 #include "ui/UiTexts.h"
@@ -28,7 +29,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <QValueAxis>
+#include <algorithm>
 
 using namespace quorvane;
 using namespace quorvane::testing;
@@ -161,6 +164,93 @@ private slots:
                          qPrintable(QStringLiteral("%1 .. %2").arg(amounts->min()).arg(amounts->max())));
             }
         }
+    }
+
+    // Any column sorts the bets by what it holds, ties oldest first, and a
+    // new reading of the book keeps the order chosen.
+    void sortByColumn_data()
+    {
+        QTest::addColumn<LedgerColumn>("column");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<QStringList>("events"); // from the top
+        const QString matched = matchedBet().event;
+        const QString dutch = dutchBet().event;
+        const QString lays = layTwo().event;
+        QTest::newRow("newest first") << LedgerColumn::Placed << Qt::DescendingOrder
+                                      << QStringList{lays, dutch, matched};
+        QTest::newRow("oldest first") << LedgerColumn::Placed << Qt::AscendingOrder
+                                      << QStringList{matched, dutch, lays};
+        QTest::newRow("least staked") << LedgerColumn::Staked << Qt::AscendingOrder
+                                      << QStringList{lays, dutch, matched};
+        QTest::newRow("most profit") << LedgerColumn::Profit << Qt::DescendingOrder
+                                     << QStringList{dutch, lays, matched};
+        QTest::newRow("event") << LedgerColumn::Event << Qt::AscendingOrder << QStringList{dutch, lays, matched};
+        QTest::newRow("balance, ties oldest first")
+            << LedgerColumn::Balance << Qt::AscendingOrder << QStringList{matched, dutch, lays};
+    }
+
+    void sortByColumn()
+    {
+        QFETCH(LedgerColumn, column);
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(QStringList, events);
+        QTemporaryDir dir;
+        LedgerWindow window(LedgerStore::open(dir.filePath(QStringLiteral("ledger.sqlite"))).store);
+        LedgerBet matched = matchedBet();
+        matched.settlement = {SettlementKind::NoneWins, -1}; // -6,86
+        LedgerBet dutch = dutchBet();
+        dutch.settlement = {SettlementKind::RowWins, 1};        // 8,42
+        for (const LedgerBet &bet : {matched, dutch, layTwo()}) // the lays stay open
+            QVERIFY(window.record(bet));
+        QTableView *table = window.table();
+        table->sortByColumn(int(column), order);
+        const auto shownEvents = [&] {
+            QStringList shown;
+            for (int r = 0; r < table->model()->rowCount(); ++r)
+                shown << cellText(table, r, LedgerColumn::Event);
+            return shown;
+        };
+        QCOMPARE(shownEvents(), events);
+        window.reload();
+        QCOMPARE(shownEvents(), events);
+    }
+
+    // A long curve is drawn from a few points a pixel, each slice of time
+    // keeping its first, lowest, highest and last: the same start, end and
+    // extremes as the whole curve.
+    void longCurveThinned()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ledger.sqlite"));
+        {
+            std::vector<LedgerBet> bets;
+            const QDateTime start(QDate(2025, 1, 1), QTime(12, 0));
+            for (int i = 0; i < 6000; ++i) {
+                LedgerBet bet = dutchBet();
+                bet.placed = start.addSecs(qint64(i) * 3600).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+                // A jagged walk: a loss of 100 now and then among small wins.
+                bet.settlement = i % 7 == 3 ? Settlement{SettlementKind::NoneWins, -1}
+                                            : Settlement{SettlementKind::RowWins, (i * 5) % 3};
+                bets.push_back(bet);
+            }
+            QVERIFY(LedgerStore::open(path).store->importBets(bets));
+        }
+        LedgerWindow window(LedgerStore::open(path).store);
+        QCOMPARE(window.shown().size(), size_t(6000));
+        const std::vector<qint64> balances = runningBalance(window.shown());
+        auto *line = qobject_cast<QLineSeries *>(window.cumulativeChart()->chart()->series().value(0));
+        QVERIFY(line);
+        QVERIFY2(line->count() < 3000, qPrintable(QString::number(line->count())));
+        const QList<QPointF> points = line->points();
+        QCOMPARE(points.front().y(), 0.0);
+        QCOMPARE(points.back().y(), double(balances.back()) / 100);
+        const auto [lowest, highest] = std::minmax_element(balances.begin(), balances.end());
+        const auto [low, high] = std::minmax_element(points.begin(), points.end(),
+                                                     [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
+        QCOMPARE(low->y(), std::min(0.0, double(*lowest) / 100));
+        QCOMPARE(high->y(), std::max(0.0, double(*highest) / 100));
+        QVERIFY(std::is_sorted(points.begin(), points.end(),
+                               [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); }));
     }
 
     void filters()
