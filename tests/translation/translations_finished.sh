@@ -17,7 +17,7 @@ for ts in "$source"/resources/translations/quorvane_*.ts; do
   [ "$name" != quorvane_el.ts ] || continue
   found=1
   cp "$ts" "$work/$name"
-  "$lupdate" -silent -source-language el -locations none -no-obsolete "$source/ui/UiTexts.cpp" -ts "$work/$name"
+  "$lupdate" -silent -source-language el -locations none -no-obsolete "$source/ui/UiTexts.cpp" "$source/ui/HelpPageTexts.cpp" -ts "$work/$name"
   # A text with no translation is marked unfinished, its translation empty.
   unfinished=$(python3 - "$work/$name" <<'PY'
 import sys

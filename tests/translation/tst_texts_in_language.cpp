@@ -8,6 +8,7 @@
 #include "calculator/GridCell.h"
 #include "calculator/ProgramLanguage.h"
 #include "calculator/StandardTexts.h"
+#include "help/HelpWindow.h"
 #include "tests/window/WindowFixture.h"
 #include "ui/UiTexts.h"
 
@@ -203,6 +204,36 @@ private slots:
         }
         QVERIFY2(greek.isEmpty(), qPrintable(greek.join(u'\n')));
         QCOMPARE(shown.size(), own.size());
+    }
+
+    // The Help window's pictures are drawn in the language of the texts too:
+    // the English pages under any desktop but a Greek one.
+    void helpPagesInTheChosenLanguage()
+    {
+        const QLocale::Language language = textLanguage();
+        const auto translators = installTexts(language);
+        WindowUnderTest window;
+        window.form->show();
+        window.form->openHelp();
+        HelpWindow *help = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *shown = qobject_cast<HelpWindow *>(top); shown && shown->isVisible())
+                help = shown;
+        }
+        QVERIFY(help);
+        const QString code = language == QLocale::Greek ? QStringLiteral("el") : QStringLiteral("en");
+        for (int page = 1; page <= 6; ++page) {
+            const QString path = QStringLiteral(":/help/%1/page%2.png").arg(code).arg(page);
+            QCOMPARE(HelpWindow::pagePath(page), path);
+            // Shown scaled to the test's small screen.
+            const QImage shown = help->images()[page - 1]->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage picture = QPixmap(path)
+                                       .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                       .toImage()
+                                       .convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown, picture);
+        }
+        help->close();
     }
 };
 
