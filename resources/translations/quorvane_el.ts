@@ -730,14 +730,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Γράφτηκαν %1 στοιχήματα στο %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Εισήχθησαν %1 στοιχήματα.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Δεν εισήχθη τίποτα: δεν διαβάζονται οι γραμμές %1 του αρχείου.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -768,6 +760,21 @@
     <message>
         <source>Δεν υπάρχουν ποσά στοιχημάτων για καταγραφή.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Γράφτηκαν %n στοιχήματα στο %1.</source>
+        <extracomment>%n is how many bets were written, %1 the file.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Εισήχθησαν %n στοιχήματα.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -802,11 +809,6 @@
     <message>
         <source>Quorvane  {Tolvan Ferlin  (1 στα 8 σημεία)}</source>
         <extracomment>The main window&apos;s title: the program&apos;s name, the name of its special calculation and the number of selections it takes.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Δωρεάν προσφορά του</source>
-        <extracomment>On the bottom strip, before the maker&apos;s web address.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -914,32 +916,54 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 γραμμή</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 γραμμές</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 πεδίο</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 πεδία</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Δεν χώρεσαν και έμειναν έξω: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ανταλλακτήριο…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Σταθερή επιστροφή</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Δωρεάν προσφορά του   %1</source>
+        <extracomment>On the bottom strip: %1 is the maker&apos;s web address; the blanks before it are part of the strip&apos;s layout.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Δεν χώρεσαν και έμειναν έξω: %1, %2</source>
+        <extracomment>A tooltip after a paste: %1 is how many lines found no row, %2 how many fields found no cell.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n γραμμές</source>
+        <extracomment>Lines of a pasted text that found no row, in the tooltip &quot;Left out, as they did not fit: ...&quot;.</extracomment>
+        <translation>
+            <numerusform>%n γραμμή</numerusform>
+            <numerusform>%n γραμμές</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n πεδία</source>
+        <extracomment>Fields of a pasted text that found no cell to the right of a row, in the same tooltip.</extracomment>
+        <translation>
+            <numerusform>%n πεδίο</numerusform>
+            <numerusform>%n πεδία</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Δεν χώρεσαν και έμειναν έξω: %n γραμμές</source>
+        <extracomment>A tooltip after a paste: the lines of the pasted text that found no row.</extracomment>
+        <translation>
+            <numerusform>Δεν χώρεσαν και έμειναν έξω: %n γραμμή</numerusform>
+            <numerusform>Δεν χώρεσαν και έμειναν έξω: %n γραμμές</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Δεν χώρεσαν και έμειναν έξω: %n πεδία</source>
+        <extracomment>A tooltip after a paste: the fields of the pasted text that found no cell to the right of a row.</extracomment>
+        <translation>
+            <numerusform>Δεν χώρεσαν και έμειναν έξω: %n πεδίο</numerusform>
+            <numerusform>Δεν χώρεσαν και έμειναν έξω: %n πεδία</numerusform>
+        </translation>
     </message>
 </context>
 <context>

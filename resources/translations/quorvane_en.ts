@@ -734,14 +734,6 @@
         <translation>Profit by month</translation>
     </message>
     <message>
-        <source>Γράφτηκαν %1 στοιχήματα στο %2.</source>
-        <translation>%1 bets written to %2.</translation>
-    </message>
-    <message>
-        <source>Εισήχθησαν %1 στοιχήματα.</source>
-        <translation>%1 bets imported.</translation>
-    </message>
-    <message>
         <source>Δεν εισήχθη τίποτα: δεν διαβάζονται οι γραμμές %1 του αρχείου.</source>
         <translation>Nothing imported: lines %1 of the file cannot be read.</translation>
     </message>
@@ -772,6 +764,21 @@
     <message>
         <source>Δεν υπάρχουν ποσά στοιχημάτων για καταγραφή.</source>
         <translation>There are no stakes to record.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Γράφτηκαν %n στοιχήματα στο %1.</source>
+        <extracomment>%n is how many bets were written, %1 the file.</extracomment>
+        <translation>
+            <numerusform>%n bet written to %1.</numerusform>
+            <numerusform>%n bets written to %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Εισήχθησαν %n στοιχήματα.</source>
+        <translation>
+            <numerusform>%n bet imported.</numerusform>
+            <numerusform>%n bets imported.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -807,11 +814,6 @@
         <source>Quorvane  {Tolvan Ferlin  (1 στα 8 σημεία)}</source>
         <extracomment>The main window&apos;s title: the program&apos;s name, the name of its special calculation and the number of selections it takes.</extracomment>
         <translation>Quorvane  {Tolvan Ferlin  (1 to 8 selections)}</translation>
-    </message>
-    <message>
-        <source>Δωρεάν προσφορά του</source>
-        <extracomment>On the bottom strip, before the maker&apos;s web address.</extracomment>
-        <translation>A free offer from</translation>
     </message>
     <message>
         <source>Απαιτούμενο Κεφάλαιο</source>
@@ -918,32 +920,54 @@
         <translation>At most %1 characters in each cell: the rest were left out</translation>
     </message>
     <message>
-        <source>1 γραμμή</source>
-        <translation>1 line</translation>
-    </message>
-    <message>
-        <source>%1 γραμμές</source>
-        <translation>%1 lines</translation>
-    </message>
-    <message>
-        <source>1 πεδίο</source>
-        <translation>1 field</translation>
-    </message>
-    <message>
-        <source>%1 πεδία</source>
-        <translation>%1 fields</translation>
-    </message>
-    <message>
-        <source>Δεν χώρεσαν και έμειναν έξω: </source>
-        <translation>Left out, as they did not fit: </translation>
-    </message>
-    <message>
         <source>Ανταλλακτήριο…</source>
         <translation>Exchange…</translation>
     </message>
     <message>
         <source>Σταθερή επιστροφή</source>
         <translation>Fixed return</translation>
+    </message>
+    <message>
+        <source>Δωρεάν προσφορά του   %1</source>
+        <extracomment>On the bottom strip: %1 is the maker&apos;s web address; the blanks before it are part of the strip&apos;s layout.</extracomment>
+        <translation>A free offer from   %1</translation>
+    </message>
+    <message>
+        <source>Δεν χώρεσαν και έμειναν έξω: %1, %2</source>
+        <extracomment>A tooltip after a paste: %1 is how many lines found no row, %2 how many fields found no cell.</extracomment>
+        <translation>Left out, as they did not fit: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n γραμμές</source>
+        <extracomment>Lines of a pasted text that found no row, in the tooltip &quot;Left out, as they did not fit: ...&quot;.</extracomment>
+        <translation>
+            <numerusform>%n line</numerusform>
+            <numerusform>%n lines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n πεδία</source>
+        <extracomment>Fields of a pasted text that found no cell to the right of a row, in the same tooltip.</extracomment>
+        <translation>
+            <numerusform>%n field</numerusform>
+            <numerusform>%n fields</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Δεν χώρεσαν και έμειναν έξω: %n γραμμές</source>
+        <extracomment>A tooltip after a paste: the lines of the pasted text that found no row.</extracomment>
+        <translation>
+            <numerusform>Left out, as it did not fit: %n line</numerusform>
+            <numerusform>Left out, as they did not fit: %n lines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Δεν χώρεσαν και έμειναν έξω: %n πεδία</source>
+        <extracomment>A tooltip after a paste: the fields of the pasted text that found no cell to the right of a row.</extracomment>
+        <translation>
+            <numerusform>Left out, as it did not fit: %n field</numerusform>
+            <numerusform>Left out, as they did not fit: %n fields</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -182,10 +182,13 @@ private slots:
     void everyTextInTheChosenLanguage()
     {
         // As the program was before it carried a translation of its own:
-        // Qt's texts in the desktop's language, the program's in Greek.
+        // Qt's texts in the desktop's language, the program's in Greek, the
+        // texts that count things in the Greek forms of their numbers (the
+        // Greek list translates nothing else: translations_finished.sh).
         QStringList own;
         {
             const auto standardTexts = installStandardTexts();
+            const auto countedForms = installProgramTexts(QLocale(QLocale::Greek));
             own = everyText();
         }
         const QLocale::Language language = textLanguage();
