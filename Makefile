@@ -77,7 +77,7 @@ FUZZ_SECONDS ?= 60
 fuzz: deps-test
 	sh tests/fuzz/run-fuzz.sh $(FUZZ_SECONDS) $(BUILD_FUZZ)
 
-# Draws the six help pages again from the real main window.
+# Draws the Greek Help pages again, the reference the built pages are compared with.
 help-pages: deps-run
 	sh tools/help-pages/regenerate.sh $(BUILD)
 

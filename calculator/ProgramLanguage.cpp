@@ -3,6 +3,7 @@
 
 #include "calculator/StandardTexts.h"
 #include "calculator/core/SettingsFile.h"
+#include "ui/TextsLanguage.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -69,6 +70,7 @@ std::vector<std::unique_ptr<QTranslator>> installTexts(QLocale::Language languag
         translators.push_back(std::move(standardTexts));
     if (auto programTexts = installProgramTexts(locale))
         translators.push_back(std::move(programTexts));
+    setTextsLanguage(language);
     return translators;
 }
 

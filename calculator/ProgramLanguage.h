@@ -29,7 +29,8 @@ QLocale::Language textLanguage();
 
 // Installs every translation of `language`: Qt's own texts (the program's
 // Greek ones, or Qt's for another language where the system has them) and
-// the program's. They are in force while the returned translators live.
+// the program's. They are in force while the returned translators live;
+// the Help window shows the pages of `language` from then on.
 std::vector<std::unique_ptr<QTranslator>> installTexts(QLocale::Language language);
 
 } // namespace quorvane

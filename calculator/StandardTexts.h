@@ -16,8 +16,9 @@ namespace quorvane {
 std::unique_ptr<QTranslator> installStandardTexts(const QLocale &locale = QLocale());
 
 // The program's own texts (ui/UiTexts.h) in the language of `locale`, where a
-// translation quorvane_<language> is embedded; the same terms as above. None
-// is for Greek, whose texts are the program's own.
+// translation quorvane_<language> is embedded; the same terms as above. For
+// Greek, whose texts are the program's own, it gives only the singular and
+// plural forms of the texts that count things.
 std::unique_ptr<QTranslator> installProgramTexts(const QLocale &locale = QLocale());
 
 } // namespace quorvane

@@ -5,9 +5,11 @@
 #include "calculator/placement/HeldOuterSize.h"
 #include "calculator/placement/WindowFrame.h"
 #include "resources/Pictures.h"
+#include "ui/TextsLanguage.h"
 #include "ui/Twips.h"
 #include "ui/UiTexts.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -154,7 +156,13 @@ QSize HelpWindow::pageSize()
 
 QString HelpWindow::pagePath(int page)
 {
-    return QStringLiteral(":/help/page%1.png").arg(page);
+    const QString own = pagePath(page, textsLanguage());
+    return QFile::exists(own) ? own : pagePath(page, QLocale::Greek);
+}
+
+QString HelpWindow::pagePath(int page, QLocale::Language language)
+{
+    return QStringLiteral(":/help/%1/page%2.png").arg(QLocale::languageToCode(language)).arg(page);
 }
 
 QString HelpWindow::tag() const

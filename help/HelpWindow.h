@@ -3,6 +3,7 @@
 
 #include "calculator/placement/WindowPlacement.h"
 
+#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRect>
@@ -81,8 +82,12 @@ public:
     static QSize outerSize();
     // The size of the largest page, in pixels.
     static QSize pageSize();
-    // The pictures' resource paths, page 1 to 6.
+    // The pictures' resource paths, page 1 to 6: the pages of the language
+    // the texts are shown in (textsLanguage()), the Greek ones where that
+    // language has none.
     static QString pagePath(int page);
+    // The pages drawn for `language`, whether they are there or not.
+    static QString pagePath(int page, QLocale::Language language);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

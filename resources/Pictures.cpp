@@ -10,7 +10,6 @@ static void registerEmbeddedPictures()
 {
     Q_INIT_RESOURCE(about);
     Q_INIT_RESOURCE(calculator);
-    Q_INIT_RESOURCE(help);
     Q_INIT_RESOURCE(pin);
 }
 

@@ -7,8 +7,9 @@
 
 namespace quorvane {
 
-// Makes the program's own pictures (":/about", ":/calculator", ":/help",
-// ":/pins") readable. Reading a picture through this library does it first;
+// Makes the program's own pictures (":/about", ":/calculator", ":/pins")
+// readable; the Help pages, drawn at build time, come readable with the
+// Help window. Reading a picture through this library does it first;
 // more calls do nothing.
 void registerPictures();
 

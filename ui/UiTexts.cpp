@@ -39,9 +39,10 @@ QString MainCaption()
 
 QString VersionStrip()
 {
-    //: On the bottom strip, before the maker's web address.
-    return VersionText + QString(42, u' ') + QCoreApplication::translate("MainWindow", "Δωρεάν προσφορά του")
-        + QString(3, u' ') + MakerWebAddress;
+    //: On the bottom strip: %1 is the maker's web address; the blanks before it are part of the
+    //: strip's layout.
+    return VersionText + QString(42, u' ')
+        + QCoreApplication::translate("MainWindow", "Δωρεάν προσφορά του   %1").arg(MakerWebAddress);
 }
 
 QString LabelHeading()
@@ -212,21 +213,30 @@ QString CellCutNote(int limit)
         .arg(limit);
 }
 
+// The counted texts take their singular and plural forms from the loaded
+// translation, the Greek one included (quorvane_el.ts gives the Greek forms).
 QString PasteLeftOutNote(int linesLeftOut, int fieldsLeftOut)
 {
-    QStringList parts;
-    if (linesLeftOut == 1)
-        parts << QCoreApplication::translate("MainWindow", "1 γραμμή");
-    else if (linesLeftOut > 1)
-        parts << QCoreApplication::translate("MainWindow", "%1 γραμμές").arg(linesLeftOut);
-    if (fieldsLeftOut == 1)
-        parts << QCoreApplication::translate("MainWindow", "1 πεδίο");
-    else if (fieldsLeftOut > 1)
-        parts << QCoreApplication::translate("MainWindow", "%1 πεδία").arg(fieldsLeftOut);
-    if (parts.isEmpty())
-        return QString();
-    return QCoreApplication::translate("MainWindow", "Δεν χώρεσαν και έμειναν έξω: ")
-        + parts.join(QStringLiteral(", "));
+    if (linesLeftOut > 0 && fieldsLeftOut > 0) {
+        //: Lines of a pasted text that found no row, in the tooltip "Left out, as they did not fit: ...".
+        const QString lines = QCoreApplication::translate("MainWindow", "%n γραμμές", nullptr, linesLeftOut);
+        //: Fields of a pasted text that found no cell to the right of a row, in the same tooltip.
+        const QString fields = QCoreApplication::translate("MainWindow", "%n πεδία", nullptr, fieldsLeftOut);
+        //: A tooltip after a paste: %1 is how many lines found no row, %2 how many fields found no cell.
+        return QCoreApplication::translate("MainWindow", "Δεν χώρεσαν και έμειναν έξω: %1, %2").arg(lines, fields);
+    }
+    if (linesLeftOut > 0) {
+        //: A tooltip after a paste: the lines of the pasted text that found no row.
+        return QCoreApplication::translate("MainWindow", "Δεν χώρεσαν και έμειναν έξω: %n γραμμές", nullptr,
+                                           linesLeftOut);
+    }
+    if (fieldsLeftOut > 0) {
+        //: A tooltip after a paste: the fields of the pasted text that found no cell to the right of
+        //: a row.
+        return QCoreApplication::translate("MainWindow", "Δεν χώρεσαν και έμειναν έξω: %n πεδία", nullptr,
+                                           fieldsLeftOut);
+    }
+    return QString();
 }
 
 QString paddedPrompt(const QString &text)
@@ -1037,12 +1047,13 @@ QString LedgerMonthlyTitle()
 
 QString LedgerExported(int bets, const QString &path)
 {
-    return QCoreApplication::translate("Ledger", "Γράφτηκαν %1 στοιχήματα στο %2.").arg(bets).arg(path);
+    //: %n is how many bets were written, %1 the file.
+    return QCoreApplication::translate("Ledger", "Γράφτηκαν %n στοιχήματα στο %1.", nullptr, bets).arg(path);
 }
 
 QString LedgerImported(int bets)
 {
-    return QCoreApplication::translate("Ledger", "Εισήχθησαν %1 στοιχήματα.").arg(bets);
+    return QCoreApplication::translate("Ledger", "Εισήχθησαν %n στοιχήματα.", nullptr, bets);
 }
 
 QString LedgerImportRefused(const QString &lines)

@@ -420,6 +420,214 @@
     </message>
 </context>
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>Dutch: ένα κεφάλαιο μοιράζεται σε όλα τα σημεία</source>
+        <extracomment>The heading of the Help page on the button Dutch: one amount of money is spread over every selection typed. Dutch is the button&apos;s caption.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Οι αποδόσεις των σημείων</source>
+        <extracomment>Points at the column of odds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Προμήθεια 5&#xa0;% σε κάθε σημείο</source>
+        <extracomment>Points at the column of commissions, where 5 is typed on every row. A narrow box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Καθαρό κέρδος (%) ό,τι κι αν έρθει</source>
+        <extracomment>Points at the column of net profit in percent, the same on every row after Dutch.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Τι παίρνετε πίσω αν έρθει</source>
+        <extracomment>Points at the column of the wanted returns: the money paid back if that selection wins.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Πόσα παίζετε σε κάθε σημείο</source>
+        <extracomment>Points at the column of the stakes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Γράψτε το ποσό που θα παίξετε στο κουτί κάτω από το Dutch</source>
+        <extracomment>Step 1 on the Dutch page: the capital is typed into the box below the button Dutch.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Πατήστε Dutch</source>
+        <extracomment>Step 2 on the Dutch page; Dutch is the button&apos;s caption. A narrow box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Το σύνολο που παίζεται (τα λεπτά κόβονται)</source>
+        <extracomment>Points at the required capital: the sum of the stakes, each cut down to the cent.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternative: η ίδια επιστροφή σε κάθε σημείο</source>
+        <extracomment>The heading of the Help page on the button Alternative with the same wanted return on every row. Alternative is the button&apos;s caption.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Γράψτε τις αποδόσεις</source>
+        <extracomment>Step 1: the odds are typed into their column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Προμήθεια: αριθμός από 0 έως 100 (5 σημαίνει 5&#xa0;%)</source>
+        <extracomment>Step 3: what the commission column takes; a commission of 5 means 5 per cent.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Καθαρό κέρδος (%) αν έρθει το σημείο</source>
+        <extracomment>Points at the column of net profit in percent, each row&apos;s for when that selection wins.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Γράψτε την ίδια επιστροφή σε κάθε σημείο, εδώ %1</source>
+        <extracomment>Step 2: %1 is the amount typed on every row as the wanted return, e.g. 25.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Πατήστε Alternative</source>
+        <extracomment>The last step: press the button Alternative (its caption).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Το κεφάλαιο που χρειάζεται</source>
+        <extracomment>Points at the required capital: what the stakes need in all.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Παράδειγμα 1-X-2: κέρδος ό,τι κι αν έρθει</source>
+        <extracomment>The heading of the Help page on a three-way market: home win (1), draw (X), away win (2).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Τα τρία σημεία: 1, X, 2</source>
+        <extracomment>Points at the labels of the three rows: 1, X and 2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Μία επιστροφή, %1, και στα τρία</source>
+        <extracomment>%1 is the wanted return typed on all three rows, e.g. 25.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Το ίδιο κέρδος, %1&#xa0;%, ό,τι κι αν έρθει</source>
+        <extracomment>%1 is the net profit in percent that every row shows, e.g. 3,43.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Οι αποδόσεις</source>
+        <extracomment>Points at the column of odds. A narrow box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Το κεφάλαιο που χρειάζεται: %1</source>
+        <extracomment>Points at the required capital; %1 is its amount, e.g. 24,17.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternative: διαφορετική επιστροφή σε κάθε σημείο</source>
+        <extracomment>The heading of the Help page on the button Alternative with a different wanted return on each row.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Τα βελάκια αλλάζουν το σημείο: σκορ, 1-X-2, Over, Under</source>
+        <extracomment>Points at the two arrows beside a row&apos;s label, which step it through scores, 1, X, 2, Over and Under.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Η επιστροφή που θέλετε από κάθε σημείο</source>
+        <extracomment>Points at the column of wanted returns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Πράσινο: κέρδος (%), κόκκινο: ζημία (%)</source>
+        <extracomment>Points at the profit column: its cells are green for a profit, red for a loss.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Αποδόσεις</source>
+        <extracomment>Points at the column of odds. A narrow box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Προμήθεια 5&#xa0;%</source>
+        <extracomment>Points at the column of commissions, 5 on every row. A narrow box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Εδώ δεχόμαστε μικρή ζημία σε κάποια σκορ για μεγάλο κέρδος σε άλλα.</source>
+        <extracomment>Below the window: the returns chosen here lose a little on some scores to win much on others.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Δύο παράθυρα μαζί, και η πινέζα</source>
+        <extracomment>The heading of the Help page that shows two copies of the program open at once, and the pin in the window&apos;s corner that keeps a window in front of all others.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Πινέζα αριστερά: κανονικό παράθυρο</source>
+        <extracomment>Under a magnified pin that points left.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Πινέζα κάτω: πάντα μπροστά</source>
+        <extracomment>Under a magnified pin that points down: that window stays in front of the others.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Μπορείτε να ανοίξετε το πρόγραμμα δύο φορές, π.χ. για δύο αγώνες. Στο κλείσιμο αποθηκεύονται τα στοιχεία του παραθύρου που κλείνει τελευταίο.</source>
+        <extracomment>Two windows of the program may be open at once; at the close the grid of the window closed last is the one kept for the next start.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Πατήστε την πινέζα μία φορά: δείχνει κάτω και το παράθυρο μένει πάνω από όλα τα άλλα. Πατήστε την ξανά: δείχνει πάλι αριστερά.</source>
+        <extracomment>How the pin works: one click turns it down and keeps the window on top; another turns it back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolvan: κρατήστε σταθερές όποιες επιστροφές θέλετε</source>
+        <extracomment>The heading of the Help page on the button Tolvan: some rows keep their wanted return and the others share the rest of the capital. Tolvan is the button&apos;s caption.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Γράψτε την επιστροφή που θέλετε στις σειρές που μένουν σταθερές, και 0 στις άλλες</source>
+        <extracomment>Step 2: the rows whose return must stay get it typed, the others 0.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Γράψτε την προμήθεια</source>
+        <extracomment>Step 4: the commission column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Πατήστε Tolvan</source>
+        <extracomment>Step 5: press the button Tolvan (its caption). A narrow box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Τσεκάρετε τις σταθερές σειρές</source>
+        <extracomment>Step 3: tick the box of each row whose return stays fixed. A narrow box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Γράψτε το κεφάλαιο στο κουτί κάτω από το Dutch</source>
+        <extracomment>Step 1 on the Tolvan page: the capital goes into the box below the button Dutch.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Προσοχή: τα Dutch και Alternative ξετσεκάρουν όλες τις σειρές.</source>
+        <extracomment>A warning: pressing Dutch or Alternative clears the ticks of every row.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Ledger</name>
     <message>
         <source>Το βιβλίο στοιχημάτων %1 δεν ανοίγει: %2</source>
@@ -522,14 +730,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Γράφτηκαν %1 στοιχήματα στο %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Εισήχθησαν %1 στοιχήματα.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Δεν εισήχθη τίποτα: δεν διαβάζονται οι γραμμές %1 του αρχείου.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -560,6 +760,21 @@
     <message>
         <source>Δεν υπάρχουν ποσά στοιχημάτων για καταγραφή.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Γράφτηκαν %n στοιχήματα στο %1.</source>
+        <extracomment>%n is how many bets were written, %1 the file.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Εισήχθησαν %n στοιχήματα.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -594,11 +809,6 @@
     <message>
         <source>Quorvane  {Tolvan Ferlin  (1 στα 8 σημεία)}</source>
         <extracomment>The main window&apos;s title: the program&apos;s name, the name of its special calculation and the number of selections it takes.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Δωρεάν προσφορά του</source>
-        <extracomment>On the bottom strip, before the maker&apos;s web address.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -706,32 +916,54 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 γραμμή</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 γραμμές</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 πεδίο</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 πεδία</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Δεν χώρεσαν και έμειναν έξω: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ανταλλακτήριο…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Σταθερή επιστροφή</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Δωρεάν προσφορά του   %1</source>
+        <extracomment>On the bottom strip: %1 is the maker&apos;s web address; the blanks before it are part of the strip&apos;s layout.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Δεν χώρεσαν και έμειναν έξω: %1, %2</source>
+        <extracomment>A tooltip after a paste: %1 is how many lines found no row, %2 how many fields found no cell.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n γραμμές</source>
+        <extracomment>Lines of a pasted text that found no row, in the tooltip &quot;Left out, as they did not fit: ...&quot;.</extracomment>
+        <translation>
+            <numerusform>%n γραμμή</numerusform>
+            <numerusform>%n γραμμές</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n πεδία</source>
+        <extracomment>Fields of a pasted text that found no cell to the right of a row, in the same tooltip.</extracomment>
+        <translation>
+            <numerusform>%n πεδίο</numerusform>
+            <numerusform>%n πεδία</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Δεν χώρεσαν και έμειναν έξω: %n γραμμές</source>
+        <extracomment>A tooltip after a paste: the lines of the pasted text that found no row.</extracomment>
+        <translation>
+            <numerusform>Δεν χώρεσαν και έμειναν έξω: %n γραμμή</numerusform>
+            <numerusform>Δεν χώρεσαν και έμειναν έξω: %n γραμμές</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Δεν χώρεσαν και έμειναν έξω: %n πεδία</source>
+        <extracomment>A tooltip after a paste: the fields of the pasted text that found no cell to the right of a row.</extracomment>
+        <translation>
+            <numerusform>Δεν χώρεσαν και έμειναν έξω: %n πεδίο</numerusform>
+            <numerusform>Δεν χώρεσαν και έμειναν έξω: %n πεδία</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grid copied as a table and pasted blocks spread over the input cells.
 
+#include "calculator/ProgramLanguage.h"
 #include "calculator/core/Calculations.h"
 #include "calculator/core/GridTable.h"
 #include "calculator/core/PastedNumber.h"
@@ -88,6 +89,9 @@ class TestGridTable : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's own Greek, with the forms of its counted texts, in any locale.
+    void initTestCase() { m_texts = installTexts(QLocale::Greek); }
+
     void copiedTableHoldsTheFilledRows()
     {
         CalculatorGrid grid = gridFrom({"11,5|54,5|5", "", "16|25|", "3|"}, "");
@@ -105,7 +109,8 @@ private slots:
                                 "Απαιτούμενο Κεφάλαιο\t6,52\n"
                                 "Ποσοστό βιβλίου\t15,36\n";
         const QByteArray capital = "Κεφάλαιο\t\nΑδιάθετο κεφάλαιο\t\n";
-        QCOMPARE(gridAsTable(grid, tableHeadings()).toUtf8(), inLocale(QString::fromUtf8(Heading + rows + capital)).toUtf8());
+        QCOMPARE(gridAsTable(grid, tableHeadings()).toUtf8(),
+                 inLocale(QString::fromUtf8(Heading + rows + capital)).toUtf8());
         // A chosen step follows, as the user reads it.
         QCOMPARE(gridAsTable(grid, tableHeadings(), *StakeStep::fromSetting(QStringLiteral("0.5"))).toUtf8(),
                  inLocale(QString::fromUtf8(Heading + rows + "Βήμα ποσού\t0,50\n" + capital)).toUtf8());
@@ -115,8 +120,9 @@ private slots:
     {
         CalculatorGrid grid;
         QCOMPARE(gridAsTable(grid, tableHeadings()).count(u'\n'), 5);
-        QVERIFY(gridAsTable(grid, tableHeadings()).endsWith(
-            QStringLiteral("Απαιτούμενο Κεφάλαιο\t\nΠοσοστό βιβλίου\t\nΚεφάλαιο\t100\nΑδιάθετο κεφάλαιο\t\n")));
+        QVERIFY(gridAsTable(grid, tableHeadings())
+                    .endsWith(QStringLiteral(
+                        "Απαιτούμενο Κεφάλαιο\t\nΠοσοστό βιβλίου\t\nΚεφάλαιο\t100\nΑδιάθετο κεφάλαιο\t\n")));
     }
 
     // After a press: the return each stake really pays, the ticks, the
@@ -148,7 +154,8 @@ private slots:
         QFETCH(QByteArray, table);
         CalculatorGrid grid = gridFrom(rows, capital);
         press(button, grid, stepOf(step));
-        QCOMPARE(gridAsTable(grid, tableHeadings(), stepOf(step)).toUtf8(), inLocale(QString::fromUtf8(Heading + table)).toUtf8());
+        QCOMPARE(gridAsTable(grid, tableHeadings(), stepOf(step)).toUtf8(),
+                 inLocale(QString::fromUtf8(Heading + table)).toUtf8());
     }
 
     // Copied, pasted into the label cell of a grid with another capital and
@@ -405,6 +412,9 @@ private slots:
         QFETCH(QString, pasted);
         QCOMPARE(withDecimalSeparator(field, separator), pasted);
     }
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> m_texts;
 };
 
 QTEST_GUILESS_MAIN(TestGridTable)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/HelpWindow.h"
+#include "ui/TextsLanguage.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -36,6 +37,10 @@ private slots:
     void mainWindowHiddenWhileOpen();
     void embeddedPages_data();
     void embeddedPages();
+    void greekPagesAsDrawnBefore_data();
+    void greekPagesAsDrawnBefore();
+    void pagesOfTheTextsLanguage_data();
+    void pagesOfTheTextsLanguage();
     void placementRule_data();
     void placementRule();
     void fitsALowScreen();
@@ -68,6 +73,7 @@ void TestHelpWindow::cleanup()
 {
     m_help.reset();
     m_main.reset();
+    quorvane::setTextsLanguage(QLocale::Greek);
 }
 
 void TestHelpWindow::pressNext(int times)
@@ -308,6 +314,54 @@ void TestHelpWindow::embeddedPages()
     QLabel *image = m_help->images()[page - 1];
     QCOMPARE(image->geometry(), QRect(QPoint(0, 0), size));
     QCOMPARE(image->pixmap().toImage(), picture.toImage());
+}
+
+void TestHelpWindow::greekPagesAsDrawnBefore_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 1; page <= 6; ++page)
+        QTest::newRow(qPrintable(QStringLiteral("page %1").arg(page))) << page;
+}
+
+// The Greek pages drawn by this build are those of the program before the
+// pages were drawn at build time, to the pixel.
+void TestHelpWindow::greekPagesAsDrawnBefore()
+{
+    QFETCH(int, page);
+    const QImage built = QImage(HelpWindow::pagePath(page, QLocale::Greek)).convertToFormat(QImage::Format_RGB32);
+    const QImage reference
+        = QImage(QStringLiteral(GREEK_PAGES "/page%1.png").arg(page)).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!reference.isNull());
+    QCOMPARE(built.size(), reference.size());
+    QVERIFY(built == reference);
+}
+
+void TestHelpWindow::pagesOfTheTextsLanguage_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QLocale::Language>("pages");
+    QTest::newRow("Greek") << QLocale::Greek << QLocale::Greek;
+    QTest::newRow("English") << QLocale::English << QLocale::English;
+    QTest::newRow("a language with no pages of its own") << QLocale::Finnish << QLocale::Greek;
+}
+
+void TestHelpWindow::pagesOfTheTextsLanguage()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(QLocale::Language, pages);
+    quorvane::setTextsLanguage(language);
+    m_help = std::make_unique<HelpWindow>();
+    m_help->openFrom(m_main.get());
+    QVERIFY(QTest::qWaitForWindowExposed(m_help.get()));
+    for (int page = 1; page <= 6; ++page) {
+        const QImage expected(HelpWindow::pagePath(page, pages));
+        QVERIFY(!expected.isNull());
+        QCOMPARE(HelpWindow::pagePath(page), HelpWindow::pagePath(page, pages));
+        QCOMPARE(m_help->images()[page - 1]->pixmap().toImage(), expected);
+        // Each language's pages are its own.
+        const QLocale::Language other = pages == QLocale::Greek ? QLocale::English : QLocale::Greek;
+        QVERIFY(expected != QImage(HelpWindow::pagePath(page, other)));
+    }
 }
 
 void TestHelpWindow::placementRule_data()

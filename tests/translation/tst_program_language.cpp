@@ -4,6 +4,7 @@
 // English when it carries none of them.
 
 #include "calculator/ProgramLanguage.h"
+#include "ui/UiTexts.h"
 
 #include <QtTest>
 
@@ -50,6 +51,51 @@ private slots:
     {
         const QByteArray lang = qgetenv("LANG");
         QCOMPARE(textLanguage(), lang.startsWith("el_") ? QLocale::Greek : QLocale::English);
+    }
+
+    // A text that counts takes the form of its number in each language, the
+    // program's Greek included.
+    void countedTexts_data()
+    {
+        QTest::addColumn<QLocale::Language>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        const auto el = QLocale::Greek;
+        const auto en = QLocale::English;
+        // clang-format off
+        QTest::newRow("el, one line") << el << "lines" << 1 << "Δεν χώρεσαν και έμειναν έξω: 1 γραμμή";
+        QTest::newRow("el, two lines") << el << "lines" << 2 << "Δεν χώρεσαν και έμειναν έξω: 2 γραμμές";
+        QTest::newRow("el, one field") << el << "fields" << 1 << "Δεν χώρεσαν και έμειναν έξω: 1 πεδίο";
+        QTest::newRow("el, eleven fields") << el << "fields" << 11 << "Δεν χώρεσαν και έμειναν έξω: 11 πεδία";
+        QTest::newRow("el, one of each") << el << "both" << 1 << "Δεν χώρεσαν και έμειναν έξω: 1 γραμμή, 1 πεδίο";
+        QTest::newRow("el, three of each") << el << "both" << 3 << "Δεν χώρεσαν και έμειναν έξω: 3 γραμμές, 3 πεδία";
+        QTest::newRow("en, one line") << en << "lines" << 1 << "Left out, as it did not fit: 1 line";
+        QTest::newRow("en, two lines") << en << "lines" << 2 << "Left out, as they did not fit: 2 lines";
+        QTest::newRow("en, one field") << en << "fields" << 1 << "Left out, as it did not fit: 1 field";
+        QTest::newRow("en, eleven fields") << en << "fields" << 11 << "Left out, as they did not fit: 11 fields";
+        QTest::newRow("en, one of each") << en << "both" << 1 << "Left out, as they did not fit: 1 line, 1 field";
+        QTest::newRow("en, three of each") << en << "both" << 3 << "Left out, as they did not fit: 3 lines, 3 fields";
+        QTest::newRow("en, one bet written") << en << "written" << 1 << "1 bet written to /x/bets.csv.";
+        QTest::newRow("en, bets written") << en << "written" << 12 << "12 bets written to /x/bets.csv.";
+        QTest::newRow("en, one bet imported") << en << "imported" << 1 << "1 bet imported.";
+        QTest::newRow("en, no bet imported") << en << "imported" << 0 << "0 bets imported.";
+        // clang-format on
+    }
+
+    void countedTexts()
+    {
+        QFETCH(QLocale::Language, language);
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        const auto translators = installTexts(language);
+        const QString shown = text == u"lines" ? PasteLeftOutNote(count, 0)
+            : text == u"fields"                ? PasteLeftOutNote(0, count)
+            : text == u"both"                  ? PasteLeftOutNote(count, count)
+            : text == u"written"               ? LedgerExported(count, QStringLiteral("/x/bets.csv"))
+                                               : LedgerImported(count);
+        QCOMPARE(shown, expected);
     }
 };
 

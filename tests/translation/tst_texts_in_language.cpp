@@ -9,6 +9,7 @@
 #include "calculator/LedgerWindow.h"
 #include "calculator/ProgramLanguage.h"
 #include "calculator/StandardTexts.h"
+#include "help/HelpWindow.h"
 #include "tests/ledger/LedgerSamples.h"
 #include "tests/window/WindowFixture.h"
 #include "ui/UiTexts.h"
@@ -242,10 +243,13 @@ private slots:
     void everyTextInTheChosenLanguage()
     {
         // As the program was before it carried a translation of its own:
-        // Qt's texts in the desktop's language, the program's in Greek.
+        // Qt's texts in the desktop's language, the program's in Greek, the
+        // texts that count things in the Greek forms of their numbers (the
+        // Greek list translates nothing else: translations_finished.sh).
         QStringList own;
         {
             const auto standardTexts = installStandardTexts();
+            const auto countedForms = installProgramTexts(QLocale(QLocale::Greek));
             own = everyText();
         }
         const QLocale::Language language = textLanguage();
@@ -264,6 +268,36 @@ private slots:
         }
         QVERIFY2(greek.isEmpty(), qPrintable(greek.join(u'\n')));
         QCOMPARE(shown.size(), own.size());
+    }
+
+    // The Help window's pictures are drawn in the language of the texts too:
+    // the English pages under any desktop but a Greek one.
+    void helpPagesInTheChosenLanguage()
+    {
+        const QLocale::Language language = textLanguage();
+        const auto translators = installTexts(language);
+        WindowUnderTest window;
+        window.form->show();
+        window.form->openHelp();
+        HelpWindow *help = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *shown = qobject_cast<HelpWindow *>(top); shown && shown->isVisible())
+                help = shown;
+        }
+        QVERIFY(help);
+        const QString code = language == QLocale::Greek ? QStringLiteral("el") : QStringLiteral("en");
+        for (int page = 1; page <= 6; ++page) {
+            const QString path = QStringLiteral(":/help/%1/page%2.png").arg(code).arg(page);
+            QCOMPARE(HelpWindow::pagePath(page), path);
+            // Shown scaled to the test's small screen.
+            const QImage shown = help->images()[page - 1]->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage picture = QPixmap(path)
+                                       .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                       .toImage()
+                                       .convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown, picture);
+        }
+        help->close();
     }
 };
 

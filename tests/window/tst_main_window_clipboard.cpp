@@ -6,6 +6,7 @@
 // and the dot swap (inLocale).
 
 #include "calculator/GridCell.h"
+#include "calculator/ProgramLanguage.h"
 #include "calculator/core/GridTable.h"
 #include "tests/window/WindowFixture.h"
 #include "ui/CoreWords.h"
@@ -26,7 +27,12 @@ class TestMainWindowClipboard : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { applyLookOnce(); }
+    // The program's own Greek, with the forms of its counted texts, in any locale.
+    void initTestCase()
+    {
+        applyLookOnce();
+        m_texts = installTexts(QLocale::Greek);
+    }
 
     void init()
     {
@@ -326,6 +332,7 @@ private slots:
     }
 
 private:
+    std::vector<std::unique_ptr<QTranslator>> m_texts;
     MainWindow &form() { return *m_window->form; }
 
     // "odds|wanted return|commission" of every row.

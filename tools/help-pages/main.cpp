@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the six pages of the Help window: the real main window, filled with
 // worked figures by typing into its cells and clicking its own buttons,
-// grabbed and annotated in Greek.
-//   help-pages <output folder>
+// grabbed and annotated, in one of the languages of the program's texts.
+//   help-pages <output folder> [language code, el when none]
 // writes page1.png ... page6.png into the output folder and prints the
-// figures that each page shows.
+// figures that each page shows. The main window in the pictures speaks the
+// same language, and its figures take that language's usual decimal mark.
 
 #include "calculator/ApplicationLook.h"
 #include "calculator/GridCell.h"
 #include "calculator/MainWindow.h"
 #include "calculator/MessageBoxes.h"
+#include "calculator/ProgramLanguage.h"
 #include "pin/OnTop.h"
+#include "ui/HelpPageTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -113,8 +117,11 @@ public:
         type(window->commissionCells[row], commission);
     }
 
-    void type(GridCell *cell, const QString &text)
+    // Every figure is written here with a comma and typed with the decimal
+    // mark of the page's language.
+    void type(GridCell *cell, const QString &figure)
     {
+        const QString text = QString(figure).replace(u',', QLocale().decimalPoint());
         cell->setFocus();
         cell->selectAll();
         if (text.isEmpty())
@@ -471,28 +478,27 @@ void pageDutch(const QString &path)
     scene.rest();
     scene.report(QStringLiteral("page 1"));
 
-    Page page(PageSize, QStringLiteral("Dutch: ένα κεφάλαιο μοιράζεται σε όλα τα σημεία"));
+    Page page(PageSize, HelpNoteText(HelpNote::DutchTitle));
     const Placed at = placeWindow(page, w, WindowTop);
     const auto [odds, returns, commission, stakes, profits] = ringSixRows(page, at, w);
     const QRectF capital = page.ring(at.rectOf(w.capitalCell));
     const QRectF dutch = page.ring(at.rectOf(w.dutchButton));
     const QRectF required = page.ring(at.rectOf(w.requiredCapitalCell));
 
-    page.labelAbove(odds, TierA, 170, QStringLiteral("Οι αποδόσεις των σημείων"));
-    page.labelAbove(commission, TierA, 170, QStringLiteral("Προμήθεια 5\u00a0% σε κάθε σημείο"));
-    page.labelAbove(profits, TierA, 190, QStringLiteral("Καθαρό κέρδος (%) ό,τι κι αν έρθει"));
-    page.labelAbove(returns, TierB, 165, QStringLiteral("Τι παίρνετε πίσω αν έρθει"));
-    page.labelAbove(stakes, TierB, 185, QStringLiteral("Πόσα παίζετε σε κάθε σημείο"));
+    page.labelAbove(odds, TierA, 170, HelpNoteText(HelpNote::DutchOdds));
+    page.labelAbove(commission, TierA, 170, HelpNoteText(HelpNote::DutchCommission));
+    page.labelAbove(profits, TierA, 190, HelpNoteText(HelpNote::DutchProfit));
+    page.labelAbove(returns, TierB, 165, HelpNoteText(HelpNote::DutchReturn));
+    page.labelAbove(stakes, TierB, 185, HelpNoteText(HelpNote::Stakes));
 
     const Lanes lanes = lanesOf(at, w);
-    const QRectF step1 = page.label(QPointF(16, Bottom), lanes.x + 14 - 16,
-                                    QStringLiteral("Γράψτε το ποσό που θα παίξετε στο κουτί κάτω από το Dutch"), {}, 1);
-    const QRectF step2 = page.label(QPointF(lanes.x + 26, Bottom), 170, QStringLiteral("Πατήστε Dutch"), {}, 2);
+    const QRectF step1
+        = page.label(QPointF(16, Bottom), lanes.x + 14 - 16, HelpNoteText(HelpNote::DutchTypeCapital), {}, 1);
+    const QRectF step2 = page.label(QPointF(lanes.x + 26, Bottom), 170, HelpNoteText(HelpNote::DutchPress), {}, 2);
     routeUp(page, step1, lanes.x - 6, lanes.gapY - 4, capital, capital.center().x());
     const double dutchX = (at.rectOf(w.capitalCell).right() + at.rectOf(w.dutchButton).right()) / 2;
     routeUp(page, step2, lanes.x + 40, lanes.gapY + 4, dutch, dutchX);
-    page.label(QPointF(560, Bottom), 244, QStringLiteral("Το σύνολο που παίζεται (τα λεπτά κόβονται)"),
-               {bottomMid(required)});
+    page.label(QPointF(560, Bottom), 244, HelpNoteText(HelpNote::DutchTotal), {bottomMid(required)});
     page.finish(path);
 }
 
@@ -505,26 +511,23 @@ void pageSameReturn(const QString &path)
     scene.rest();
     scene.report(QStringLiteral("page 2"));
 
-    Page page(PageSize, QStringLiteral("Alternative: η ίδια επιστροφή σε κάθε σημείο"));
+    Page page(PageSize, HelpNoteText(HelpNote::SameReturnTitle));
     const Placed at = placeWindow(page, w, WindowTop);
     const auto [odds, returns, commission, stakes, profits] = ringSixRows(page, at, w);
     const QRectF alternative = page.ring(at.rectOf(w.alternativeButton));
     const QRectF required = page.ring(at.rectOf(w.requiredCapitalCell));
 
-    page.labelAbove(odds, TierA, 170, QStringLiteral("Γράψτε τις αποδόσεις"), 1);
-    page.labelAbove(commission, TierA, 230, QStringLiteral("Προμήθεια: αριθμός από 0 έως 100 (5 σημαίνει 5\u00a0%)"),
-                    3);
-    page.labelAbove(profits, TierA, 190, QStringLiteral("Καθαρό κέρδος (%) αν έρθει το σημείο"));
-    page.labelAbove(
-        returns, TierB, 210,
-        QStringLiteral("Γράψτε την ίδια επιστροφή σε κάθε σημείο, εδώ %1").arg(w.wantedReturnCells[0]->text()), 2);
-    page.labelAbove(stakes, TierB, 170, QStringLiteral("Πόσα παίζετε σε κάθε σημείο"));
+    page.labelAbove(odds, TierA, 170, HelpNoteText(HelpNote::TypeOdds), 1);
+    page.labelAbove(commission, TierA, 230, HelpNoteText(HelpNote::CommissionRange), 3);
+    page.labelAbove(profits, TierA, 190, HelpNoteText(HelpNote::ProfitIfItWins));
+    page.labelAbove(returns, TierB, 210, HelpNoteText(HelpNote::SameReturnHere).arg(w.wantedReturnCells[0]->text()), 2);
+    page.labelAbove(stakes, TierB, 170, HelpNoteText(HelpNote::Stakes));
 
     const Lanes lanes = lanesOf(at, w);
     const QRectF step4
-        = page.label(QPointF(16, Bottom), lanes.x + 14 - 16, QStringLiteral("Πατήστε Alternative"), {}, 4);
+        = page.label(QPointF(16, Bottom), lanes.x + 14 - 16, HelpNoteText(HelpNote::PressAlternative), {}, 4);
     routeToAlternative(page, at, w, step4, lanes.x - 6, lanes.gapY, alternative);
-    page.label(QPointF(560, Bottom), 244, QStringLiteral("Το κεφάλαιο που χρειάζεται"), {bottomMid(required)});
+    page.label(QPointF(560, Bottom), 244, HelpNoteText(HelpNote::CapitalNeeded), {bottomMid(required)});
     page.finish(path);
 }
 
@@ -540,7 +543,7 @@ void pageThreeWay(const QString &path)
     scene.rest();
     scene.report(QStringLiteral("page 3"));
 
-    Page page(PageSize, QStringLiteral("Παράδειγμα 1-X-2: κέρδος ό,τι κι αν έρθει"));
+    Page page(PageSize, HelpNoteText(HelpNote::ThreeWayTitle));
     const Placed at = placeWindow(page, w, WindowTop);
     const QRectF selections = page.column(at, w.labelHeading, w.labelCells[0], w.labelCells[2]);
     const QRectF odds = page.column(at, w.oddsHeading, w.oddsCells[0], w.oddsCells[2]);
@@ -550,19 +553,16 @@ void pageThreeWay(const QString &path)
     const QRectF alternative = page.ring(at.rectOf(w.alternativeButton));
     const QRectF required = page.ring(at.rectOf(w.requiredCapitalCell));
 
-    page.labelAbove(selections, TierA, 180, QStringLiteral("Τα τρία σημεία: 1, X, 2"));
-    page.labelAbove(returns, TierA, 190,
-                    QStringLiteral("Μία επιστροφή, %1, και στα τρία").arg(w.wantedReturnCells[0]->text()));
-    page.labelAbove(profits, TierA, 200,
-                    QStringLiteral("Το ίδιο κέρδος, %1\u00a0%, ό,τι κι αν έρθει").arg(w.profitCells[0]->text()));
-    page.label(QPointF(odds.center().x() - 80, TierB), 130, QStringLiteral("Οι αποδόσεις"), {topMid(odds)});
-    page.labelAbove(stakes, TierB, 180, QStringLiteral("Πόσα παίζετε σε κάθε σημείο"));
+    page.labelAbove(selections, TierA, 180, HelpNoteText(HelpNote::ThreeSelections));
+    page.labelAbove(returns, TierA, 190, HelpNoteText(HelpNote::OneReturnOnAll).arg(w.wantedReturnCells[0]->text()));
+    page.labelAbove(profits, TierA, 200, HelpNoteText(HelpNote::SameProfit).arg(w.profitCells[0]->text()));
+    page.label(QPointF(odds.center().x() - 80, TierB), 130, HelpNoteText(HelpNote::TheOdds), {topMid(odds)});
+    page.labelAbove(stakes, TierB, 180, HelpNoteText(HelpNote::Stakes));
 
     const Lanes lanes = lanesOf(at, w);
-    const QRectF press = page.label(QPointF(16, Bottom), lanes.x + 14 - 16, QStringLiteral("Πατήστε Alternative"));
+    const QRectF press = page.label(QPointF(16, Bottom), lanes.x + 14 - 16, HelpNoteText(HelpNote::PressAlternative));
     routeToAlternative(page, at, w, press, lanes.x - 6, lanes.gapY, alternative);
-    page.label(QPointF(530, Bottom), 274,
-               QStringLiteral("Το κεφάλαιο που χρειάζεται: %1").arg(w.requiredCapitalCell->text()),
+    page.label(QPointF(530, Bottom), 274, HelpNoteText(HelpNote::CapitalNeededIs).arg(w.requiredCapitalCell->text()),
                {bottomMid(required)});
     page.finish(path);
 }
@@ -578,24 +578,22 @@ void pageDifferentReturns(const QString &path)
     scene.rest();
     scene.report(QStringLiteral("page 4"));
 
-    Page page(PageSize, QStringLiteral("Alternative: διαφορετική επιστροφή σε κάθε σημείο"));
+    Page page(PageSize, HelpNoteText(HelpNote::DifferentReturnsTitle));
     const Placed at = placeWindow(page, w, WindowTop);
     const QRectF back = page.ring(at.rectOf(w.leftArrows[0]));
     const QRectF forward = page.ring(at.rectOf(w.rightArrows[0]));
     const auto [odds, returns, commission, stakes, profits] = ringSixRows(page, at, w);
     const QRectF required = page.ring(at.rectOf(w.requiredCapitalCell));
 
-    page.label(QPointF(12, TierA), 190, QStringLiteral("Τα βελάκια αλλάζουν το σημείο: σκορ, 1-X-2, Over, Under"),
-               {topMid(back), topMid(forward)});
-    page.labelAbove(returns, TierA, 180, QStringLiteral("Η επιστροφή που θέλετε από κάθε σημείο"));
-    page.labelAbove(stakes, TierA, 170, QStringLiteral("Πόσα παίζετε σε κάθε σημείο"));
-    page.labelAbove(profits, TierA, 180, QStringLiteral("Πράσινο: κέρδος (%), κόκκινο: ζημία (%)"));
-    page.label(QPointF(odds.center().x() - 40, TierB), 118, QStringLiteral("Αποδόσεις"), {topMid(odds)});
-    page.labelAbove(commission, TierB, 140, QStringLiteral("Προμήθεια 5\u00a0%"));
+    page.label(QPointF(12, TierA), 190, HelpNoteText(HelpNote::Arrows), {topMid(back), topMid(forward)});
+    page.labelAbove(returns, TierA, 180, HelpNoteText(HelpNote::WantedReturns));
+    page.labelAbove(stakes, TierA, 170, HelpNoteText(HelpNote::Stakes));
+    page.labelAbove(profits, TierA, 180, HelpNoteText(HelpNote::GreenRed));
+    page.label(QPointF(odds.center().x() - 40, TierB), 118, HelpNoteText(HelpNote::Odds), {topMid(odds)});
+    page.labelAbove(commission, TierB, 140, HelpNoteText(HelpNote::Commission));
 
-    page.label(QPointF(16, Bottom), 400,
-               QStringLiteral("Εδώ δεχόμαστε μικρή ζημία σε κάποια σκορ για μεγάλο κέρδος σε άλλα."));
-    page.label(QPointF(560, Bottom), 244, QStringLiteral("Το κεφάλαιο που χρειάζεται"), {bottomMid(required)});
+    page.label(QPointF(16, Bottom), 400, HelpNoteText(HelpNote::SmallLoss));
+    page.label(QPointF(560, Bottom), 244, HelpNoteText(HelpNote::CapitalNeeded), {bottomMid(required)});
     page.finish(path);
 }
 
@@ -618,7 +616,7 @@ void pageTwoCopiesAndPin(const QString &path)
     second.report(QStringLiteral("page 5, the copy in front"));
 
     constexpr double small = 0.9;
-    Page page(PageSize, QStringLiteral("Δύο παράθυρα μαζί, και η πινέζα"));
+    Page page(PageSize, HelpNoteText(HelpNote::TwoWindowsTitle));
     const Placed back = page.window(*first.window, QPointF(330, 52), small);
     const Placed front = page.window(*second.window, QPointF(190, 232), small);
 
@@ -631,24 +629,18 @@ void pageTwoCopiesAndPin(const QString &path)
         = page.inset(framedWindow(*second.window, RenderScale).image, corner, QRectF(QPointF(16, 262), insetSize));
     page.arrow(backInset, back.rectOf(QRect(0, 0, 15, 15)).center());
     page.arrow(frontInset, front.rectOf(QRect(0, 0, 15, 15)).center());
-    page.label(QPointF(16, backInset.bottom() + 8), insetSize.width(),
-               QStringLiteral("Πινέζα αριστερά: κανονικό παράθυρο"));
-    page.label(QPointF(16, frontInset.bottom() + 8), insetSize.width(), QStringLiteral("Πινέζα κάτω: πάντα μπροστά"));
+    page.label(QPointF(16, backInset.bottom() + 8), insetSize.width(), HelpNoteText(HelpNote::PinLeft));
+    page.label(QPointF(16, frontInset.bottom() + 8), insetSize.width(), HelpNoteText(HelpNote::PinDown));
 
     // Straight up to the lower edge of each window, clear of the other one.
-    const QRectF copies
-        = page.label(QPointF(16, 566), 788,
-                     QStringLiteral("Μπορείτε να ανοίξετε το πρόγραμμα δύο φορές, π.χ. για δύο αγώνες. Στο κλείσιμο "
-                                    "αποθηκεύονται τα στοιχεία του παραθύρου που κλείνει τελευταίο."));
+    const QRectF copies = page.label(QPointF(16, 566), 788, HelpNoteText(HelpNote::TwoCopies));
     const QRectF frontClient = front.rectOf(second.window->rect());
     const QRectF backClient = back.rectOf(first.window->rect());
     const double frontX = frontClient.center().x();
     const double backX = (frontClient.right() + backClient.right()) / 2;
     page.route(QPolygonF({QPointF(frontX, copies.top()), QPointF(frontX, frontClient.bottom() + 4)}));
     page.route(QPolygonF({QPointF(backX, copies.top()), QPointF(backX, backClient.bottom() + 4)}));
-    page.label(QPointF(16, 650), 788,
-               QStringLiteral("Πατήστε την πινέζα μία φορά: δείχνει κάτω και το παράθυρο μένει πάνω από όλα τα "
-                              "άλλα. Πατήστε την ξανά: δείχνει πάλι αριστερά."));
+    page.label(QPointF(16, 650), 788, HelpNoteText(HelpNote::PinPress));
     page.finish(path);
 }
 
@@ -671,7 +663,7 @@ void pageFixedRows(const QString &path)
     scene.rest();
     scene.report(QStringLiteral("page 6"));
 
-    Page page(LastPageSize, QStringLiteral("Tolvan: κρατήστε σταθερές όποιες επιστροφές θέλετε"));
+    Page page(LastPageSize, HelpNoteText(HelpNote::TolvanTitle));
     const Placed at = placeWindow(page, w, WindowTop);
     const QRectF returns = page.column(at, w.wantedReturnHeading, w.wantedReturnCells[0], w.wantedReturnCells[5]);
     const QRectF ticks = page.ring(at.rectOf(w.fixedReturnBoxes[0], w.fixedReturnBoxes[5]));
@@ -679,20 +671,16 @@ void pageFixedRows(const QString &path)
     const QRectF tolvan = page.ring(at.rectOf(w.fixedReturnsButton));
     const QRectF capital = page.ring(at.rectOf(w.capitalCell));
 
-    page.label(QPointF(12, TierA), 250,
-               QStringLiteral("Γράψτε την επιστροφή που θέλετε στις σειρές που μένουν σταθερές, και 0 στις άλλες"),
-               {topMid(returns)}, 2);
-    page.labelAbove(commission, TierA, 190, QStringLiteral("Γράψτε την προμήθεια"), 4);
-    page.labelAbove(tolvan, TierA, 170, QStringLiteral("Πατήστε Tolvan"), 5);
-    page.label(QPointF(ticks.center().x() - 50, TierB), 150, QStringLiteral("Τσεκάρετε τις σταθερές σειρές"),
-               {topMid(ticks)}, 3);
+    page.label(QPointF(12, TierA), 250, HelpNoteText(HelpNote::TolvanReturns), {topMid(returns)}, 2);
+    page.labelAbove(commission, TierA, 190, HelpNoteText(HelpNote::TypeCommission), 4);
+    page.labelAbove(tolvan, TierA, 170, HelpNoteText(HelpNote::PressTolvan), 5);
+    page.label(QPointF(ticks.center().x() - 50, TierB), 150, HelpNoteText(HelpNote::TickRows), {topMid(ticks)}, 3);
 
     const Lanes lanes = lanesOf(at, w);
-    const QRectF step1 = page.label(QPointF(16, Bottom), lanes.x + 14 - 16,
-                                    QStringLiteral("Γράψτε το κεφάλαιο στο κουτί κάτω από το Dutch"), {}, 1);
+    const QRectF step1 = page.label(QPointF(16, Bottom), lanes.x + 14 - 16, HelpNoteText(HelpNote::TypeCapital), {}, 1);
     routeUp(page, step1, lanes.x - 6, lanes.gapY, capital, capital.center().x());
     page.label(QPointF(lanes.x + 26, Bottom), VisibleArea.right() - 8 - (lanes.x + 26),
-               QStringLiteral("Προσοχή: τα Dutch και Alternative ξετσεκάρουν όλες τις σειρές."));
+               HelpNoteText(HelpNote::TicksCleared));
     page.finish(path);
 }
 
@@ -705,18 +693,26 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     applyApplicationLook(app);
-    // The pages show the Greek regional settings: the comma separates decimals.
-    QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
     setMessageBoxHandler([](QWidget *, const MessageBoxRequest &request) -> MessageAnswer {
         fail(QStringLiteral("unexpected message: %1 %2").arg(request.title, request.prompt.trimmed()));
     });
 
     const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        QTextStream(stderr) << "usage: help-pages <output folder>\n";
+    if (args.size() != 2 && args.size() != 3) {
+        QTextStream(stderr) << "usage: help-pages <output folder> [language code]\n";
         return 2;
     }
     const QString folder = args[1];
+    const QString code = args.size() == 3 ? args[2] : QStringLiteral("el");
+    const QLocale::Language language = QLocale::codeToLanguage(code);
+    if (language == QLocale::AnyLanguage || language == QLocale::C)
+        fail(QStringLiteral("no language %1").arg(code));
+    if (language != QLocale::Greek && !QFile::exists(QStringLiteral(":/translations/quorvane_%1.qm").arg(code)))
+        fail(QStringLiteral("the program carries no texts in %1").arg(code));
+    const auto texts = installTexts(language);
+    // The regional settings of the language's own country: the Greek pages
+    // show the comma, the English ones the point.
+    QLocale::setDefault(QLocale(language));
     if (!QDir().mkpath(folder))
         fail(QStringLiteral("cannot make %1").arg(folder));
     auto pagePath = [&folder](int page) { return QStringLiteral("%1/page%2.png").arg(folder).arg(page); };
