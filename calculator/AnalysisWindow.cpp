@@ -133,6 +133,9 @@ AnalysisWindow::AnalysisWindow(std::function<CalculatorGrid()> grid, const Stake
 
     // Alt+N closes the window again, as it opens it from the main window.
     (new KeyPlaceShortcuts(this))->add({Qt::AltModifier, Qt::Key_N}, [this] { emit toggleRequested(); });
+    // The keyboard starts at the step's chooser; Tab goes on along the
+    // rows' limits.
+    m_stepChooser->setFocus(Qt::OtherFocusReason);
     refresh();
 }
 
