@@ -81,8 +81,9 @@ AnalysisWindow::AnalysisWindow(std::function<CalculatorGrid()> grid, const Stake
         heading->setAlignment(Qt::AlignCenter);
         rows->addWidget(heading, 0, RowFigureCount + field);
     }
-    // Created row after row, so Tab runs along the rows.
-    const int cellWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000,00")) + 12;
+    // Room for amounts such as 12345,67; created row after row, so Tab runs
+    // along the rows.
+    const int cellWidth = fontMetrics().horizontalAdvance(QStringLiteral("00000,00")) + 12;
     for (int i = 0; i < RowCount; ++i) {
         for (int column = 0; column < RowFigureCount; ++column) {
             QLabel *cell
