@@ -495,6 +495,25 @@ private slots:
         QCOMPARE(form().stakeCells[0]->text(), inLocale(alternative));
     }
 
+    // Tab runs along the rows, minimum, maximum, placed, then the next row
+    // with odds; screen readers hear each cell with its grid row.
+    void limitCellsInTabOrderAndNamed()
+    {
+        form().oddsCells[0]->setText(QStringLiteral("2"));
+        form().oddsCells[2]->setText(QStringLiteral("3"));
+        QTest::keyClick(form().oddsCells[0], Qt::Key_N, Qt::AltModifier);
+        AnalysisWindow &window = *analysisWindow();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.findChild<QLineEdit *>(QStringLiteral("limit0_1"))->setFocus();
+        const QStringList names = {"Ελάχιστο ποσό, σημείο 1", "Μέγιστο ποσό, σημείο 1", "Κλειδωμένο ποσό, σημείο 1",
+                                   "Ελάχιστο ποσό, σημείο 3", "Μέγιστο ποσό, σημείο 3", "Κλειδωμένο ποσό, σημείο 3"};
+        for (int n = 0; n < int(names.size()); ++n) {
+            QCOMPARE(QApplication::focusWidget()->accessibleName(), names[n]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    }
+
     // Limits that leave no stakes: the box says which rows and by how much,
     // no stakes are shown, and the limit to mend has the focus.
     void limitProblemSaid_data()
