@@ -561,7 +561,8 @@ private slots:
     }
 
     // The limits are kept beside the grid from one start to the next and act
-    // with the analysis window closed; Clear takes them with the rows.
+    // on "Dutch" and "Tolvan" with the analysis window closed; Clear takes
+    // them with the rows.
     void limitsKeptAcrossStarts()
     {
         const QString file = QDir(m_window->folder.path()).filePath(QStringLiteral("limits.txt"));
@@ -586,6 +587,8 @@ private slots:
         QVERIFY(stepStrip->isVisible());
         QCOMPARE(stepStrip->text(), QStringLiteral("Όρια ποσών"));
         form().dutchButton->click();
+        QCOMPARE(form().stakeCells[2]->text(), QStringLiteral("1"));
+        form().fixedReturnsButton->click(); // "Tolvan" keeps them too
         QCOMPARE(form().stakeCells[2]->text(), QStringLiteral("1"));
 
         m_window->boxes.expect(MessageAnswer::Ok);
