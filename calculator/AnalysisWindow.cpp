@@ -172,7 +172,8 @@ void AnalysisWindow::refreshSoon()
 
 void AnalysisWindow::refresh()
 {
-    m_figures = analyse(m_grid());
+    const CalculatorGrid grid = m_grid();
+    m_figures = analyse(grid);
     m_book->setText(BookPercentLine(m_figures.bookPercent));
     // The rows shown may be only some outcomes of the event (four correct
     // scores): they win, any other loses every stake.
@@ -180,7 +181,6 @@ void AnalysisWindow::refresh()
                                                : QString());
     // A line for each row with odds, in the grid's order, so its limits can
     // be typed before a press; the figures are those of the filled rows.
-    const CalculatorGrid grid = m_grid();
     std::vector<int> filledRows;
     m_lineCount = 0;
     for (int i = 0; i < RowCount; ++i) {

@@ -632,6 +632,15 @@ void MainWindow::clickClear()
         setLimits(StakeLimits());
 }
 
+void MainWindow::connectCellMenu(GridCell *cell)
+{
+    connect(cell, &GridCell::copyTableRequested, this, &MainWindow::copyTable);
+    connect(cell, &GridCell::analysisRequested, this, &MainWindow::toggleAnalysis);
+    connect(cell, &GridCell::exchangeRequested, this, &MainWindow::toggleExchange);
+    connect(cell, &GridCell::recordRequested, this, &MainWindow::recordInLedger);
+    connect(cell, &GridCell::ledgerRequested, this, &MainWindow::toggleLedger);
+}
+
 GridCell *MainWindow::inputCell(InputCell cell) const
 {
     for (const GridColumn &column : GridColumns) {
@@ -659,13 +668,8 @@ void MainWindow::buildClipboardAndShortcuts()
         }
     }
     capitalCell->setTakesNumbers(true);
-    for (GridCell *cell : findChildren<GridCell *>()) {
-        connect(cell, &GridCell::copyTableRequested, this, &MainWindow::copyTable);
-        connect(cell, &GridCell::analysisRequested, this, &MainWindow::toggleAnalysis);
-        connect(cell, &GridCell::exchangeRequested, this, &MainWindow::toggleExchange);
-        connect(cell, &GridCell::recordRequested, this, &MainWindow::recordInLedger);
-        connect(cell, &GridCell::ledgerRequested, this, &MainWindow::toggleLedger);
-    }
+    for (GridCell *cell : findChildren<GridCell *>())
+        connectCellMenu(cell);
 
     // A column is typed row after row with Enter or the arrow keys; the Tab
     // order stays the layout's.

@@ -163,6 +163,9 @@ private:
     void clickArrowOfFocusedRow(const std::array<QPushButton *, RowCount> &arrows);
     void pasteBlock(InputCell target, const QString &text);
     GridCell *inputCell(InputCell cell) const;
+    // A cell's context menu (copy the table, the analysis, exchange and
+    // ledger windows) acts on this window, in whichever window the cell is.
+    void connectCellMenu(GridCell *cell);
 
     void press(PressResult (*calculation)(CalculatorGrid &, const StakeStep &));
     // With `otherDecimalMark`, the prompt names the user's decimal mark.

@@ -3,6 +3,7 @@
 
 #include "calculator/AnalysisSettings.h"
 #include "calculator/AnalysisWindow.h"
+#include "calculator/GridCell.h"
 #include "calculator/MainWindow.h"
 #include "calculator/placement/BesideMainWindow.h"
 #include "ui/Twips.h"
@@ -78,6 +79,8 @@ void MainWindow::createAnalysis()
         connect(m_analysis.get(), &AnalysisWindow::toggleRequested, this, &MainWindow::toggleAnalysis);
         connect(m_analysis.get(), &AnalysisWindow::closedByUser, this, [] { writeAnalysisOpen(false); });
         addMainShortcutsTo(m_analysis.get());
+        for (GridCell *cell : m_analysis->findChildren<GridCell *>())
+            connectCellMenu(cell);
     }
 }
 

@@ -496,7 +496,8 @@ private slots:
     }
 
     // Tab runs along the rows, minimum, maximum, placed, then the next row
-    // with odds; screen readers hear each cell with its grid row.
+    // with odds; screen readers hear each cell with its grid row; the cells'
+    // menu works as in the main window.
     void limitCellsInTabOrderAndNamed()
     {
         form().oddsCells[0]->setText(QStringLiteral("2"));
@@ -512,6 +513,16 @@ private slots:
             QCOMPARE(QApplication::focusWidget()->accessibleName(), names[n]);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
+
+        // Their menu acts as every cell's: "Ανάλυση…" closes the window again.
+        auto *cell = window.findChild<QLineEdit *>(QStringLiteral("limit0_1"));
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), cell->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(cell, &menuEvent);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        menu->findChild<QAction *>(QStringLiteral("analysis"))->trigger();
+        menu->close();
+        QVERIFY(!analysisShown());
     }
 
     // Limits that leave no stakes: the box says which rows and by how much,
