@@ -27,19 +27,19 @@ constexpr TwipRect StepStripPlace{1380, 4005, 1620, 255};
 // calculations use it.
 void showStepOn(QLabel *strip, const QLabel *versionStrip, const StakeStep &step, bool limits)
 {
-    QStringList parts;
+    QStringList pieces;
     if (!step.isTyped())
-        parts << StakeStepHeading() + u' ' + step.shownText();
+        pieces << StakeStepHeading() + u' ' + step.shownText();
     if (limits)
-        parts << StakeLimitsInForce();
-    const QString text = parts.join(QStringLiteral(" · "));
+        pieces << StakeLimitsInForce();
+    const QString text = pieces.join(QStringLiteral(" · "));
     strip->setText(text);
     QRect place = twipsToPixels(StepStripPlace);
     if (strip->fontMetrics().horizontalAdvance(text) >= place.width())
         place.setRight(std::max(place.right(), versionStrip->geometry().right()));
     strip->setGeometry(place);
     strip->setToolTip(place.width() > twipsToPixels(StepStripPlace).width() ? text : QString());
-    strip->setVisible(!parts.isEmpty());
+    strip->setVisible(!pieces.isEmpty());
 }
 
 } // namespace
