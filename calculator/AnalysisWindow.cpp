@@ -2,6 +2,7 @@
 #include "calculator/AnalysisWindow.h"
 
 #include "calculator/DeadKeyShortcuts.h"
+#include "calculator/GridCell.h"
 #include "calculator/KeyPlaceShortcuts.h"
 #include "calculator/StakeStepChooser.h"
 #include "calculator/placement/BesideMainWindow.h"
@@ -32,7 +33,15 @@ const QString AnalysisFigures::*const Totals[] = {
     &AnalysisFigures::lowestReturn,  &AnalysisFigures::highestReturn, &AnalysisFigures::lowestProfit,
     &AnalysisFigures::highestProfit,
 };
+// The limits of a row, in the columns after its figures, in StakeLimitField's
+// order (from 1).
+std::array<QString, RowCount> StakeLimits::*const LimitTexts[] = {
+    &StakeLimits::minimum,
+    &StakeLimits::maximum,
+    &StakeLimits::locked,
+};
 constexpr int RowFigureCount = int(std::size(RowFigures));
+constexpr int LimitCount = int(std::size(LimitTexts));
 constexpr int TotalCount = int(std::size(Totals));
 
 QLabel *figureLabel(QWidget *parent, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
@@ -67,6 +76,14 @@ AnalysisWindow::AnalysisWindow(std::function<CalculatorGrid()> grid, const Stake
         heading->setAlignment(column == 0 ? Qt::AlignLeft : Qt::AlignRight);
         rows->addWidget(heading, 0, column);
     }
+    for (int field = 0; field < LimitCount; ++field) {
+        auto *heading = new QLabel(StakeLimitHeading(field + 1), this);
+        heading->setAlignment(Qt::AlignCenter);
+        rows->addWidget(heading, 0, RowFigureCount + field);
+    }
+    // Room for amounts such as 12345,67; created row after row, so Tab runs
+    // along the rows.
+    const int cellWidth = fontMetrics().horizontalAdvance(QStringLiteral("00000,00")) + 12;
     for (int i = 0; i < RowCount; ++i) {
         for (int column = 0; column < RowFigureCount; ++column) {
             QLabel *cell
@@ -74,6 +91,21 @@ AnalysisWindow::AnalysisWindow(std::function<CalculatorGrid()> grid, const Stake
             cell->setObjectName(QStringLiteral("row%1_%2").arg(i).arg(column));
             rows->addWidget(cell, i + 1, column);
             m_rows[i].push_back(cell);
+        }
+        for (int field = 0; field < LimitCount; ++field) {
+            auto *cell = new GridCell(this);
+            cell->setObjectName(QStringLiteral("limit%1_%2").arg(i).arg(field + 1));
+            cell->setTakesNumbers(true);
+            cell->setFixedWidth(cellWidth);
+            rows->addWidget(cell, i + 1, RowFigureCount + field);
+            m_limitCells[i][field] = cell;
+            connect(cell, &QLineEdit::textChanged, this, [this, i, field](const QString &text) {
+                if (m_showingLimits)
+                    return;
+                (m_limits.*LimitTexts[field])[m_gridRows[i]] = text;
+                emit limitsEdited(m_limits);
+                refreshSoon();
+            });
         }
     }
     layout->addLayout(rows);
@@ -90,6 +122,10 @@ AnalysisWindow::AnalysisWindow(std::function<CalculatorGrid()> grid, const Stake
     }
     layout->addLayout(totals);
 
+    m_losses = figureLabel(this, Qt::AlignLeft | Qt::AlignVCenter);
+    m_losses->setObjectName(QStringLiteral("losses"));
+    layout->addWidget(m_losses);
+
     m_stepChooser = new StakeStepChooser(true, step, this);
     layout->addWidget(m_stepChooser);
     layout->addStretch();
@@ -98,6 +134,9 @@ AnalysisWindow::AnalysisWindow(std::function<CalculatorGrid()> grid, const Stake
 
     // Alt+N closes the window again, as it opens it from the main window.
     (new KeyPlaceShortcuts(this))->add({Qt::AltModifier, Qt::Key_N}, [this] { emit toggleRequested(); });
+    // The keyboard starts at the step's chooser; Tab goes on along the
+    // rows' limits.
+    m_stepChooser->setFocus(Qt::OtherFocusReason);
     refresh();
 }
 
@@ -133,22 +172,92 @@ void AnalysisWindow::refreshSoon()
 
 void AnalysisWindow::refresh()
 {
-    m_figures = analyse(m_grid());
+    const CalculatorGrid grid = m_grid();
+    m_figures = analyse(grid);
     m_book->setText(BookPercentLine(m_figures.bookPercent));
     // The rows shown may be only some outcomes of the event (four correct
     // scores): they win, any other loses every stake.
     m_wins->setText(m_figures.everyOutcomeWins ? ChosenOutcomesWin() + u'\n' + OtherOutcomesLose(m_figures.staked)
                                                : QString());
+    // A line for each row with odds, in the grid's order, so its limits can
+    // be typed before a press; the figures are those of the filled rows.
+    std::vector<int> filledRows;
+    m_lineCount = 0;
     for (int i = 0; i < RowCount; ++i) {
-        const bool shown = i < int(m_figures.rows.size());
-        const AnalysisRow row = shown ? m_figures.rows[i] : AnalysisRow{};
-        for (int column = 0; column < RowFigureCount; ++column) {
-            m_rows[i][column]->setText(row.*RowFigures[column]);
-            m_rows[i][column]->setVisible(shown);
+        if (grid.oddsCells[i].isEmpty() && !grid.isFilled(i))
+            continue;
+        AnalysisRow row{grid.labelCells[i], {}, {}, {}, {}};
+        if (grid.isFilled(i) && filledRows.size() < m_figures.rows.size()) {
+            row = m_figures.rows[filledRows.size()];
+            filledRows.push_back(i);
         }
+        for (int column = 0; column < RowFigureCount; ++column)
+            m_rows[m_lineCount][column]->setText(row.*RowFigures[column]);
+        m_gridRows[m_lineCount++] = i;
+    }
+    for (int line = 0; line < RowCount; ++line) {
+        for (QLabel *figure : m_rows[line])
+            figure->setVisible(line < m_lineCount);
     }
     for (int n = 0; n < TotalCount; ++n)
         m_totals[n]->setText(m_figures.*Totals[n]);
+    showLimitTexts();
+
+    // With limits, a row's return may stay below what is staked: said by row.
+    QStringList losses;
+    for (int n = 0; m_limits.any() && n < int(filledRows.size()); ++n) {
+        const AnalysisRow &row = m_figures.rows[n];
+        if (!row.profit.startsWith(u'-'))
+            continue;
+        const QString loss = row.profit.mid(1);
+        losses << (row.label.isEmpty() ? RowOutcomeLoses(filledRows[n] + 1, loss) : OutcomeLoses(row.label, loss));
+    }
+    m_losses->setText(losses.join(u'\n'));
+    m_losses->setVisible(!losses.isEmpty());
+}
+
+void AnalysisWindow::showLimits(const StakeLimits &limits)
+{
+    m_limits = limits;
+    showLimitTexts();
+    refreshSoon();
+}
+
+void AnalysisWindow::showLimitTexts()
+{
+    m_showingLimits = true;
+    const int shown = m_lineCount;
+    for (int line = 0; line < RowCount; ++line) {
+        for (int field = 0; field < LimitCount; ++field) {
+            GridCell *cell = m_limitCells[line][field];
+            cell->setVisible(line < shown);
+            if (line >= shown)
+                continue;
+            const int row = m_gridRows[line];
+            const QString &text = (m_limits.*LimitTexts[field])[row];
+            // The cell being typed in keeps its cursor.
+            if (cell->text() != text)
+                cell->setText(text);
+            cell->setAccessibleName(StakeLimitName(field + 1, row + 1));
+        }
+    }
+    m_showingLimits = false;
+}
+
+void AnalysisWindow::focusLimit(int row, StakeLimitField field)
+{
+    const int column = int(field) - 1;
+    if (column < 0 || column >= LimitCount || !isVisible())
+        return;
+    for (int line = 0; line < m_lineCount; ++line) {
+        if (m_gridRows[line] != row)
+            continue;
+        GridCell *cell = m_limitCells[line][column];
+        activateWindow();
+        cell->setFocus(Qt::OtherFocusReason);
+        cell->selectAll();
+        return;
+    }
 }
 
 void AnalysisWindow::closeEvent(QCloseEvent *event)

@@ -242,6 +242,7 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
 
     showGrid(CalculatorGrid());
     restoreGrid();
+    buildLimits();
     buildAnalysis();
     buildExchange();
     oddsCells[0]->setFocus();
@@ -465,6 +466,8 @@ void MainWindow::saveAndQuit()
         showMessageBox(this, {ErrorTitle(), paddedPrompt(*failure), MessageButtons::Ok, MessageAnswer::Ok});
     if (const std::optional<QString> failure = saveExchange())
         showMessageBox(this, {ErrorTitle(), paddedPrompt(*failure), MessageButtons::Ok, MessageAnswer::Ok});
+    if (const std::optional<QString> failure = saveLimits())
+        showMessageBox(this, {ErrorTitle(), paddedPrompt(*failure), MessageButtons::Ok, MessageAnswer::Ok});
     if (m_programEnd)
         m_programEnd();
 }
@@ -531,7 +534,7 @@ void MainWindow::saveWithoutWindow()
     if (m_ended)
         return;
     m_ended = true;
-    for (const std::optional<QString> &failure : {saveGrid(), saveExchange()}) {
+    for (const std::optional<QString> &failure : {saveGrid(), saveExchange(), saveLimits()}) {
         if (!failure)
             continue;
         const QByteArray line = failure->toUtf8() + '\n';
@@ -550,10 +553,24 @@ void MainWindow::press(PressResult (*calculation)(CalculatorGrid &, const StakeS
 {
     m_lastPress = calculation;
     CalculatorGrid cells = grid();
-    const PressResult result = calculation(cells, m_step);
+    // "Dutch" and "Tolvan" keep the stake limits (without any, they
+    // calculate as ever); "Alternative" takes none.
+    using Press = PressResult (*)(CalculatorGrid &, const StakeStep &);
+    LimitedPressResult limited;
+    if (calculation == static_cast<Press>(&pressDutch))
+        limited = pressDutch(cells, m_step, m_limits);
+    else if (calculation == static_cast<Press>(&pressFixedReturns))
+        limited = pressFixedReturns(cells, m_step, m_limits);
+    else
+        limited.press = calculation(cells, m_step);
+    const PressResult &result = limited.press;
     // The grid is shown first, so a message appears over the cells as the
     // calculation left them.
     showGrid(cells);
+    if (limited.problem != StakeLimitProblem::None) {
+        showLimitProblem(limited);
+        return;
+    }
     const bool inputError = result.outcome == PressOutcome::InputErrorA || result.outcome == PressOutcome::InputErrorB;
     showOutcomeMessage(result.outcome, inputError && holdsOtherDecimalMark(inputCell(result.faultyCell)->text()));
     // After an input error the cell to mend first has the focus, its text
@@ -610,6 +627,18 @@ void MainWindow::clickClear()
     CalculatorGrid cells = grid();
     clearAll(cells);
     showGrid(cells);
+    // The limits belong to the rows' bets, which are gone.
+    if (m_limits.any())
+        setLimits(StakeLimits());
+}
+
+void MainWindow::connectCellMenu(GridCell *cell)
+{
+    connect(cell, &GridCell::copyTableRequested, this, &MainWindow::copyTable);
+    connect(cell, &GridCell::analysisRequested, this, &MainWindow::toggleAnalysis);
+    connect(cell, &GridCell::exchangeRequested, this, &MainWindow::toggleExchange);
+    connect(cell, &GridCell::recordRequested, this, &MainWindow::recordInLedger);
+    connect(cell, &GridCell::ledgerRequested, this, &MainWindow::toggleLedger);
 }
 
 GridCell *MainWindow::inputCell(InputCell cell) const
@@ -639,13 +668,8 @@ void MainWindow::buildClipboardAndShortcuts()
         }
     }
     capitalCell->setTakesNumbers(true);
-    for (GridCell *cell : findChildren<GridCell *>()) {
-        connect(cell, &GridCell::copyTableRequested, this, &MainWindow::copyTable);
-        connect(cell, &GridCell::analysisRequested, this, &MainWindow::toggleAnalysis);
-        connect(cell, &GridCell::exchangeRequested, this, &MainWindow::toggleExchange);
-        connect(cell, &GridCell::recordRequested, this, &MainWindow::recordInLedger);
-        connect(cell, &GridCell::ledgerRequested, this, &MainWindow::toggleLedger);
-    }
+    for (GridCell *cell : findChildren<GridCell *>())
+        connectCellMenu(cell);
 
     // A column is typed row after row with Enter or the arrow keys; the Tab
     // order stays the layout's.

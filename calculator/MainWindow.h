@@ -4,6 +4,7 @@
 #include "calculator/core/Calculations.h"
 #include "calculator/core/CalculatorGrid.h"
 #include "calculator/core/SavedGrid.h"
+#include "calculator/core/StakeLimits.h"
 
 #include <QRect>
 #include <QString>
@@ -18,6 +19,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace quorvane {
 
@@ -161,6 +163,9 @@ private:
     void clickArrowOfFocusedRow(const std::array<QPushButton *, RowCount> &arrows);
     void pasteBlock(InputCell target, const QString &text);
     GridCell *inputCell(InputCell cell) const;
+    // A cell's context menu (copy the table, the analysis, exchange and
+    // ledger windows) acts on this window, in whichever window the cell is.
+    void connectCellMenu(GridCell *cell);
 
     void press(PressResult (*calculation)(CalculatorGrid &, const StakeStep &));
     // With `otherDecimalMark`, the prompt names the user's decimal mark.
@@ -197,6 +202,21 @@ private:
     PressResult (*m_lastPress)(CalculatorGrid &, const StakeStep &) = nullptr;
     QLabel *m_stepStrip = nullptr;
     std::unique_ptr<AnalysisWindow> m_analysis;
+    // Names the step and whether stake limits act on the bottom strip.
+    void showStepStrip();
+
+    // The stake limits of "Dutch" and "Tolvan", typed in the analysis
+    // window and kept beside the saved grid (MainWindowLimits.cpp).
+    void buildLimits();
+    void setLimits(const StakeLimits &limits);
+    void showLimitProblem(const LimitedPressResult &result);
+    std::optional<QString> saveLimits();
+    StakeLimits m_limits;
+    QString m_limitsPath;
+    QTimer *m_limitsSaveSoon = nullptr;
+    bool m_limitsUnsaved = false;
+    bool m_limitsRefusedInPlace = false;
+    bool m_limitsKeepFailed = false;
 
     // The exchange window, opened again at the start when it was open at
     // the last close; its rows are saved beside the grid.

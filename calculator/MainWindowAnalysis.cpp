@@ -3,6 +3,7 @@
 
 #include "calculator/AnalysisSettings.h"
 #include "calculator/AnalysisWindow.h"
+#include "calculator/GridCell.h"
 #include "calculator/MainWindow.h"
 #include "calculator/placement/BesideMainWindow.h"
 #include "ui/Twips.h"
@@ -19,20 +20,26 @@ namespace {
 // The strip's place: in the gap of the version strip, after the version.
 constexpr TwipRect StepStripPlace{1380, 4005, 1620, 255};
 
-// Names `step` on `strip`, hidden for as typed. A step too long for the gap
+// Names `step` on `strip`, and whether stake limits act (`limits`); hidden
+// for as typed without limits. A step too long for the gap
 // (a many-digit amount) widens the strip over the rest of the version strip
 // `versionStrip`, so the step in force is always shown whole, as the
 // calculations use it.
-void showStepOn(QLabel *strip, const QLabel *versionStrip, const StakeStep &step)
+void showStepOn(QLabel *strip, const QLabel *versionStrip, const StakeStep &step, bool limits)
 {
-    const QString text = StakeStepHeading() + u' ' + step.shownText();
+    QStringList pieces;
+    if (!step.isTyped())
+        pieces << StakeStepHeading() + u' ' + step.shownText();
+    if (limits)
+        pieces << StakeLimitsInForce();
+    const QString text = pieces.join(QStringLiteral(" · "));
     strip->setText(text);
     QRect place = twipsToPixels(StepStripPlace);
     if (strip->fontMetrics().horizontalAdvance(text) >= place.width())
         place.setRight(std::max(place.right(), versionStrip->geometry().right()));
     strip->setGeometry(place);
     strip->setToolTip(place.width() > twipsToPixels(StepStripPlace).width() ? text : QString());
-    strip->setVisible(!step.isTyped());
+    strip->setVisible(!pieces.isEmpty());
 }
 
 } // namespace
@@ -49,7 +56,7 @@ void MainWindow::buildAnalysis()
     m_stepStrip->setPalette(versionStrip->palette());
     m_stepStrip->setAutoFillBackground(true);
     m_step = readStakeStep();
-    showStepOn(m_stepStrip, versionStrip, m_step);
+    showStepStrip();
 
     // Open at the last close: open again beside the main window once the
     // window manager has placed it.
@@ -67,9 +74,13 @@ void MainWindow::createAnalysis()
         m_analysis = std::make_unique<AnalysisWindow>([this] { return grid(); }, m_step);
         connect(this, &MainWindow::gridChanged, m_analysis.get(), &AnalysisWindow::refreshSoon);
         connect(m_analysis.get(), &AnalysisWindow::stepChosen, this, &MainWindow::chooseStep);
+        m_analysis->showLimits(m_limits);
+        connect(m_analysis.get(), &AnalysisWindow::limitsEdited, this, &MainWindow::setLimits);
         connect(m_analysis.get(), &AnalysisWindow::toggleRequested, this, &MainWindow::toggleAnalysis);
         connect(m_analysis.get(), &AnalysisWindow::closedByUser, this, [] { writeAnalysisOpen(false); });
         addMainShortcutsTo(m_analysis.get());
+        for (GridCell *cell : m_analysis->findChildren<GridCell *>())
+            connectCellMenu(cell);
     }
 }
 
@@ -85,11 +96,16 @@ void MainWindow::toggleAnalysis()
     writeAnalysisOpen(true);
 }
 
+void MainWindow::showStepStrip()
+{
+    showStepOn(m_stepStrip, versionStrip, m_step, m_limits.any());
+}
+
 void MainWindow::chooseStep(const StakeStep &step)
 {
     m_step = step;
     writeStakeStep(step);
-    showStepOn(m_stepStrip, versionStrip, step);
+    showStepStrip();
     // Stakes shown are stakes of the step named: the last press runs again
     // with the new step, silent when it succeeds.
     const CalculatorGrid shown = grid();

@@ -618,6 +618,58 @@ QString NotExchangeFile(int line)
     return QCoreApplication::translate("Exchange", "η γραμμή %1 δεν είναι του αρχείου ανταλλακτηρίου").arg(line);
 }
 
+QString StakeLimitHeading(int field)
+{
+    switch (field) {
+    case 1:
+        //: Heading of the analysis window's column of each row's smallest stake the bookmaker takes; short.
+        return QCoreApplication::translate("StakeLimits", "Ελάχιστο");
+    case 2:
+        //: Heading of the column of each row's largest stake the bookmaker takes; short.
+        return QCoreApplication::translate("StakeLimits", "Μέγιστο");
+    case 3:
+        //: Heading of the column of a stake already placed, which "Dutch" and "Tolvan" keep; short.
+        return QCoreApplication::translate("StakeLimits", "Κλειδωμένο");
+    }
+    return QString();
+}
+
+QString StakeLimitName(int field, int row)
+{
+    switch (field) {
+    case 1:
+        return QCoreApplication::translate("StakeLimits", "Ελάχιστο ποσό, σημείο %1").arg(row);
+    case 2:
+        return QCoreApplication::translate("StakeLimits", "Μέγιστο ποσό, σημείο %1").arg(row);
+    case 3:
+        return QCoreApplication::translate("StakeLimits", "Κλειδωμένο ποσό, σημείο %1").arg(row);
+    }
+    return QString();
+}
+
+QString StakeLimitsInForce()
+{
+    //: On the main window's bottom strip while a stake limit is set; short.
+    return QCoreApplication::translate("StakeLimits", "Όρια ποσών");
+}
+
+QString OutcomeLoses(const QString &label, const QString &loss)
+{
+    //: %1 is a row's label (an outcome), %2 an amount of money.
+    return QCoreApplication::translate("StakeLimits", "Αν έρθει το «%1», χάνετε %2.").arg(label, loss);
+}
+
+QString RowOutcomeLoses(int row, const QString &loss)
+{
+    //: %1 is the number of a row without a label, %2 an amount of money.
+    return QCoreApplication::translate("StakeLimits", "Αν έρθει το σημείο %1, χάνετε %2.").arg(row).arg(loss);
+}
+
+QString NotStakeLimitsFile(int line)
+{
+    return QCoreApplication::translate("StakeLimits", "η γραμμή %1 δεν είναι του αρχείου ορίων ποσών").arg(line);
+}
+
 QString StakeLimitNote(int problem, int field, const QList<int> &rows, const QString &amount)
 {
     QStringList numbers;

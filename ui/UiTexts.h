@@ -177,6 +177,19 @@ QString NotExchangeFile(int line);
 // `field` in StakeLimitField's order, `rows` the rows it is about (from 1),
 // `amount` by how much they miss.
 QString StakeLimitNote(int problem, int field, const QList<int> &rows, const QString &amount);
+// The analysis window's cells of the stake limits, in StakeLimitField's
+// order from 1: their headings and, for screen readers, their names on row
+// `row` (from 1).
+QString StakeLimitHeading(int field);
+QString StakeLimitName(int field, int row);
+// The bottom strip's mention that limits act on "Dutch" and "Tolvan".
+QString StakeLimitsInForce();
+// What an outcome loses when the limits leave its return below the stakes'
+// sum: by its label, or by its row (from 1) when it has none.
+QString OutcomeLoses(const QString &label, const QString &loss);
+QString RowOutcomeLoses(int row, const QString &loss);
+// A file of the stake limits that is not its format (line `line`).
+QString NotStakeLimitsFile(int line);
 
 // The About and Help windows.
 QString AboutTitle();

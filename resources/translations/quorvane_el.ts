@@ -1135,5 +1135,51 @@
         <source>Σημείο %1: η ζητούμενη επιστροφή θέλει ποσό πάνω από το μέγιστο κατά %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ελάχιστο</source>
+        <extracomment>Heading of the analysis window&apos;s column of each row&apos;s smallest stake the bookmaker takes; short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Μέγιστο</source>
+        <extracomment>Heading of the column of each row&apos;s largest stake the bookmaker takes; short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Κλειδωμένο</source>
+        <extracomment>Heading of the column of a stake already placed, which &quot;Dutch&quot; and &quot;Tolvan&quot; keep; short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ελάχιστο ποσό, σημείο %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Μέγιστο ποσό, σημείο %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Κλειδωμένο ποσό, σημείο %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Όρια ποσών</source>
+        <extracomment>On the main window&apos;s bottom strip while a stake limit is set; short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Αν έρθει το «%1», χάνετε %2.</source>
+        <extracomment>%1 is a row&apos;s label (an outcome), %2 an amount of money.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Αν έρθει το σημείο %1, χάνετε %2.</source>
+        <extracomment>%1 is the number of a row without a label, %2 an amount of money.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>η γραμμή %1 δεν είναι του αρχείου ορίων ποσών</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1139,5 +1139,51 @@
         <source>Σημείο %1: η ζητούμενη επιστροφή θέλει ποσό πάνω από το μέγιστο κατά %2.</source>
         <translation>Pick %1: the wanted return needs a stake above the maximum by %2.</translation>
     </message>
+    <message>
+        <source>Ελάχιστο</source>
+        <extracomment>Heading of the analysis window&apos;s column of each row&apos;s smallest stake the bookmaker takes; short.</extracomment>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Μέγιστο</source>
+        <extracomment>Heading of the column of each row&apos;s largest stake the bookmaker takes; short.</extracomment>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Κλειδωμένο</source>
+        <extracomment>Heading of the column of a stake already placed, which &quot;Dutch&quot; and &quot;Tolvan&quot; keep; short.</extracomment>
+        <translation>Placed</translation>
+    </message>
+    <message>
+        <source>Ελάχιστο ποσό, σημείο %1</source>
+        <translation>Minimum stake, selection %1</translation>
+    </message>
+    <message>
+        <source>Μέγιστο ποσό, σημείο %1</source>
+        <translation>Maximum stake, selection %1</translation>
+    </message>
+    <message>
+        <source>Κλειδωμένο ποσό, σημείο %1</source>
+        <translation>Stake already placed, selection %1</translation>
+    </message>
+    <message>
+        <source>Όρια ποσών</source>
+        <extracomment>On the main window&apos;s bottom strip while a stake limit is set; short.</extracomment>
+        <translation>Stake limits</translation>
+    </message>
+    <message>
+        <source>Αν έρθει το «%1», χάνετε %2.</source>
+        <extracomment>%1 is a row&apos;s label (an outcome), %2 an amount of money.</extracomment>
+        <translation>If “%1” wins, you lose %2.</translation>
+    </message>
+    <message>
+        <source>Αν έρθει το σημείο %1, χάνετε %2.</source>
+        <extracomment>%1 is the number of a row without a label, %2 an amount of money.</extracomment>
+        <translation>If selection %1 wins, you lose %2.</translation>
+    </message>
+    <message>
+        <source>η γραμμή %1 δεν είναι του αρχείου ορίων ποσών</source>
+        <translation>line %1 is not one of the stake limits file</translation>
+    </message>
 </context>
 </TS>

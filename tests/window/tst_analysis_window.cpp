@@ -2,7 +2,9 @@
 // The analysis window from the main window: opened and closed by Alt+N (also
 // by the key's place under the Greek layout) and by the cells' menu, its
 // figures kept current, and the stake step chosen in it, used by the presses,
-// named on the bottom strip and kept in the settings.
+// named on the bottom strip and kept in the settings; the stake limits typed
+// in it, used by "Dutch" and "Tolvan", told on the strip and in its note of
+// the outcomes that lose, and kept beside the saved grid.
 
 #include "calculator/AnalysisWindow.h"
 #include "calculator/GridCell.h"
@@ -11,6 +13,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -423,6 +427,221 @@ private slots:
         form().capitalCell->setText(capital);
         form().dutchButton->click();
         QCOMPARE(form().stakeCells[0]->text(), stake);
+    }
+
+    // The limits typed in the analysis window act on "Dutch" with the step
+    // 0,01, the strip says that they act, and the window names the
+    // outcomes whose return stays below the stakes' sum.
+    void limitsActOnDutch_data()
+    {
+        QTest::addColumn<QStringList>("odds");
+        QTest::addColumn<QString>("capital");
+        QTest::addColumn<QStringList>("limits"); // per row: minimum, maximum, locked
+        QTest::addColumn<QStringList>("stakes");
+        QTest::addColumn<QStringList>("losers");
+        QTest::addColumn<QString>("loss");
+        QTest::addColumn<QString>("alternative"); // the first stake of "Alternative" for returns of 10
+        QTest::newRow("a minimum of 1 on every row")
+            << QStringList{"1,30", "5,50", "12"} << "10" << QStringList{"1", "", "", "1", "", "", "1", "", ""}
+            << QStringList{"7,28", "1,72", "1"} << QStringList{"1", "X"} << "0,54"
+            << "7,7";
+        QTest::newRow("20 already placed on X")
+            << QStringList{"2,10", "3,40", "3,60"} << "100" << QStringList{"", "", "", "", "", "20", "", "", ""}
+            << QStringList{"50,53", "20", "29,47"} << QStringList{"X"} << "32"
+            << "4,77";
+    }
+
+    void limitsActOnDutch()
+    {
+        QFETCH(QStringList, odds);
+        QFETCH(QString, capital);
+        QFETCH(QStringList, limits);
+        QFETCH(QStringList, stakes);
+        QFETCH(QStringList, losers);
+        QFETCH(QString, loss);
+        QFETCH(QString, alternative);
+        const QString labels[] = {"1", "X", "2"};
+        for (int i = 0; i < 3; ++i) {
+            form().labelCells[i]->setText(labels[i]);
+            form().oddsCells[i]->setText(inLocale(odds[i]));
+        }
+        form().capitalCell->setText(capital);
+        QTest::keyClick(form().oddsCells[0], Qt::Key_N, Qt::AltModifier);
+        AnalysisWindow &window = *analysisWindow();
+        auto *choice = window.findChild<QComboBox *>(QStringLiteral("stepChoice"));
+        choice->setFocus();
+        QTest::keyClick(choice, Qt::Key_Down);
+        QTest::keyClick(choice, Qt::Key_Return);
+        auto *stepStrip = form().findChild<QLabel *>(QStringLiteral("stepStrip"));
+        QCOMPARE(stepStrip->text(), inLocale(QStringLiteral("Βήμα ποσού 0,01")));
+        for (int n = 0; n < int(limits.size()); ++n) {
+            auto *cell = window.findChild<QLineEdit *>(QStringLiteral("limit%1_%2").arg(n / 3).arg(n % 3 + 1));
+            QVERIFY(cell && cell->isVisible());
+            QTest::keyClicks(cell, inLocale(limits[n]));
+        }
+        QCOMPARE(stepStrip->text(), inLocale(QStringLiteral("Βήμα ποσού 0,01 · Όρια ποσών")));
+
+        form().dutchButton->click();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(form().stakeCells[i]->text(), inLocale(stakes[i]));
+        QStringList losses;
+        for (const QString &label : losers)
+            losses << QStringLiteral("Αν έρθει το «%1», χάνετε %2.").arg(label, inLocale(loss));
+        QTRY_COMPARE(window.findChild<QLabel *>(QStringLiteral("losses"))->text(), losses.join(u'\n'));
+        // "Alternative" takes no limits.
+        for (int i = 0; i < 3; ++i)
+            form().wantedReturnCells[i]->setText(QStringLiteral("10"));
+        form().alternativeButton->click();
+        QCOMPARE(form().stakeCells[0]->text(), inLocale(alternative));
+    }
+
+    // Tab runs along the rows, minimum, maximum, placed, then the next row
+    // with odds; screen readers hear each cell with its grid row; the cells'
+    // menu works as in the main window.
+    void limitCellsInTabOrderAndNamed()
+    {
+        form().oddsCells[0]->setText(QStringLiteral("2"));
+        form().oddsCells[2]->setText(QStringLiteral("3"));
+        QTest::keyClick(form().oddsCells[0], Qt::Key_N, Qt::AltModifier);
+        AnalysisWindow &window = *analysisWindow();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.findChild<QLineEdit *>(QStringLiteral("limit0_1"))->setFocus();
+        const QStringList names = {"Ελάχιστο ποσό, σημείο 1", "Μέγιστο ποσό, σημείο 1", "Κλειδωμένο ποσό, σημείο 1",
+                                   "Ελάχιστο ποσό, σημείο 3", "Μέγιστο ποσό, σημείο 3", "Κλειδωμένο ποσό, σημείο 3"};
+        for (int n = 0; n < int(names.size()); ++n) {
+            QCOMPARE(QApplication::focusWidget()->accessibleName(), names[n]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+
+        // Their menu acts as every cell's: "Ανάλυση…" closes the window again.
+        auto *cell = window.findChild<QLineEdit *>(QStringLiteral("limit0_1"));
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), cell->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(cell, &menuEvent);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        menu->findChild<QAction *>(QStringLiteral("analysis"))->trigger();
+        menu->close();
+        QVERIFY(!analysisShown());
+    }
+
+    // Limits that leave no stakes: the box says which rows and by how much,
+    // no stakes are shown, and the limit to mend has the focus.
+    void limitProblemSaid_data()
+    {
+        QTest::addColumn<QStringList>("limits"); // per row: minimum, maximum, locked
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("minimums over the capital") << QStringList{"5", "", "", "5", "", "", "5", "", ""}
+                                                   << "Σημεία 1, 2, 3: τα ελάχιστα ποσά ξεπερνούν το κεφάλαιο κατά 5."
+                                                   << "limit0_1";
+        QTest::newRow("a minimum over its maximum")
+            << QStringList{"", "", "", "5", "3", "", "", "", ""}
+            << "Σημείο 2: κανένα ποσό σε βήματα δεν χωρά από το ελάχιστο ως το μέγιστο (το ελάχιστο ξεπερνά το "
+               "μέγιστο κατά 2)."
+            << "limit1_1";
+    }
+
+    void limitProblemSaid()
+    {
+        QFETCH(QStringList, limits);
+        QFETCH(QString, prompt);
+        QFETCH(QString, focused);
+        const char *odds[] = {"1,30", "5,50", "12"};
+        for (int i = 0; i < 3; ++i)
+            form().oddsCells[i]->setText(inLocale(QString::fromLatin1(odds[i])));
+        form().capitalCell->setText(QStringLiteral("10"));
+        form().dutchButton->click();
+        QVERIFY(!form().stakeCells[0]->text().isEmpty());
+        QTest::keyClick(form().oddsCells[0], Qt::Key_N, Qt::AltModifier);
+        AnalysisWindow &window = *analysisWindow();
+        for (int n = 0; n < int(limits.size()); ++n) {
+            QTest::keyClicks(window.findChild<QLineEdit *>(QStringLiteral("limit%1_%2").arg(n / 3).arg(n % 3 + 1)),
+                             inLocale(limits[n]));
+        }
+        m_window->boxes.expect(MessageAnswer::Ok);
+        form().dutchButton->click();
+        QCOMPARE(m_window->boxes.shown.size(), 1);
+        QCOMPARE(m_window->boxes.shown.first().request.title, ErrorTitle());
+        QCOMPARE(m_window->boxes.shown.first().request.prompt, paddedPrompt(prompt));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(form().stakeCells[i]->text(), QString());
+        const auto focusName
+            = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        QTRY_COMPARE(focusName(), focused);
+    }
+
+    // The limits are kept beside the grid from one start to the next and act
+    // on "Dutch" and "Tolvan" with the analysis window closed; Clear takes
+    // them with the rows.
+    void limitsKeptAcrossStarts()
+    {
+        const QString file = QDir(m_window->folder.path()).filePath(QStringLiteral("limits.txt"));
+        const char *odds[] = {"1,30", "5,50", "12"};
+        for (int i = 0; i < 3; ++i)
+            form().oddsCells[i]->setText(inLocale(QString::fromLatin1(odds[i])));
+        form().capitalCell->setText(QStringLiteral("10"));
+        QTest::keyClick(form().oddsCells[0], Qt::Key_N, Qt::AltModifier);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClicks(analysisWindow()->findChild<QLineEdit *>(QStringLiteral("limit%1_1").arg(i)),
+                             QStringLiteral("1"));
+        QTest::keyClick(form().oddsCells[0], Qt::Key_N, Qt::AltModifier); // closed again
+        QTRY_VERIFY(QFile::exists(file));                                 // within half a second
+        QCOMPARE(QFile(file).permissions()
+                     & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+                 QFileDevice::Permissions());
+
+        form().close();
+        m_window->open();
+        form().show();
+        auto *stepStrip = form().findChild<QLabel *>(QStringLiteral("stepStrip"));
+        QVERIFY(stepStrip->isVisible());
+        QCOMPARE(stepStrip->text(), QStringLiteral("Όρια ποσών"));
+        form().dutchButton->click();
+        QCOMPARE(form().stakeCells[2]->text(), QStringLiteral("1"));
+        form().fixedReturnsButton->click(); // "Tolvan" keeps them too
+        QCOMPARE(form().stakeCells[2]->text(), QStringLiteral("1"));
+
+        m_window->boxes.expect(MessageAnswer::Ok);
+        form().clickClear();
+        QVERIFY(!stepStrip->isVisible());
+        form().close();
+        m_window->open();
+        QVERIFY(!form().findChild<QLabel *>(QStringLiteral("stepStrip"))->isVisible());
+    }
+
+    // Without limits nothing changes: no mention on the strip, no note, no
+    // file written.
+    void noLimitsNoTrace()
+    {
+        form().oddsCells[0]->setText(QStringLiteral("2"));
+        form().oddsCells[1]->setText(QStringLiteral("3"));
+        QTest::keyClick(form().oddsCells[0], Qt::Key_N, Qt::AltModifier);
+        form().dutchButton->click();
+        QVERIFY(!form().findChild<QLabel *>(QStringLiteral("stepStrip"))->isVisible());
+        QTRY_COMPARE(analysisWindow()->findChild<QLabel *>(QStringLiteral("row1_1"))->text(),
+                     form().stakeCells[1]->text());
+        QVERIFY(!analysisWindow()->findChild<QLabel *>(QStringLiteral("losses"))->isVisible());
+        form().close();
+        QVERIFY(!QFile::exists(QDir(m_window->folder.path()).filePath(QStringLiteral("limits.txt"))));
+    }
+
+    // A limits file that cannot be read is said at the start and kept
+    // beside itself, never written over.
+    void damagedLimitsFileMovedAside()
+    {
+        const QDir folder(m_window->folder.path());
+        QFile damaged(folder.filePath(QStringLiteral("limits.txt")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not limits\nrow1.minimum=5\n");
+        damaged.close();
+        m_window->boxes.expect(MessageAnswer::Ok);
+        m_window->open();
+        QTRY_COMPARE(m_window->boxes.shown.size(), 1);
+        QVERIFY(m_window->boxes.shown.first().request.prompt.contains(QStringLiteral("limits.txt")));
+        QVERIFY(!QFile::exists(damaged.fileName()));
+        QCOMPARE(folder.entryList({QStringLiteral("limits.txt.damaged-*")}).size(), 1);
+        QVERIFY(!form().findChild<QLabel *>(QStringLiteral("stepStrip"))->isVisible());
     }
 
 private:
