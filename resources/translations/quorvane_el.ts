@@ -764,16 +764,16 @@
     <message numerus="yes">
         <source>Γράφτηκαν %n στοιχήματα στο %1.</source>
         <extracomment>%n is how many bets were written, %1 the file.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Γράφτηκε %n στοίχημα στο %1.</numerusform>
+            <numerusform>Γράφτηκαν %n στοιχήματα στο %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Εισήχθησαν %n στοιχήματα.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Εισήχθη %n στοίχημα.</numerusform>
+            <numerusform>Εισήχθησαν %n στοιχήματα.</numerusform>
         </translation>
     </message>
 </context>

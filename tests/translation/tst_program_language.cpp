@@ -70,6 +70,10 @@ private slots:
         QTest::newRow("el, eleven fields") << el << "fields" << 11 << "Δεν χώρεσαν και έμειναν έξω: 11 πεδία";
         QTest::newRow("el, one of each") << el << "both" << 1 << "Δεν χώρεσαν και έμειναν έξω: 1 γραμμή, 1 πεδίο";
         QTest::newRow("el, three of each") << el << "both" << 3 << "Δεν χώρεσαν και έμειναν έξω: 3 γραμμές, 3 πεδία";
+        QTest::newRow("el, one bet written") << el << "written" << 1 << "Γράφτηκε 1 στοίχημα στο /x/bets.csv.";
+        QTest::newRow("el, bets written") << el << "written" << 12 << "Γράφτηκαν 12 στοιχήματα στο /x/bets.csv.";
+        QTest::newRow("el, one bet imported") << el << "imported" << 1 << "Εισήχθη 1 στοίχημα.";
+        QTest::newRow("el, no bet imported") << el << "imported" << 0 << "Εισήχθησαν 0 στοιχήματα.";
         QTest::newRow("en, one line") << en << "lines" << 1 << "Left out, as it did not fit: 1 line";
         QTest::newRow("en, two lines") << en << "lines" << 2 << "Left out, as they did not fit: 2 lines";
         QTest::newRow("en, one field") << en << "fields" << 1 << "Left out, as it did not fit: 1 field";
