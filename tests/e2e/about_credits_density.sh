@@ -39,14 +39,19 @@ text_rows() { # PICTURE
 xdotool mousemove --window "$main" $((40 * f)) $((240 * f)) click 1
 about_window() { about=$(xdotool search --onlyvisible --name '^About$' 2>/dev/null | head -n 1); [ -n "$about" ]; }
 wait_until "About opened" about_window
-h=$(xwininfo -id "$about" | awk '/Height:/ {print $2}')
+set -- $(xwininfo -id "$about" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+w=$1 h=$2
+# Whether the client area's rows FIRST and FIRST + 1 hold a pixel of the
+# credits. Only those rows are read: a poll of the whole window takes seconds
+# on a busy machine, and a line crosses an edge in little more.
+credits_at_rows() { # FIRST
+  import -window "$about" -crop "${w}x2+0+$1" +repage edge.png
+  set -- $(text_rows edge.png)
+  [ "$1" -ge 0 ]
+}
 
 # The credits enter: a pixel of them in the client area's last two rows.
-at_bottom() {
-  import -window "$about" frame.png
-  set -- $(text_rows frame.png)
-  [ "$2" -ge $((h - 2)) ]
-}
+at_bottom() { credits_at_rows $((h - 2)); }
 wait_until "the credits entering at the bottom edge (row $((h - 1)))" at_bottom
 if [ "$f" -gt 1 ]; then
   # Wait for some lines on the window, then compare with the main window.
@@ -62,11 +67,7 @@ if [ "$f" -gt 1 ]; then
   [ $(($2 * 10)) -le $(($1 * 9)) ] || fail "the credits are pixel-doubled ($2 of $1 blocks)"
 fi
 # And they leave at the top: a pixel of them in the first two rows.
-at_top() {
-  import -window "$about" frame.png
-  set -- $(text_rows frame.png)
-  [ "$1" -ge 0 ] && [ "$1" -le 1 ]
-}
+at_top() { credits_at_rows 0; }
 wait_until "the credits leaving at the top edge" at_top
 echo "About at scale $f: client height $h, the credits from row $((h - 1)) to row 0"
 
