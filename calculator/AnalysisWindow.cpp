@@ -81,9 +81,12 @@ AnalysisWindow::AnalysisWindow(std::function<CalculatorGrid()> grid, const Stake
         heading->setAlignment(Qt::AlignCenter);
         rows->addWidget(heading, 0, RowFigureCount + field);
     }
-    // Room for amounts such as 12345,67; created row after row, so Tab runs
-    // along the rows.
-    const int cellWidth = fontMetrics().horizontalAdvance(QStringLiteral("00000,00")) + 12;
+    // Room for amounts such as 1234,56 (a longer one scrolls in its cell),
+    // and columns close together, so that the window fits beside the main
+    // window on a screen 1366 pixels wide; created row after row, so Tab
+    // runs along the rows.
+    const int cellWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000,00")) + 10;
+    rows->setHorizontalSpacing(3);
     for (int i = 0; i < RowCount; ++i) {
         for (int column = 0; column < RowFigureCount; ++column) {
             QLabel *cell

@@ -495,6 +495,29 @@ private slots:
         QCOMPARE(form().stakeCells[0]->text(), inLocale(alternative));
     }
 
+    // On a screen 1366 pixels wide the window, with eight rows, their
+    // figures and limits typed, fits beside the centred main window and its
+    // frame (a pixel or two each side), so no column hides under it.
+    void fitsBesideTheMainWindow()
+    {
+        for (int i = 0; i < RowCount; ++i)
+            form().oddsCells[i]->setText(inLocale(QStringLiteral("%1,25").arg(i + 9)));
+        form().capitalCell->setText(QStringLiteral("1000"));
+        form().dutchButton->click();
+        QTest::keyClick(form().oddsCells[0], Qt::Key_N, Qt::AltModifier);
+        AnalysisWindow &window = *analysisWindow();
+        for (int i = 0; i < RowCount; ++i) {
+            for (int field = 1; field <= 3; ++field)
+                QTest::keyClicks(window.findChild<QLineEdit *>(QStringLiteral("limit%1_%2").arg(i).arg(field)),
+                                 inLocale(QStringLiteral("1000,50")));
+        }
+        QTRY_VERIFY(window.findChild<QLabel *>(QStringLiteral("row7_1"))->isVisible());
+        window.adjustSize();
+        const int frame = 2 * 2;
+        QVERIFY2(window.width() + frame <= (1366 - form().width() - frame) / 2,
+                 qPrintable(QStringLiteral("%1 beside %2").arg(window.width()).arg(form().width())));
+    }
+
     // Tab runs along the rows, minimum, maximum, placed, then the next row
     // with odds; screen readers hear each cell with its grid row; the cells'
     // menu works as in the main window.
