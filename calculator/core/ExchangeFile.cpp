@@ -7,11 +7,6 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace quorvane {
 
 namespace {
@@ -203,34 +198,23 @@ ExchangeFileReading readExchangeFrom(QIODevice &source, const ExchangeInput &inp
 
 ExchangeFileReading readExchangeFile(const QString &path, const ExchangeInput &input)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat entry { };
-    if (path.isEmpty() || ::lstat(name.constData(), &entry) != 0)
-        return readingOf(input);
-    if (untrustedLinkReason(path)) {
-        ExchangeFileReading refused = readingOf(input, ExchangeFileRefusal::UntrustedLink);
-        refused.uid = entry.st_uid;
-        return refused;
-    }
-    // Opened as no link when it is none, so one put in its place since the
-    // look above is not followed; nor does a fifo block the start.
-    const int noFollow = S_ISLNK(entry.st_mode) ? 0 : O_NOFOLLOW;
-    const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | noFollow);
-    if (descriptor < 0) {
-        const int error = errno;
-        if (error == ENOENT)
-            return readingOf(input);
-        ExchangeFileReading refused = readingOf(input, ExchangeFileRefusal::Unreadable);
-        refused.reason = qt_error_string(error);
-        return refused;
-    }
-    struct stat target { };
     QFile file;
-    // Only a plain file is read; a save does not replace anything else either.
-    if (::fstat(descriptor, &target) != 0 || !S_ISREG(target.st_mode)
-        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
+    const KeptFileOpening opening = openKeptFile(path, file);
+    switch (opening.result) {
+    case KeptFileOpening::Result::Absent:
         return readingOf(input);
+    case KeptFileOpening::Result::UntrustedLink: {
+        ExchangeFileReading refused = readingOf(input, ExchangeFileRefusal::UntrustedLink);
+        refused.uid = opening.uid;
+        return refused;
+    }
+    case KeptFileOpening::Result::Unreadable: {
+        ExchangeFileReading refused = readingOf(input, ExchangeFileRefusal::Unreadable);
+        refused.reason = opening.reason;
+        return refused;
+    }
+    case KeptFileOpening::Result::Open:
+        break;
     }
     return readExchangeFrom(file, input);
 }
@@ -239,15 +223,10 @@ std::optional<ExchangeFileWriteFailure> writeExchangeFile(const QString &path, c
 {
     if (path.isEmpty())
         return failureOf(ExchangeFileFailure::NoPlace);
-    const QByteArray name = QFile::encodeName(path);
-    struct stat entry { };
-    if (::lstat(name.constData(), &entry) == 0) {
-        if (untrustedLinkReason(path))
-            return failureOf(ExchangeFileFailure::UntrustedLink, QString(), unsigned(entry.st_uid));
-        struct stat target { };
-        const bool reached = ::stat(name.constData(), &target) == 0;
-        if ((reached && !S_ISREG(target.st_mode)) || (!reached && !S_ISLNK(entry.st_mode)))
-            return failureOf(ExchangeFileFailure::NotRegularFile);
+    if (const std::optional<KeptFileBlock> block = keptFileWriteBlock(path)) {
+        return block->kind == KeptFileBlock::Kind::UntrustedLink
+            ? failureOf(ExchangeFileFailure::UntrustedLink, QString(), block->uid)
+            : failureOf(ExchangeFileFailure::NotRegularFile);
     }
     // The file is the user's alone, whatever mode an old one had.
     if (const std::optional<QString> failure = writeAtomically(path, encodeExchangeFile(input), false))

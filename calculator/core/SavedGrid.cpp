@@ -107,6 +107,50 @@ StateFileReading readStateFileChecked(const QString &path, const CalculatorGrid 
     return readStateFromChecked(file, grid);
 }
 
+KeptFileOpening openKeptFile(const QString &path, QFile &file)
+{
+    using Result = KeptFileOpening::Result;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry { };
+    if (path.isEmpty() || ::lstat(name.constData(), &entry) != 0)
+        return {};
+    if (untrustedLinkReason(path))
+        return {Result::UntrustedLink, unsigned(entry.st_uid), QString()};
+    // Opened as no link when it is none, so one put in its place since the
+    // look above is not followed; nor does a fifo block the start.
+    const int noFollow = S_ISLNK(entry.st_mode) ? 0 : O_NOFOLLOW;
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | noFollow);
+    if (descriptor < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return {};
+        return {Result::Unreadable, 0, qt_error_string(error)};
+    }
+    struct stat target { };
+    // Only a plain file is read; a save does not replace anything else either.
+    if (::fstat(descriptor, &target) != 0 || !S_ISREG(target.st_mode)
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return {};
+    }
+    return {Result::Open, 0, QString()};
+}
+
+std::optional<KeptFileBlock> keptFileWriteBlock(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry { };
+    if (::lstat(name.constData(), &entry) != 0)
+        return std::nullopt;
+    if (untrustedLinkReason(path))
+        return KeptFileBlock{KeptFileBlock::Kind::UntrustedLink, unsigned(entry.st_uid)};
+    struct stat target { };
+    const bool reached = ::stat(name.constData(), &target) == 0;
+    if ((reached && !S_ISREG(target.st_mode)) || (!reached && !S_ISLNK(entry.st_mode)))
+        return KeptFileBlock{KeptFileBlock::Kind::NotRegularFile};
+    return std::nullopt;
+}
+
 std::optional<QString> writeAtomically(const QString &path, const QByteArray &content, bool keepMode)
 {
     // Unbuffered, so that a failing byte (full disk, file-size limit) is seen

@@ -8,6 +8,7 @@
 #include "calculator/core/FilePlaces.h"
 #include "calculator/core/SavedGridFormat.h"
 
+#include <QFile>
 #include <QList>
 
 #include <optional>
@@ -35,6 +36,32 @@ std::optional<FileProblem> writeStateFile(const QString &path, const CalculatorG
 // new one is the user's alone (0600); without it, the file is the user's
 // alone either way.
 std::optional<QString> writeAtomically(const QString &path, const QByteArray &content, bool keepMode);
+
+// The files kept beside the saved grid (the exchange window's, the stake
+// limits) are opened and replaced by the grid's rules, here once.
+//
+// How opening such a file for reading went. Absent also stands for a
+// folder, a fifo or a device under its name: nothing to read, never
+// blocking. `uid` is an untrusted link's owner, `reason` the system's.
+struct KeptFileOpening {
+    enum class Result { Absent, UntrustedLink, Unreadable, Open };
+    Result result = Result::Absent;
+    unsigned uid = 0;
+    QString reason;
+};
+// Opens `path` into `file` when it is a plain file (or a trusted link to
+// one): a link put in its place after the look is not followed.
+KeptFileOpening openKeptFile(const QString &path, QFile &file);
+
+// Why nothing may be written at `path`: a link that may not be followed
+// (`uid`, its owner) or something else than a plain file; nothing when it
+// may be replaced (or does not exist yet).
+struct KeptFileBlock {
+    enum class Kind { UntrustedLink, NotRegularFile };
+    Kind kind;
+    unsigned uid = 0;
+};
+std::optional<KeptFileBlock> keptFileWriteBlock(const QString &path);
 
 // The saved grid of one run: read at start, saved at the end. Nothing the
 // user had is ever written over unread: a file that exists at the save's
