@@ -174,6 +174,11 @@ void setAmountRange(QValueAxis *axis, double low, double high)
     }
     axis->setRange(low, high);
     axis->applyNiceNumbers();
+    // A new range alone leaves the axis as wide as its first labels: the
+    // format set again makes the chart measure the new ones.
+    const QString format = axis->labelFormat();
+    axis->setLabelFormat(QString());
+    axis->setLabelFormat(format);
 }
 
 } // namespace
@@ -261,8 +266,14 @@ void LedgerWindow::build()
     m_cumulative->setRenderHint(QPainter::Antialiasing);
     m_line = new QLineSeries;
     m_line->setName(LedgerCumulativeTitle());
+    // Amounts with the user's decimal mark and, as in the totals, no group
+    // separator: the charts size their axes for the digits alone, and a
+    // balance of millions would lose its labels to "…".
+    QLocale amounts;
+    amounts.setNumberOptions(QLocale::OmitGroupSeparator);
     auto *chart = new QChart;
     chart->setLocalizeNumbers(true);
+    chart->setLocale(amounts);
     chart->setTitle(LedgerCumulativeTitle());
     chart->legend()->hide();
     chart->addSeries(m_line);
@@ -284,6 +295,7 @@ void LedgerWindow::build()
     bars->append(m_bars);
     auto *monthly = new QChart;
     monthly->setLocalizeNumbers(true);
+    monthly->setLocale(amounts);
     monthly->setTitle(LedgerMonthlyTitle());
     monthly->legend()->hide();
     monthly->addSeries(bars);

@@ -22,6 +22,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -75,6 +77,9 @@ class TestLedgerWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's own look (its fonts and style), as the windows show it.
+    void initTestCase() { applyLookOnce(); }
+
     void settleInTheTable()
     {
         QTemporaryDir dir;
@@ -162,6 +167,57 @@ private slots:
                 QVERIFY(amounts);
                 QVERIFY2(amounts->min() < amounts->max(),
                          qPrintable(QStringLiteral("%1 .. %2").arg(amounts->min()).arg(amounts->max())));
+            }
+        }
+    }
+
+    // However large the balance, the amounts on the charts' axes are shown
+    // whole, never cut to "…".
+    void amountLabelsWhole_data()
+    {
+        QTest::addColumn<qint64>("scale"); // of the Dutch bet's stakes, lost whole
+        QTest::newRow("a hundred") << qint64(1);
+        QTest::newRow("millions") << qint64(3125);
+    }
+
+    void amountLabelsWhole()
+    {
+        QFETCH(qint64, scale);
+        QTemporaryDir dir;
+        const QString book = dir.filePath(QStringLiteral("ledger.sqlite"));
+        {
+            // A bet lost each month for four years.
+            LedgerWindow recording(LedgerStore::open(book).store);
+            for (int month = 0; month < 48; ++month) {
+                LedgerBet bet = dutchBet();
+                bet.placed = QDate(2023, 1, 15).addMonths(month).toString(Qt::ISODate) + QStringLiteral("T20:00:00");
+                for (LedgerRow &row : bet.rows)
+                    row.stakeCents *= scale;
+                bet.settlement = settlementFromText(QStringLiteral("none")).value();
+                QVERIFY(recording.record(bet));
+            }
+        }
+        // Opened on a book that holds it, as at the program's start.
+        LedgerWindow window(LedgerStore::open(book).store);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QChartView *view : {window.cumulativeChart(), window.monthlyChart()}) {
+            view->grab();
+            QStringList labels;
+            for (QGraphicsItem *item : view->scene()->items()) {
+                if (auto *text = dynamic_cast<QGraphicsTextItem *>(item))
+                    labels << text->toPlainText();
+            }
+            // Every tick of the amounts' axis has its label, whole.
+            auto *amounts = qobject_cast<QValueAxis *>(view->chart()->axes(Qt::Vertical).value(0));
+            QVERIFY(amounts);
+            QLocale shown;
+            shown.setNumberOptions(QLocale::OmitGroupSeparator);
+            for (int tick = 0; tick < amounts->tickCount(); ++tick) {
+                const double value
+                    = amounts->min() + tick * (amounts->max() - amounts->min()) / (amounts->tickCount() - 1);
+                const QString label = shown.toString(value, 'f', 2);
+                QVERIFY2(labels.contains(label), qPrintable(label + QStringLiteral(" in ") + labels.join(u'|')));
             }
         }
     }
