@@ -286,6 +286,8 @@ void LedgerWindow::build()
     m_amountAxis->setLabelFormat(QStringLiteral("%.2f"));
     chart->addAxis(m_amountAxis, Qt::AlignLeft);
     m_line->attachAxis(m_amountAxis);
+    // The view's own first chart is not deleted when it takes another.
+    std::unique_ptr<QChart> firstChart(m_cumulative->chart());
     m_cumulative->setChart(chart);
 
     m_monthly = new QChartView(this);
@@ -306,6 +308,8 @@ void LedgerWindow::build()
     m_monthAmountAxis->setLabelFormat(QStringLiteral("%.2f"));
     monthly->addAxis(m_monthAmountAxis, Qt::AlignLeft);
     bars->attachAxis(m_monthAmountAxis);
+    // The view's own first chart is not deleted when it takes another.
+    std::unique_ptr<QChart> firstMonthly(m_monthly->chart());
     m_monthly->setChart(monthly);
 
     // Room enough for the axes' labels.
