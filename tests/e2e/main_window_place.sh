@@ -64,6 +64,9 @@ wait_until "maximised" maximised
 main_place >/dev/null
 wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
 wait_until "restored" not maximised
+# Some window managers drop the state before they move the window back.
+main_at() { [ "$(main_place)" = "$1" ]; }
+wait_until "main window back at its place after maximise and restore" main_at "$before"
 expect_same "maximise and restore" "$before" "$(main_place)"
 
 wmctrl -c Quorvane

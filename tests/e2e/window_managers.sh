@@ -121,6 +121,9 @@ wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
 wait_until "maximised" maximised
 wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
 wait_until "restored" not maximised
+# Some window managers drop the state before they move the window back.
+main_at() { [ "$(main_place)" = "$1" ]; }
+wait_until "main window back at its place after maximise and restore" main_at "$place"
 expect_main "maximise and restore" "$place"
 wait_until "kept above after maximise and restore" above
 echo "maximise ($manager): enlarged, then back at its outer size and place"
